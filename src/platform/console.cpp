@@ -1,0 +1,217 @@
+// console -- unit table over the injected console streams and C stdio files.
+#include "platform/console.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <string>
+
+namespace qor {
+
+namespace {
+
+struct Unit {
+  std::FILE* file = nullptr;      // a file opened by name
+  std::istream* in = nullptr;     // an injected input stream
+  std::ostream* out = nullptr;    // an injected output stream
+  std::string name;
+  bool writing = false;
+  bool write_failed = false;
+};
+
+struct ConsoleState {
+  std::istream* keyboard = &std::cin;
+  std::ostream* out = &std::cout;
+  std::ostream* err = &std::cerr;
+  std::map<int, Unit> units;
+};
+
+ConsoleState& state() {
+  static ConsoleState s;
+  return s;
+}
+
+Unit* find_unit(int unit) {
+  auto it = state().units.find(unit);
+  return it == state().units.end() ? nullptr : &it->second;
+}
+
+void strip_line_end(std::string& line) {
+  if (!line.empty() && line.back() == '\n') line.pop_back();
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+}
+
+ReadResult read_stream_line(std::istream& in, std::string& line) {
+  line.clear();
+  if (!std::getline(in, line)) {
+    return in.bad() ? ReadResult::error : ReadResult::end;
+  }
+  strip_line_end(line);
+  return ReadResult::ok;
+}
+
+ReadResult read_file_line(std::FILE* f, std::string& line) {
+  line.clear();
+  int c;
+  bool any = false;
+  while ((c = std::fgetc(f)) != EOF) {
+    any = true;
+    if (c == '\n') break;
+    line.push_back(static_cast<char>(c));
+  }
+  if (!any) return std::ferror(f) ? ReadResult::error : ReadResult::end;
+  strip_line_end(line);
+  return ReadResult::ok;
+}
+
+}  // namespace
+
+void console_attach(std::istream& keyboard, std::ostream& out, std::ostream& err) {
+  close_all_units();
+  state().keyboard = &keyboard;
+  state().out = &out;
+  state().err = &err;
+}
+
+std::ostream& console_err() { return *state().err; }
+
+void flush_all_units() {
+  state().out->flush();
+  state().err->flush();
+  for (auto& [n, u] : state().units) {
+    if (u.file != nullptr && u.writing) {
+      if (std::fflush(u.file) != 0) u.write_failed = true;
+    }
+    if (u.out != nullptr) {
+      u.out->flush();
+      if (!u.out->good()) u.write_failed = true;
+    }
+  }
+}
+
+ReadResult read_line(int unit, std::string& line) {
+  flush_all_units();
+  if (unit == kKeyboardUnit) return read_stream_line(*state().keyboard, line);
+  Unit* u = find_unit(unit);
+  if (u == nullptr || u->writing) {
+    line.clear();
+    return ReadResult::error;
+  }
+  if (u->in != nullptr) return read_stream_line(*u->in, line);
+  return read_file_line(u->file, line);
+}
+
+bool write_text(int unit, std::string_view text) {
+  if (unit == kConsoleUnit) {
+    state().out->write(text.data(), static_cast<std::streamsize>(text.size()));
+    return state().out->good();
+  }
+  Unit* u = find_unit(unit);
+  if (u == nullptr || !u->writing) return false;
+  bool ok;
+  if (u->out != nullptr) {
+    u->out->write(text.data(), static_cast<std::streamsize>(text.size()));
+    ok = u->out->good();
+  } else {
+    ok = std::fwrite(text.data(), 1, text.size(), u->file) == text.size();
+  }
+  if (!ok) u->write_failed = true;
+  return ok;
+}
+
+bool write_line(int unit, std::string_view text) {
+  bool ok = write_text(unit, text);
+  return write_text(unit, "\n") && ok;
+}
+
+OpenResult unit_open(int unit, const std::string& path, FileStatus status) {
+  if (unit == kKeyboardUnit || unit == kConsoleUnit) return OpenResult::unit_busy;
+  if (find_unit(unit) != nullptr) return OpenResult::unit_busy;
+  const char* how = "r";
+  switch (status) {
+    case FileStatus::old_file: how = "r"; break;
+    case FileStatus::new_file: how = "wx"; break;  // exclusive create
+    case FileStatus::unknown: how = "w"; break;
+    case FileStatus::append: how = "a"; break;
+  }
+  errno = 0;
+  std::FILE* f = std::fopen(path.c_str(), how);
+  if (f == nullptr) {
+    if (status == FileStatus::old_file && errno == ENOENT) return OpenResult::missing;
+    if (status == FileStatus::new_file && errno == EEXIST) return OpenResult::exists;
+    return OpenResult::failed;
+  }
+  Unit u;
+  u.file = f;
+  u.name = path;
+  u.writing = status != FileStatus::old_file;
+  state().units[unit] = u;
+  return OpenResult::ok;
+}
+
+bool unit_close(int unit) {
+  if (unit == kKeyboardUnit || unit == kConsoleUnit) return true;
+  Unit* u = find_unit(unit);
+  if (u == nullptr) return true;
+  bool ok = !u->write_failed;
+  if (u->file != nullptr) {
+    if (std::fclose(u->file) != 0) ok = false;
+  } else if (u->out != nullptr) {
+    u->out->flush();
+    if (!u->out->good()) ok = false;
+  }
+  state().units.erase(unit);
+  return ok;
+}
+
+bool unit_is_open(int unit) {
+  return unit == kKeyboardUnit || unit == kConsoleUnit || find_unit(unit) != nullptr;
+}
+
+std::string unit_name(int unit) {
+  Unit* u = find_unit(unit);
+  return u == nullptr ? std::string() : u->name;
+}
+
+bool unit_rewind(int unit) {
+  Unit* u = find_unit(unit);
+  if (u == nullptr || u->writing) return false;
+  if (u->in != nullptr) {
+    u->in->clear();
+    u->in->seekg(0);
+    return !u->in->fail();
+  }
+  std::rewind(u->file);
+  return true;
+}
+
+bool unit_write_ok(int unit) {
+  Unit* u = find_unit(unit);
+  return u == nullptr || !u->write_failed;
+}
+
+void unit_attach_input(int unit, std::istream& in, const std::string& name) {
+  unit_close(unit);
+  Unit u;
+  u.in = &in;
+  u.name = name;
+  state().units[unit] = u;
+}
+
+void unit_attach_output(int unit, std::ostream& out, const std::string& name) {
+  unit_close(unit);
+  Unit u;
+  u.out = &out;
+  u.name = name;
+  u.writing = true;
+  state().units[unit] = u;
+}
+
+void close_all_units() {
+  flush_all_units();
+  while (!state().units.empty()) unit_close(state().units.begin()->first);
+}
+
+}  // namespace qor

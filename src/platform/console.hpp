@@ -1,0 +1,62 @@
+// console -- the unit table: every console and file read or write of the
+// program goes through here.
+//   Unit 5 is the keyboard, unit 6 the console output; other units are files
+//   opened by name (or streams injected by tests).  Output is flushed before
+//   every read and before the program ends.  Every line read has one trailing
+//   carriage return stripped.  Writes on files are checked: a failed write
+//   marks the unit, and unit_close reports it.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace qor {
+
+constexpr int kKeyboardUnit = 5;
+constexpr int kConsoleUnit = 6;
+
+// The three streams of the process; tests inject string streams.
+void console_attach(std::istream& keyboard, std::ostream& out, std::ostream& err);
+std::ostream& console_err();  // the standard error stream
+
+enum class ReadResult { ok, end, error };
+
+// Reads one line from a unit (without its line end, one trailing CR removed).
+ReadResult read_line(int unit, std::string& line);
+// Writes text and a line end on a unit.  Returns false when the write failed
+// (or the unit is not open for writing).
+bool write_line(int unit, std::string_view text);
+// Writes text without a line end.
+bool write_text(int unit, std::string_view text);
+
+enum class FileStatus { old_file, new_file, unknown, append };
+enum class OpenResult { ok, missing, exists, failed, unit_busy };
+
+// Opens a named file on a unit.
+//   old_file  read; the file must exist
+//   new_file  write; exclusive create, never overwrites
+//   unknown   write; creates or replaces
+//   append    write; creates, or appends to an existing file
+OpenResult unit_open(int unit, const std::string& path, FileStatus status);
+// Closes a unit; false when a write on it or the close failed.  Closing a
+// unit that is not open is a no-op returning true.  Units 5 and 6 are never
+// closed.
+bool unit_close(int unit);
+bool unit_is_open(int unit);
+// The name under which a unit was opened ("" when not open).
+std::string unit_name(int unit);
+// Back to the first line of an input unit; false when not possible.
+bool unit_rewind(int unit);
+// False once a write on the unit has failed.
+bool unit_write_ok(int unit);
+
+// Test hooks: put a stream on a unit as if a file had been opened on it.
+void unit_attach_input(int unit, std::istream& in, const std::string& name);
+void unit_attach_output(int unit, std::ostream& out, const std::string& name);
+
+void flush_all_units();
+// Closes every file unit in its current state (used by the stops).
+void close_all_units();
+
+}  // namespace qor

@@ -1,0 +1,89 @@
+// farray -- 1-based (or any lower bound), column-major fixed arrays.
+//   FArray1<T, N, Lo>  elements Lo .. Lo+N-1, a(i)
+//   FArray2<T, R, C>   a(i, j), i = 1..R, j = 1..C, stored column by column;
+//                      column(j) is a contiguous span of R elements.
+//   Bounds are checked when QOR_BOUNDS_CHECK is defined (debug and sanitizer
+//   builds); a bad index then aborts with a message naming it.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+
+namespace qor {
+
+[[noreturn]] inline void farray_bounds_failure(long i, long lo, long hi) {
+  std::fprintf(stderr, "array index %ld outside [%ld, %ld]\n", i, lo, hi);
+  std::abort();
+}
+
+template <class T, int N, int Lo = 1>
+struct FArray1 {
+  std::array<T, N> v{};
+
+  static constexpr int lo() { return Lo; }
+  static constexpr int hi() { return Lo + N - 1; }
+  static constexpr int size() { return N; }
+
+  T& operator()(int i) {
+#ifdef QOR_BOUNDS_CHECK
+    if (i < Lo || i > Lo + N - 1) farray_bounds_failure(i, Lo, Lo + N - 1);
+#endif
+    return v[static_cast<std::size_t>(i - Lo)];
+  }
+  const T& operator()(int i) const {
+#ifdef QOR_BOUNDS_CHECK
+    if (i < Lo || i > Lo + N - 1) farray_bounds_failure(i, Lo, Lo + N - 1);
+#endif
+    return v[static_cast<std::size_t>(i - Lo)];
+  }
+  T* data() { return v.data(); }
+  const T* data() const { return v.data(); }
+  void fill(const T& x) { v.fill(x); }
+};
+
+template <class T, int R, int C>
+struct FArray2 {
+  std::array<T, static_cast<std::size_t>(R) * C> v{};
+
+  static constexpr int rows() { return R; }
+  static constexpr int cols() { return C; }
+
+  T& operator()(int i, int j) {
+#ifdef QOR_BOUNDS_CHECK
+    if (i < 1 || i > R) farray_bounds_failure(i, 1, R);
+    if (j < 1 || j > C) farray_bounds_failure(j, 1, C);
+#endif
+    return v[static_cast<std::size_t>(j - 1) * R + static_cast<std::size_t>(i - 1)];
+  }
+  const T& operator()(int i, int j) const {
+#ifdef QOR_BOUNDS_CHECK
+    if (i < 1 || i > R) farray_bounds_failure(i, 1, R);
+    if (j < 1 || j > C) farray_bounds_failure(j, 1, C);
+#endif
+    return v[static_cast<std::size_t>(j - 1) * R + static_cast<std::size_t>(i - 1)];
+  }
+  std::span<T, R> column(int j) {
+#ifdef QOR_BOUNDS_CHECK
+    if (j < 1 || j > C) farray_bounds_failure(j, 1, C);
+#endif
+    return std::span<T, R>(v.data() + static_cast<std::size_t>(j - 1) * R, R);
+  }
+  std::span<const T, R> column(int j) const {
+#ifdef QOR_BOUNDS_CHECK
+    if (j < 1 || j > C) farray_bounds_failure(j, 1, C);
+#endif
+    return std::span<const T, R>(v.data() + static_cast<std::size_t>(j - 1) * R, R);
+  }
+  T* data() { return v.data(); }
+  const T* data() const { return v.data(); }
+  void fill(const T& x) { v.fill(x); }
+};
+
+// A 3x3 matrix stored column by column, the program's frame type.
+using Mat3 = FArray2<float, 3, 3>;
+using Vec3 = FArray1<float, 3>;
+
+}  // namespace qor

@@ -1,0 +1,247 @@
+// blocks -- menu and trace frames, warning and error blocks, the pause, the
+// stop questions and the sorry face.
+#include "shell/blocks.hpp"
+
+#include <array>
+#include <string>
+
+#include "platform/console.hpp"
+#include "platform/stop.hpp"
+#include "shell/iocom.hpp"
+#include "shell/prompts.hpp"
+
+namespace qor {
+
+std::string ident_name11(std::string_view routnam) {
+  std::string s(routnam.substr(0, 11));
+  s.resize(11, ' ');
+  return s;
+}
+
+namespace {
+
+std::string fixed_text(std::string_view s, std::size_t w) {
+  std::string t(s.substr(0, w));
+  t.resize(w, ' ');
+  return t;
+}
+
+const std::string kAt50(50, '@');
+const std::string kSlash50(50, '/');
+const std::string kStar50(50, '*');
+const std::string kStar43(43, '*');
+
+}  // namespace
+
+// ---------------------------------------------------------------- frames
+
+void mainmenuhead(std::string_view routnam, std::string_view, std::string_view) {
+  out1x(kAt50);
+  out1x("@ main program " + ident_name11(routnam));
+  out1x("@" + std::string(49, '='));
+}
+
+void submenuhead(std::string_view routnam, std::string_view, std::string_view) {
+  out1x(kAt50);
+  out1x("@ subroutine " + ident_name11(routnam));
+  out1x("@" + std::string(49, '='));
+}
+
+void menutail() { out1x(kAt50); }
+
+void subhead(std::string_view routnam, std::string_view routvers, std::string_view routdate) {
+  if (iocom.lwito(3) != 1) return;
+  out1x(kAt50);
+  out1x("@ subroutine  " + ident_name11(routnam));
+  out1x("@ version " + fixed_text(routvers, 4) + " on " + fixed_text(routdate, 10));
+  out1x(kAt50);
+}
+
+void subtail(std::string_view routnam, std::string_view, std::string_view) {
+  if (iocom.lwito(3) != 1) return;
+  out1x(kAt50);
+  out1x("@ exiting " + ident_name11(routnam));
+  out1x(kAt50);
+}
+
+// ---------------------------------------------------------------- blocks
+
+void warninghead(std::string_view routnam, std::string_view, std::string_view) {
+  err1x(kSlash50);
+  err1x("///" + std::string(10, ' ') + "subroutine " + "  " + ident_name11(routnam) +
+        std::string(10, ' ') + "///");
+  err1x("///" + std::string(18, ' ') + "WARNING " + std::string(18, ' ') + "///");
+  err1x(kSlash50);
+}
+
+void errorhead(std::string_view routnam, std::string_view, std::string_view) {
+  const std::string empty = "***" + std::string(44, ' ') + "***";
+  err1x(kStar50);
+  err1x(kStar50);
+  err1x(empty);
+  err1x("***" + std::string(10, ' ') + "subroutine " + "  " + ident_name11(routnam) +
+        std::string(10, ' ') + "***");
+  err1x(empty);
+  err1x("***" + std::string(19, ' ') + "ERROR " + std::string(19, ' ') + "***");
+  err1x(empty);
+  err1x(kStar50);
+  err1x(kStar50);
+}
+
+void pause_for_return() {
+  for (;;) {
+    err1x(iocom.icmdopen == 1 ? "===> HIT RETURN TO RESUME COMMANDS" : "===> HIT RETURN TO CONTINUE");
+    std::string line;
+    ReadResult r = read_line(iocom.iunerrin, line);
+    // The end of the keyboard input counts as Return: the notice must not
+    // repeat for ever.
+    if (r != ReadResult::error) return;
+  }
+}
+
+void warningtail00() {
+  if (iocom.ipause == 1) pause_for_return();
+  err1x(kSlash50);
+}
+
+void errortail00() {
+  if (iocom.ipause == 1) pause_for_return();
+  err1x(kStar50);
+}
+
+namespace {
+
+void outdated_figure(std::string_view caption) {
+  const std::string full(24, '@');
+  auto row = [](int ats) {
+    int side = (24 - ats) / 2;
+    return std::string(static_cast<std::size_t>(side), ' ') + std::string(static_cast<std::size_t>(ats), '@') +
+           std::string(static_cast<std::size_t>(side), ' ');
+  };
+  err1x(full);
+  for (int ats : {20, 16, 12, 8, 4}) err1x(row(ats));
+  err1x(full);
+  err1x(fixed_text(caption, 24));
+  err1x(full);
+  for (int ats : {4, 8, 12, 16, 20}) err1x(row(ats));
+  err1x(full);
+}
+
+[[noreturn]] void stop_after_error() { orderly_stop(kExitError); }
+
+}  // namespace
+
+void warningtail0(int) {
+  outdated_figure("OUTDATED    warningtail0");
+  warningtail00();
+}
+
+void errortail0(int) {
+  outdated_figure("OUTDATED    errortail0");
+  errortail00();
+}
+
+void errortail01(int igrav) {
+  bool stop;
+  if (igrav == 0) {
+    err1x("RECOVERABLE ERROR ====> CAN RESUME EXECUTION");
+    stop = false;
+  } else {
+    sorryface();
+    err1x("UNRECOVERABLE ERROR =====> QUITTING ADVISED");
+    stop = true;
+  }
+  int ierr = 0;
+  inlogicdef2(stop, "STOP", stop, iocom.iunerrin, iocom.iunerrout, ierr);
+  if (stop) {
+    err1x("EXECUTION STOPPED AFTER ERROR");
+    err1x(kStar43);
+    stop_after_error();
+  }
+  if (igrav == 0) {
+    err1x("RESUMING EXECUTION");
+  } else {
+    err1x("ENTERING THE TWILIGHT ZONE OF COMPUTING !");
+    err1x("THE VALIDITY OF WHAT FOLLOWS IS QUESTIONABLE");
+  }
+  pause_for_return();
+  err1x(kStar43);
+}
+
+void errorstop(int igrav) {
+  int ierr = 0;
+  switch (igrav) {
+    case 0: {
+      err1x("RECOVERABLE ERROR ==> RESUMING EXECUTION ADVISED");
+      bool resume = true;
+      inlogicdef2(resume, "RESUME", resume, iocom.iunerrin, iocom.iunerrout, ierr);
+      if (resume) {
+        err1x("RESUMING EXECUTION");
+        return;
+      }
+      err1x("EXECUTION STOPPED BY USER");
+      err1x("AFTER RECOVERABLE ERROR");
+      err1x(kStar50);
+      stop_after_error();
+    }
+    case 1: {
+      sorryface();
+      err1x("UNRECOVERABLE ERROR ==> QUITTING ADVISED");
+      bool stop = true;
+      inlogicdef2(stop, "STOP  ", stop, iocom.iunerrin, iocom.iunerrout, ierr);
+      if (stop) {
+        err1x("EXECUTION STOPPED BY USER");
+        err1x("AFTER UNRECOVERABLE ERROR");
+        err1x("Copying the above information");
+        err1x("and sending it to the program author");
+        err1x("might be helpful");
+        err1x(kStar50);
+        stop_after_error();
+      }
+      err1x("ENTERING THE TWILIGHT ZONE OF COMPUTING !");
+      err1x("THE VALIDITY OF WHAT FOLLOWS IS QUESTIONABLE");
+      err1x("RESUMING EXECUTION");
+      return;
+    }
+    case 2:
+      sorryface();
+      err1x("UNRECOVERABLE ERROR");
+      err1x("EXECUTION STOPPED BY PROGRAM");
+      err1x("Copying the above information");
+      err1x("and sending it to the program author");
+      err1x("might be helpful");
+      err1x(kStar50);
+      stop_after_error();
+    default:
+      return;
+  }
+}
+
+// The face: 18 lines of 36 columns; the mouth turns down.
+void sorryface() {
+  static constexpr std::array<std::string_view, 18> kFace = {
+      "            &&&&&&&&&&&&            ",
+      "        &&                &&        ",
+      "     &&                      &&     ",
+      "   &&                          &&   ",
+      "  &&                            &&  ",
+      " &&                              && ",
+      " &&       &&&          &&&       && ",
+      "&&        &&&          &&&        &&",
+      "&&                                &&",
+      "&&                                &&",
+      "&&                                &&",
+      " &&         &&&&&&&&&&&&         && ",
+      " &&      &&&            &&&      && ",
+      "  &&   &&                  &&   &&  ",
+      "   &&                          &&   ",
+      "     &&                      &&     ",
+      "        &&                &&        ",
+      "            &&&&&&&&&&&&            ",
+  };
+  out1x("  ");
+  for (std::string_view l : kFace) write_exact(iocom.iunout, std::string(8, ' ') + std::string(l));
+  out1x("  ");
+}
+
+}  // namespace qor

@@ -1,0 +1,24 @@
+// commandfile -- command files: the answers of a run replayed from a file.
+#pragma once
+
+#include <string>
+
+namespace qor {
+
+// The command-file menu (main 5000): 5001 starts, 5002 ends, 5003 ends and
+// makes irep 9999 (the caller quits); 99 or an empty answer returns.
+void altsio(int iunit, std::string& fname, int& irep, int mode);
+void beginaltsi(int iunit, std::string& fname, int mode);
+void endaltsi(int iunit, const std::string& fname, int mode);
+
+// The active command file has no line left: end it as answer 5002 does.
+void end_command_file_at_its_end();
+
+// File opening: opens iunit on a file, asking for its name when inter is 0.
+//   fstatus "old", "new" or "unknown".  inter 0: a name is asked (the chooser
+//   line at the keyboard, the name prompt from a command file), a failure is
+//   reported and asked again; any other inter: fname is opened as it is and a
+//   failure stops the run (exit status 1).
+void opef2(std::string& fname, std::string_view desc, int iunit, std::string_view fstatus, int inter);
+
+}  // namespace qor

@@ -1,0 +1,34 @@
+// text -- measuring texts and writing numbers into texts.
+//   Results are left-aligned in the caller's text: the number fills the first
+//   nchar (or m) characters and the rest of the text (its length at entry, at
+//   least that many characters) is blanks.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qor {
+
+// textlen -- first and last non-blank positions (1-based); an all-blank text
+// gives i1 = i2 = its length, an empty text i1 = 1, i2 = 0.
+void textlen(int& i1, int& i2, std::string_view text);
+// The text from its first to its last non-blank character, as textlen gives
+// it (an all-blank text trims to one blank, an empty one to "").
+std::string trimmed(std::string_view text);
+// Blank-padded or cut to exactly w characters (a fixed-width stored text).
+std::string padded(std::string_view text, int w);
+// Trailing blanks removed.
+std::string rtrim(std::string_view text);
+
+// integlen -- characters needed to write iv (sized in single precision).
+void integlen(int& nlen, int iv);
+
+void intg2char(std::string& cint, int& nchar, int ncmax, int iv);
+void carinm2(std::string& cint, int& nchar, int ncmax, int iv);
+void careafmpn(std::string& creal, int m, int n, float x);
+void careaempn(std::string& creal, int m, int n, float x);
+void real2charf1(std::string& creal, int& nchar, int ndec, int ncmax, float x);
+void careafmp(std::string& creal, int& nchar, int ndec, int ncmax, float x);
+void caream(std::string& creal, int m, float x);
+
+}  // namespace qor

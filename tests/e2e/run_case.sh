@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# run_case.sh QOR_FIXED CASE_DIR CASE [--bless]
+# Runs one whole-run case in a fresh temporary directory and compares.
+set -u
+exe=$1 dir=$2 case=$3 bless=${4:-}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+if [ -d "$dir/$case.setup" ]; then cp -R "$dir/$case.setup/." "$work/"; fi
+cd "$work" || exit 1
+timeout 20 "$exe" < "$dir/$case.in" > "$work/.stdout" 2> "$work/.stderr"
+status=$?
+if [ "$status" = 124 ]; then echo "FAIL: $case did not end within 20 s"; exit 1; fi
+want_status=0
+[ -f "$dir/$case.status" ] && want_status=$(tr -d ' \n' < "$dir/$case.status")
+if [ "$bless" = --bless ]; then
+  cp "$work/.stdout" "$dir/$case.out"
+  [ "$status" != 0 ] && printf '%s\n' "$status" > "$dir/$case.status"
+  [ -s "$work/.stderr" ] && cp "$work/.stderr" "$dir/$case.err"
+  if [ -d "$dir/$case.expect" ]; then
+    for f in "$dir/$case.expect"/*; do cp "$work/$(basename "$f")" "$f"; done
+  fi
+  echo "blessed $case (status $status)"; exit 0
+fi
+fail=0
+if ! cmp -s "$work/.stdout" "$dir/$case.out"; then
+  echo "FAIL: console text differs from $case.out:"
+  diff "$dir/$case.out" "$work/.stdout" | head -40
+  fail=1
+fi
+if [ "$status" != "$want_status" ]; then
+  echo "FAIL: exit status $status, expected $want_status"; fail=1
+fi
+if [ -f "$dir/$case.err" ] && ! cmp -s "$work/.stderr" "$dir/$case.err"; then
+  echo "FAIL: standard error differs from $case.err:"
+  diff "$dir/$case.err" "$work/.stderr" | head -20
+  fail=1
+fi
+if [ -d "$dir/$case.expect" ]; then
+  for f in "$dir/$case.expect"/*; do
+    b=$(basename "$f")
+    if ! cmp -s "$f" "$work/$b"; then
+      echo "FAIL: file $b differs:"; diff "$f" "$work/$b" | head -20; fail=1
+    fi
+  done
+fi
+if command -v gs >/dev/null 2>&1; then
+  for ps in "$work"/*.ps "$work"/*.eps; do
+    [ -f "$ps" ] || continue
+    if ! gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage "$ps" > /dev/null 2>&1; then
+      echo "FAIL: Ghostscript rejects $(basename "$ps")"; fail=1
+    fi
+  done
+fi
+exit $fail
