@@ -2,43 +2,24 @@
 // nest; opening with each status.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 
 #include "platform/console.hpp"
 #include "shell/commandfile.hpp"
 #include "shell/iocom.hpp"
 #include "shell/prompts.hpp"
+#include "support/temp_dir.hpp"
 #include "support/test_console.hpp"
 
 namespace qor {
 namespace {
 
-namespace fs = std::filesystem;
 using test::run_to_stop;
+using test::TempDir;
 using test::TestConsole;
 
 bool contains(const std::string& hay, const std::string& needle) { return hay.find(needle) != std::string::npos; }
 
-class TempDir {
- public:
-  TempDir() {
-    path_ = fs::temp_directory_path() / ("qor_cmd_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                         "_" + std::to_string(counter_++));
-    fs::create_directories(path_);
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  std::string file(const std::string& name, const std::string& content) const {
-    std::string p = (path_ / name).string();
-    std::ofstream(p) << content;
-    return p;
-  }
-  std::string name(const std::string& n) const { return (path_ / n).string(); }
-
- private:
-  fs::path path_;
-  static inline int counter_ = 0;
-};
 
 TEST(CommandFiles, RunningOutInsideAPromptAsksAgainAtTheKeyboard) {
   TempDir d;
