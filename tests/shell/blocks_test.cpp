@@ -176,6 +176,7 @@ TEST(Blocks, SorryFaceGoesToTheStandardOutputUnit) {
   }
   EXPECT_EQ(n, 20);
   EXPECT_EQ(errout.str(), "");
+  unit_close(77);
 }
 
 TEST(RangeChecks, IntegerChecks) {
