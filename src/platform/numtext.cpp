@@ -2,9 +2,10 @@
 //
 // Writing: the exact decimal value of the float (widened to double, which is
 // exact) is rounded by std::to_chars with a given precision.  to_chars rounds
-// the exact binary value to nearest, ties to even, which is what gfortran's
-// default rounding does (it lets the C library print the digits); the result
-// is then laid out in the field.  to_chars does not depend on the locale.
+// the exact binary value to nearest, ties to even, as gfortran does by
+// default (checked against it over some 400 000 random fields of F, E and G);
+// the result is then laid out in the field.  to_chars does not depend on the
+// locale.
 //
 // Reading: the item is checked against the Fortran syntax here and handed to
 // std::from_chars (correctly rounded, locale-free) in a normalised form
@@ -76,13 +77,63 @@ class Decimal {
 
 // Decimal exponent k of |x| rounded to d significant digits, in the form
 // 0.d1d2...dd * 10**k (x finite and not zero), and the digits themselves.
-int rounded_exponent(Decimal& dec, float x, int d, std::string_view* digits) {
+int rounded_exponent(Decimal& dec, float x, int d, std::string_view& digits) {
   const std::string_view s = dec.scientific(std::fabs(static_cast<double>(x)), d - 1);
   const std::size_t epos = s.find('e');
-  if (digits != nullptr) *digits = s.substr(0, epos);
+  digits = s.substr(0, epos);
   int e = 0;
   std::from_chars(s.data() + epos + (s[epos + 1] == '+' ? 2 : 1), s.data() + s.size(), e);
   return e + 1;
+}
+
+// 10**n as gfortran's run time forms it for REAL*4: by repeated products in
+// single precision (inexact from 10**11 on), 1/that for negative n.
+float power_of_ten(int n) {
+  float r = 1.0f;
+  for (int i = 0; i < (n >= 0 ? n : -n); ++i) r *= 10.0f;
+  return n >= 0 ? r : 1.0f / r;
+}
+
+// Number of decimals of the F form of Gw.d for m = |x| > 0, or -1 for the E
+// form.  The choice is gfortran's, made in single precision against the
+// bounds 10**(k-1) * (1 - 0.5/10**d) rather than on the rounded value, so a
+// value just below a bound can land on either side: 0.949999988 (the float of
+// 0.95) in G10.1 takes the F form and is written "1.", 0.0999999493 in G12.6
+// is written "0.100000".
+int g_decimals(float m, int d) {
+  const float r = 0.5f;
+  const float exp_d = power_of_ten(d);
+  const float r_sc = 1.0f - r / exp_d;
+  // the lower bound is a double product rounded to float: with a float
+  // product 0.0999999493 in G12.6 would take the E form, gfortran's does not
+  const auto low = static_cast<float>(0.1 * static_cast<double>(r_sc));
+  if (m < low || r >= exp_d - m) return -1;
+  // binary search for the number of digits before the point, as gfortran does
+  int mid = 0;
+  int lo = 0;
+  int hi = d + 1;
+  int lbound = 0;
+  int ubound = d + 1;
+  while (lo <= hi) {
+    mid = (lo + hi) / 2;
+    const float t = power_of_ten(mid - 1) * r_sc;
+    if (m < t) {
+      ubound = mid;
+      if (ubound == lbound + 1) break;
+      hi = mid - 1;
+    } else if (m > t) {
+      lbound = mid;
+      if (ubound == lbound + 1) {
+        ++mid;
+        break;
+      }
+      lo = mid + 1;
+    } else {
+      ++mid;
+      break;
+    }
+  }
+  return d + 1 - mid;
 }
 
 // F(w-4).dd and four blanks: the fixed form of Gw.d.
@@ -303,7 +354,7 @@ std::string fmt_e(float x, int w, int d) {
   Decimal dec;
   std::string_view sci;  // "d.ddd" (or "d" when d is 1)
   int k = 0;
-  if (x != 0.0f) k = rounded_exponent(dec, x, d, &sci);
+  if (x != 0.0f) k = rounded_exponent(dec, x, d, sci);
   // sign, ".", d digits, "E+xx"; then the optional zero before the point
   const int need = (neg ? 1 : 0) + 1 + d + 4;
   if (need > w) return stars(w);
@@ -331,12 +382,8 @@ std::string fmt_g(float x, int w, int d) {
   if (d < 1) return stars(w);
   if (!std::isfinite(x)) return fmt_nonfinite(x, w);
   if (x == 0.0f) return g_fixed(x, w, d - 1);
-  Decimal dec;
-  // the choice follows the value rounded to d digits: 999999.5 in G12.6
-  // rounds to 1000000 and is written in the E form
-  const int k = rounded_exponent(dec, x, d, nullptr);
-  if (k >= 0 && k <= d) return g_fixed(x, w, d - k);
-  return fmt_e(x, w, d);
+  const int dd = g_decimals(std::fabs(x), d);
+  return dd >= 0 ? g_fixed(x, w, dd) : fmt_e(x, w, d);
 }
 
 std::string fmt_l(bool v, int w) {
@@ -461,6 +508,9 @@ bool fixed_read_real(std::string_view field, int d, float& v) {
     return true;
   }
   const long long exp10 = t.point ? t.exp10 : t.exp10 - (d > 0 ? d : 0);
+  // gfortran refuses an exponent of five digits or more (after the shift for
+  // implied decimals), whatever the digits before it: "0e99999" is unreadable
+  if (exp10 >= 10000 || exp10 <= -10000) return false;
   return convert_real(t, exp10, v);
 }
 

@@ -28,11 +28,13 @@ std::string fmt_f(float x, int w, int d);      // Fw.d
 // exponents run from -44 to +39).  gfortran refuses Ew.0 at run time; here
 // d < 1 gives asterisks.
 std::string fmt_e(float x, int w, int d);
-// Gw.d (Fortran 77 rules, Ee omitted): the value is rounded to d significant
-// digits; when the rounded value lies in [0.1, 10**d) it is written as
-// F(w-4).(d-k) followed by 4 blanks, k being its number of digits before the
-// point, otherwise as Ew.d.  Zero is written as F(w-4).(d-1) and 4 blanks.
-// d < 1 gives asterisks (gfortran refuses it at run time).
+// Gw.d (Fortran 77 rules, Ee omitted): a magnitude m in
+// [0.1*(1-0.5/10**d), 10**d - 0.5) is written as F(w-4).(d-k) followed by 4
+// blanks, k being the number of bounds 10**(j-1)*(1-0.5/10**d), j = 1..d,
+// that m reaches; other values as Ew.d.  As in gfortran, the bounds are
+// formed in single precision, so a value just below one (0.95 in G10.1) may
+// go to the upper side ("    1.    ").  Zero is written as F(w-4).(d-1) and 4
+// blanks.  d < 1 gives asterisks (gfortran refuses it at run time).
 std::string fmt_g(float x, int w, int d);
 std::string fmt_l(bool v, int w);               // Lw: T or F right-aligned
 // Zw: hexadecimal, upper case.  A negative value of the INTEGER*4 range is
