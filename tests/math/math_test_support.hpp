@@ -1,0 +1,93 @@
+// math_test_support -- a fixture with the angle constants set and the console
+// captured, and helpers to read warning and error blocks.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "math/math.hpp"
+#include "support/test_console.hpp"
+
+namespace qor::test {
+
+class MathTest : public ::testing::Test {
+ protected:
+  MathTest() {
+    trigoset();
+    con.clear();
+  }
+  TestConsole con;
+};
+
+inline std::vector<std::string> split_lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) out.push_back(line);
+  return out;
+}
+
+// The lines a reporting routine wrote itself: everything but the frames of
+// heads and tails and the pause notice.
+inline std::vector<std::string> body_lines(const std::string& text) {
+  std::vector<std::string> out;
+  for (const std::string& l : split_lines(text)) {
+    const std::size_t a = l.find_first_not_of(' ');
+    if (a == std::string::npos) continue;
+    const std::string_view t = std::string_view(l).substr(a);
+    if (t.starts_with("///") || t.starts_with("***") || t.starts_with("@") ||
+        t.starts_with("===> HIT RETURN")) {
+      continue;
+    }
+    out.push_back(l);
+  }
+  return out;
+}
+
+inline int count_lines_containing(const std::string& text, std::string_view what) {
+  int n = 0;
+  for (const std::string& l : split_lines(text)) n += l.find(what) != std::string::npos ? 1 : 0;
+  return n;
+}
+
+// A warning block (frame of '/') or an error block (frame of '*') naming the
+// routine; an information is framed by a menu head ("@ subroutine").
+inline bool has_warning_block(const std::string& text, std::string_view routine) {
+  return count_lines_containing(text, "WARNING") == 1 &&
+         count_lines_containing(text, std::string("subroutine   ") + std::string(routine)) == 1;
+}
+inline bool has_error_block(const std::string& text, std::string_view routine) {
+  return count_lines_containing(text, "ERROR ") >= 1 &&
+         count_lines_containing(text, std::string("subroutine   ") + std::string(routine)) == 1;
+}
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kEps = 1.1920928955078125e-07;  // 2^-23, single-precision epsilon
+
+// Difference of two angles brought into (-pi, pi] (double).
+inline double angle_diff(double a, double b) {
+  double d = std::fmod(a - b, 2.0 * kPi);
+  if (d > kPi) d -= 2.0 * kPi;
+  if (d <= -kPi) d += 2.0 * kPi;
+  return d;
+}
+
+// Column c (1..3), row r (1..3) of frame i (1-based) in an array of frames.
+inline float fr(const float* se, int i, int r, int c) { return se[9 * (i - 1) + 3 * (c - 1) + (r - 1)]; }
+
+// Double-precision R = Rz(t) Rx(f) Rz(p), column by column.
+inline std::array<double, 9> euler_matrix_d(double t, double f, double p) {
+  const double ct = std::cos(t), st = std::sin(t), cf = std::cos(f), sf = std::sin(f);
+  const double cp = std::cos(p), sp = std::sin(p);
+  return {ct * cp - st * cf * sp, st * cp + ct * cf * sp, sf * sp,
+          -ct * sp - st * cf * cp, -st * sp + ct * cf * cp, sf * cp,
+          st * sf, -ct * sf, cf};
+}
+
+}  // namespace qor::test

@@ -1,0 +1,295 @@
+// Auxiliary nodal planes, frames turned down, slip azimuth and plunge.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "math_test_support.hpp"
+
+namespace qor::test {
+namespace {
+
+using NodalTest = MathTest;
+
+constexpr double kDeg = kPi / 180.0;
+
+struct Sdr {
+  double s, d, r;  // degrees
+};
+
+// A&R slip and upward normal (double), see frames_test.
+void ar_vectors(const Sdr& p, double slip[3], double normal[3]) {
+  const double f = p.s * kDeg, d = p.d * kDeg, l = p.r * kDeg;
+  slip[0] = std::cos(l) * std::cos(f) + std::sin(l) * std::cos(d) * std::sin(f);
+  slip[1] = std::cos(l) * std::sin(f) - std::sin(l) * std::cos(d) * std::cos(f);
+  slip[2] = -std::sin(l) * std::sin(d);
+  normal[0] = -std::sin(d) * std::sin(f);
+  normal[1] = std::sin(d) * std::cos(f);
+  normal[2] = -std::cos(d);
+}
+
+// Moment tensor (up to scale) of a double couple: s n^T + n s^T.
+std::array<double, 9> moment(const Sdr& p) {
+  double s[3], n[3];
+  ar_vectors(p, s, n);
+  std::array<double, 9> m{};
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) m[3 * j + i] = s[i] * n[j] + n[i] * s[j];
+  }
+  return m;
+}
+
+// The auxiliary plane through the program's chain: frame, p1eg2p2,
+// se1232eu; rake = -psi.  Degrees out.
+Sdr auxiliary(const Sdr& p) {
+  const float s = static_cast<float>(p.s * kDeg), d = static_cast<float>(p.d * kDeg);
+  const float mr = static_cast<float>(-p.r * kDeg);
+  float eg[9];
+  eu2se123(eg, &s, &d, &mr, 1, 1);
+  p1eg2p2(eg, eg, 1, 1);
+  float t, f, ps;
+  se1232eu(&t, &f, &ps, eg, 1, 1);
+  return {double(t) / kDeg, double(f) / kDeg, -double(ps) / kDeg};
+}
+
+double mod360_diff(double a, double b) { return angle_diff(a * kDeg, b * kDeg) / kDeg; }
+
+// Published pairs of nodal planes (strike, dip, rake in degrees); the first
+// three are exact, the last two as given to two decimals.
+TEST_F(NodalTest, AuxiliaryPlanes) {
+  struct Case {
+    Sdr p1, p2;
+    double tol;  // degrees
+  };
+  const Case cases[] = {
+      {{0, 90, 0}, {90, 90, 180}, 1e-4},     {{90, 90, 180}, {0, 90, 0}, 1e-4},
+      {{0, 45, 90}, {180, 45, 90}, 1e-4},    {{180, 45, 90}, {0, 45, 90}, 1e-4},
+      {{0, 60, -90}, {180, 30, -90}, 1e-4},  {{180, 30, -90}, {0, 60, -90}, 1e-4},
+      {{30, 60, -45}, {146.57, 52.24, -140.77}, 0.006},
+      {{120, 30, 150}, {236.57, 75.52, 63.43}, 0.006},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.p1.s << "/" << c.p1.d << "/" << c.p1.r);
+    const Sdr got = auxiliary(c.p1);
+    EXPECT_NEAR(mod360_diff(got.s, c.p2.s), 0.0, c.tol);
+    EXPECT_NEAR(got.d, c.p2.d, c.tol);
+    EXPECT_NEAR(mod360_diff(got.r, c.p2.r), 0.0, c.tol);
+  }
+}
+
+// Over a grid the auxiliary plane, read back as strike/dip/rake, has the
+// same moment tensor as the first plane and dips in [0, 90].
+TEST_F(NodalTest, AuxiliaryPlaneHasTheSameMomentTensor) {
+  for (int is = 0; is < 360; is += 40) {
+    for (int id = 5; id <= 90; id += 17) {
+      for (int ir = -170; ir <= 180; ir += 25) {
+        const Sdr p1{double(is), double(id), double(ir)};
+        SCOPED_TRACE(::testing::Message() << is << "/" << id << "/" << ir);
+        const Sdr p2 = auxiliary(p1);
+        EXPECT_GE(p2.d, 0.0);
+        EXPECT_LE(p2.d, 90.0 + 1e-4);
+        const auto m1 = moment(p1), m2 = moment(p2);
+        for (int k = 0; k < 9; ++k) EXPECT_NEAR(m2[k], m1[k], 2e-5) << "entry " << k;
+      }
+    }
+  }
+}
+
+// Twice the auxiliary plane: the frame back when its normal points down,
+// otherwise columns 1 and 3 negated (permutations and signs only: exact).
+TEST_F(NodalTest, AuxiliaryOfAuxiliary) {
+  std::vector<float> s, d, mr;
+  for (float ss : {0.0f, 1.0f, 4.0f}) {
+    for (float dd : {0.0f, 0.7f, anglerad.pi_2, 2.0f, anglerad.pi}) {
+      for (float rr : {-3.0f, -anglerad.pi_2, 0.0f, 0.5f, anglerad.pi_2, anglerad.pi}) {
+        s.push_back(ss);
+        d.push_back(dd);
+        mr.push_back(-rr);
+      }
+    }
+  }
+  const int n = static_cast<int>(s.size());
+  std::vector<float> eg(9 * s.size()), aux(9 * s.size()), twice(9 * s.size());
+  eu2se123(eg.data(), s.data(), d.data(), mr.data(), n, n);
+  p1eg2p2(aux.data(), eg.data(), n, n);
+  p1eg2p2(twice.data(), aux.data(), n, n);
+  int negated = 0;
+  for (int i = 1; i <= n; ++i) {
+    SCOPED_TRACE(i);
+    const float z3 = fr(eg.data(), i, 3, 3);
+    ASSERT_NE(z3, 0.0f) << "grid frames have no horizontal normal";
+    const float sign = z3 > 0.0f ? 1.0f : -1.0f;
+    negated += sign < 0.0f ? 1 : 0;
+    for (int k = 1; k <= 3; ++k) {
+      EXPECT_EQ(fr(twice.data(), i, k, 1), sign * fr(eg.data(), i, k, 1));
+      EXPECT_EQ(fr(twice.data(), i, k, 2), fr(eg.data(), i, k, 2));
+      EXPECT_EQ(fr(twice.data(), i, k, 3), sign * fr(eg.data(), i, k, 3));
+    }
+    // The auxiliary normal points down; the frame stays a rotation.
+    EXPECT_GE(fr(aux.data(), i, 3, 3), 0.0f);
+  }
+  EXPECT_GT(negated, 0);  // dip pi/2 in single precision has cos < 0
+  // In place equals out of place.
+  std::vector<float> inplace = eg;
+  p1eg2p2(inplace.data(), inplace.data(), n, n);
+  EXPECT_EQ(inplace, aux);
+}
+
+TEST_F(NodalTest, AuxiliaryOfVerticalSinistralFault) {
+  const float eg[9] = {1, 0, 0, 0, 0, 1, 0, -1, 0};
+  float aux[9];
+  p1eg2p2(aux, eg, 1, 1);
+  const float want[9] = {0, -1, 0, 0, 0, -1, 1, 0, 0};
+  for (int k = 0; k < 9; ++k) EXPECT_EQ(aux[k], want[k]) << "entry " << k;
+}
+
+TEST_F(NodalTest, FramesTurnedDown) {
+  // Frame 1 normal up, frame 2 normal horizontal (exactly 0), frame 3 down.
+  const float eg[27] = {0, 0.6f, 0.8f, 1, 0, 0, 0, 0.8f, -0.6f,  //
+                        1, 0, 0, 0, 0, 1, 0, -1, 0,              //
+                        0, 0.6f, -0.8f, -1, 0, 0, 0, -0.8f, 0.6f};
+  float out[27];
+  for (float& v : out) v = 7.0f;
+  eg2eg3up(out, eg, 3, 3);
+  const float want1[9] = {0, -0.6f, -0.8f, 1, 0, 0, 0, -0.8f, 0.6f};
+  for (int k = 0; k < 9; ++k) EXPECT_EQ(out[k], want1[k]) << "entry " << k;
+  for (int k = 9; k < 27; ++k) EXPECT_EQ(out[k], eg[k]) << "entry " << k;
+  float same[27];
+  std::copy(eg, eg + 27, same);
+  eg2eg3up(same, same, 3, 3);
+  for (int k = 0; k < 27; ++k) EXPECT_EQ(same[k], out[k]);
+}
+
+// Slip azimuth and plunge: atan2 and asin of the A&R slip vector (double).
+// Near a vertical slip the azimuth is undefined; near |Q| = 1 the arc cosine
+// loses half its digits, so the azimuth tolerance grows to sqrt(eps) there.
+TEST_F(NodalTest, SlipAzimuthAndPlungeMatchAkiRichards) {
+  std::vector<Sdr> grid;
+  for (int is = -30; is <= 390; is += 35) {
+    for (int id = 0; id <= 90; id += 10) {
+      for (int ir = -180; ir <= 180; ir += 20) grid.push_back({double(is), double(id), double(ir)});
+    }
+  }
+  const int n = static_cast<int>(grid.size());
+  std::vector<float> s(grid.size()), d(grid.size()), r(grid.size()), mr(grid.size());
+  for (int i = 0; i < n; ++i) {
+    s[i] = static_cast<float>(grid[i].s * kDeg);
+    d[i] = static_cast<float>(grid[i].d * kDeg);
+    r[i] = static_cast<float>(grid[i].r * kDeg);
+    mr[i] = -r[i];
+  }
+  std::vector<float> az(grid.size()), pl(grid.size());
+  sdr2ap(az.data(), pl.data(), s.data(), d.data(), r.data(), n);
+
+  // The same through the frame: cc2lln of column 1 of eu2se123(s, d, -r).
+  std::vector<float> se(9 * grid.size()), x(grid.size()), y(grid.size()), z(grid.size());
+  eu2se123(se.data(), s.data(), d.data(), mr.data(), n, n);
+  for (int i = 1; i <= n; ++i) {
+    x[i - 1] = fr(se.data(), i, 1, 1);
+    y[i - 1] = fr(se.data(), i, 2, 1);
+    z[i - 1] = fr(se.data(), i, 3, 1);
+  }
+  std::vector<float> lon(grid.size()), lat(grid.size());
+  cc2lln(lon.data(), lat.data(), x.data(), y.data(), z.data(), n);
+
+  for (int i = 0; i < n; ++i) {
+    SCOPED_TRACE(::testing::Message() << grid[i].s << "/" << grid[i].d << "/" << grid[i].r);
+    double sl[3], nn[3];
+    ar_vectors(grid[i], sl, nn);
+    const double h = std::hypot(sl[0], sl[1]);
+    EXPECT_NEAR(pl[i], std::asin(sl[2]), 1e-3);
+    EXPECT_NEAR(lat[i], pl[i], 1e-3);
+    EXPECT_GE(az[i], 0.0f);
+    EXPECT_LT(az[i], anglerad.twopi);
+    if (h < 1e-3) continue;
+    const double q = std::cos(grid[i].r * kDeg) / h;
+    const double tol = std::min(1.5 * std::sqrt(8.0 * kEps), 8.0 * kEps / std::sqrt(std::max(1e-30, 1.0 - q * q))) + 1e-6;
+    EXPECT_NEAR(angle_diff(az[i], std::atan2(sl[1], sl[0])), 0.0, tol);
+    EXPECT_NEAR(angle_diff(lon[i], az[i]), 0.0, tol + 1e-6);
+  }
+  // Reports, if any: rounding only (information frames, no error block).
+  EXPECT_EQ(count_lines_containing(con.out(), "ERROR"), 0);
+}
+
+TEST_F(NodalTest, SlipEdgeCases) {
+  const float pi = anglerad.pi, pi_2 = anglerad.pi_2, pi_4 = anglerad.pi_4;
+  struct Case {
+    float s, d, r;
+    double az, pl;
+    const char* why;
+  };
+  const Case cases[] = {
+      {0, pi_4, pi_2, 3 * kPi / 2, -kPi / 4, "reverse: up-dip to the west"},
+      {0, pi_4, -pi_2, kPi / 2, kPi / 4, "normal: down-dip to the east"},
+      {1.0f, 0.5f, 0.0f, 1.0, 0.0, "rake 0: along the strike"},
+      {1.0f, 0.5f, pi, 1.0 + kPi, 0.0, "rake pi: opposite the strike"},
+      {7.0f, 0.5f, 0.0f, 7.0 - 2 * kPi, 0.0, "strike beyond 2pi"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    float az = -1.0f, pl = -1.0f;
+    sdr2ap(&az, &pl, &c.s, &c.d, &c.r, 1);
+    EXPECT_NEAR(az, c.az, 1e-6);
+    EXPECT_NEAR(pl, c.pl, 1e-6);
+  }
+  // In place: azimuth over strike, plunge over rake.
+  float s[2] = {0.0f, 7.0f}, d[2] = {pi_4, 0.5f}, r[2] = {pi_2, 0.0f};
+  float az[2], pl[2];
+  sdr2ap(az, pl, s, d, r, 2);
+  sdr2ap(s, r, s, d, r, 2);
+  EXPECT_EQ(s[0], az[0]);
+  EXPECT_EQ(s[1], az[1]);
+  EXPECT_EQ(r[0], pl[0]);
+  EXPECT_EQ(r[1], pl[1]);
+}
+
+// A vertical plane and a rake just off pi/2: sin r rounds to 1, the plunge
+// to -pi/2 whose cosine is about -4.4e-8, and Q = cos r / cos pl is far
+// beyond -1: an error block, Dazim clamped to -pi.
+TEST_F(NodalTest, QuotientFarBeyondOneIsAnError) {
+  const float s = 0.0f, d = anglerad.pi_2, r = anglerad.pi_2 - 1.0e-4f;
+  float az, pl;
+  sdr2ap(&az, &pl, &s, &d, &r, 1);
+  EXPECT_TRUE(has_error_block(con.out(), "sdr2ap"));
+  const auto body = body_lines(con.out());
+  ASSERT_EQ(body.size(), 8u);
+  EXPECT_EQ(body[0], " index  =     1");
+  EXPECT_EQ(body[1], " rake   =   89.994");
+  EXPECT_EQ(body[2], " dip    =   90.000");
+  EXPECT_EQ(body[3], " plunge =  -90.000");
+  EXPECT_EQ(body[4], " Q = cos(Dazim) = cos(rake)/cos(plunge)");
+  EXPECT_EQ(body[6], " ==> Q < -1");
+  EXPECT_EQ(body[7], " ==> Setting Dazim = -180.000");
+  EXPECT_NEAR(az, kPi, 1e-6);
+}
+
+// Vertical planes: plunge -r; Q within rounding of +-1.  Where rounding puts
+// |Q| just beyond 1 the report is an information in a menu frame, and the
+// azimuth is the strike (Q > 1) or the strike + pi.
+// Q's error is that of cos(pl) for pl = -asin(sin r): a few eps times
+// (1 + |r tan r|); the arc cosine near 1 turns an error e into sqrt(2 e).
+TEST_F(NodalTest, VerticalPlaneRoundingIsAnInformation) {
+  const float d = anglerad.pi_2, s = 0.25f;
+  int reports = 0;
+  for (int k = -1000; k <= 1000; ++k) {
+    const float r = static_cast<float>(k) * 1.5e-3f;
+    if (std::fabs(r) >= 1.5f) continue;
+    con.clear();
+    float az, pl;
+    sdr2ap(&az, &pl, &s, &d, &r, 1);
+    EXPECT_NEAR(pl, -r, 4 * kEps);
+    const double rd = r;
+    const double qerr = 4.0 * kEps * (1.0 + std::fabs(rd * std::tan(rd)));
+    EXPECT_NEAR(angle_diff(az, s), 0.0, std::sqrt(2.0 * qerr) + 1e-6);
+    if (con.out().empty()) continue;
+    ++reports;
+    SCOPED_TRACE(r);
+    EXPECT_EQ(count_lines_containing(con.out(), "ERROR"), 0);
+    EXPECT_EQ(count_lines_containing(con.out(), "@ subroutine sdr2ap"), 1);
+    EXPECT_EQ(body_lines(con.out()).back(), " ==> Setting Dazim =    0.000");
+    EXPECT_EQ(az, s);
+  }
+  EXPECT_GT(reports, 0) << "rounding puts some |Q| beyond 1 on this grid";
+}
+
+}  // namespace
+}  // namespace qor::test
