@@ -82,6 +82,67 @@ struct FArray2 {
   void fill(const T& x) { v.fill(x); }
 };
 
+// FArray3<T, D1, D2, D3>       a(i, j, k), each index from 1, column-major
+// FArray4<T, D1, D2, D3, D4>   a(i, j, k, l), likewise (the frames of a data
+//                              set: egfs(3,3,3000,2), a frame per (k, l)
+//                              starting at &a(1, 1, k, l))
+template <class T, int D1, int D2, int D3>
+struct FArray3 {
+  std::array<T, static_cast<std::size_t>(D1) * D2 * D3> v{};
+
+  static constexpr int extent(int n) { return n == 1 ? D1 : n == 2 ? D2 : D3; }
+
+  T& operator()(int i, int j, int k) { return v[offset(i, j, k)]; }
+  const T& operator()(int i, int j, int k) const { return v[offset(i, j, k)]; }
+  T* data() { return v.data(); }
+  const T* data() const { return v.data(); }
+  void fill(const T& x) { v.fill(x); }
+
+ private:
+  static std::size_t offset(int i, int j, int k) {
+#ifdef QOR_BOUNDS_CHECK
+    if (i < 1 || i > D1) farray_bounds_failure(i, 1, D1);
+    if (j < 1 || j > D2) farray_bounds_failure(j, 1, D2);
+    if (k < 1 || k > D3) farray_bounds_failure(k, 1, D3);
+#endif
+    return (static_cast<std::size_t>(k - 1) * D2 + static_cast<std::size_t>(j - 1)) * D1 +
+           static_cast<std::size_t>(i - 1);
+  }
+};
+
+template <class T, int D1, int D2, int D3, int D4>
+struct FArray4 {
+  std::array<T, static_cast<std::size_t>(D1) * D2 * D3 * D4> v{};
+
+  static constexpr int extent(int n) { return n == 1 ? D1 : n == 2 ? D2 : n == 3 ? D3 : D4; }
+
+  T& operator()(int i, int j, int k, int l) { return v[offset(i, j, k, l)]; }
+  const T& operator()(int i, int j, int k, int l) const { return v[offset(i, j, k, l)]; }
+  T* data() { return v.data(); }
+  const T* data() const { return v.data(); }
+  void fill(const T& x) { v.fill(x); }
+
+ private:
+  static std::size_t offset(int i, int j, int k, int l) {
+#ifdef QOR_BOUNDS_CHECK
+    if (i < 1 || i > D1) farray_bounds_failure(i, 1, D1);
+    if (j < 1 || j > D2) farray_bounds_failure(j, 1, D2);
+    if (k < 1 || k > D3) farray_bounds_failure(k, 1, D3);
+    if (l < 1 || l > D4) farray_bounds_failure(l, 1, D4);
+#endif
+    return ((static_cast<std::size_t>(l - 1) * D3 + static_cast<std::size_t>(k - 1)) * D2 +
+            static_cast<std::size_t>(j - 1)) * D1 +
+           static_cast<std::size_t>(i - 1);
+  }
+};
+
+// The whole of a one-dimensional array as a span, element Lo first (for
+// routines that take a table of any size, such as the data-type helpers).
+template <class T, int N, int Lo>
+std::span<const T, N> as_span(const FArray1<T, N, Lo>& a) {
+  return std::span<const T, N>(a.data(), N);
+}
+
 // A 3x3 matrix stored column by column, the program's frame type.
 using Mat3 = FArray2<float, 3, 3>;
 using Vec3 = FArray1<float, 3>;

@@ -1,0 +1,139 @@
+// datatype -- the type tables of a data set: id to index, the type box and
+// the type menu.  Generic: the fault and the tensor data sets both pass
+// their own tables.
+//   Reads: iocom.   Writes: nothing.
+#include "faults/datatype.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/numtext.hpp"
+#include "shell/blocks.hpp"
+#include "shell/iocom.hpp"
+#include "shell/prompts.hpp"
+#include "shell/text.hpp"
+
+namespace qor {
+
+namespace {
+
+constexpr Ident kTypestatus1{"typestatus1", "2.0", "12-06-2007"};
+constexpr Ident kTypeselect1{"typeselect1", "1.2", "2013-02-26"};
+
+const std::string kDashes43(43, '-');
+
+// Names and dots fill this many columns in the type menu.
+constexpr int kMenuNameWidth = 32;
+
+// The largest index a table of this many entries can serve (from index 0).
+int last_index(int itypmax, std::size_t nnames, std::size_t nids) {
+  const int top = static_cast<int>(std::min(nnames, nids)) - 1;
+  return std::min(itypmax, top);
+}
+
+}  // namespace
+
+void ival2ind1(int& ind, int ival, std::span<const int> iarray, int imin, int imax, int& ierr) {
+  const int top = std::min(imax, imin + static_cast<int>(iarray.size()) - 1);
+  for (int k = imin; k <= top; ++k) {
+    if (iarray[static_cast<std::size_t>(k - imin)] == ival) {
+      ind = k;
+      ierr = 0;
+      return;
+    }
+  }
+  ind = 1;
+  ierr = 1;
+}
+
+void typestatus1(std::string_view title, std::string_view datkind, std::string_view typnam, int idtyp,
+                 int ityp, int itypmax, int iunit, int iframe) {
+  if (iframe >= 8) return;
+  auto dashes = [&] { write_1x(iunit, kDashes43); };
+  auto title_line = [&] {
+    write_1x(iunit, trimmed(title) + " " + trimmed(datkind) + " DATA TYPE");
+  };
+
+  if (iframe == 1) {
+    submenuhead(kTypestatus1);
+    title_line();
+    dashes();
+  } else if (iframe <= 3) {
+    dashes();
+    title_line();
+    dashes();
+  } else if (iframe == 4) {
+    dashes();
+  }
+  write_1x(iunit, "Type name    : " + trimmed(typnam));
+  if (iframe <= 6) {
+    write_1x(iunit, "Type ID      : " + fmt_i(idtyp, 3));
+    write_1x(iunit, "Type index   : " + fmt_i(ityp, 3));
+  }
+  if (iframe <= 5) write_1x(iunit, "Maximum index: " + fmt_i(itypmax, 3));
+  if (iframe == 1) {
+    menutail();
+  } else if (iframe <= 2) {
+    dashes();
+  }
+}
+
+void typeselect1(int& ityp, int& idtyp, std::string_view datkind, std::span<const std::string> nametype,
+                 std::span<const int> idtype, int itypmax, int lnam, int iframe, int inter) {
+  itypmax = last_index(itypmax, nametype.size(), idtype.size());
+  if (itypmax < 0) {
+    // No table at all: nothing to look up or to offer.
+    ityp = 0;
+    return;
+  }
+  auto name = [&](int k) { return nametype[static_cast<std::size_t>(k)]; };
+  auto id = [&](int k) { return idtype[static_cast<std::size_t>(k)]; };
+
+  int ierr = 0;
+  ival2ind1(ityp, idtyp, idtype, 0, itypmax, ierr);
+  if (ierr != 0) {
+    errorhead(kTypeselect1);
+    out1x(std::string(datkind) + " data id = " + fmt_i(idtyp, 4));
+    out1x("NO SUCH DATA TYPE AVALAIBLE");
+    ityp = 0;
+    idtyp = id(0);
+    out1x("==> RESETTING TO:");
+    out1x(" index = " + fmt_i(ityp, 4));
+    out1x(" id    = " + fmt_i(idtyp, 4));
+    out1x(" name  = " + padded(name(0), lnam));
+    errortail00();
+  }
+  if (inter % 2 != 0) return;
+
+  for (;;) {
+    if (iframe == 1) submenuhead(kTypeselect1);
+    if (level_on(2)) {
+      typestatus1("SELECTED", datkind, name(ityp), id(ityp), ityp, itypmax, iocom.iunout, 2);
+      out1x("SELECT DATA TYPE:");
+      out1x(fmt_a("Name", 4) + fmt_x(21) + fmt_a("ID=command", 10));
+      for (int k = 1; k <= itypmax; ++k) {
+        const std::string tn = trimmed(name(k));
+        const int ndots = std::max(0, kMenuNameWidth - static_cast<int>(tn.size()));
+        out1x(tn + std::string(static_cast<std::size_t>(ndots), '.') + fmt_i(id(k), 3));
+      }
+      out1x(kDashes43);
+      out1x("EXIT ............................99");
+      menutail();
+    }
+    const int idef = 99;
+    int ians = idef;
+    inintegdef(ians, "your choice", idef, ierr);
+    if (ians == 99) return;
+    int ind = 0;
+    ival2ind1(ind, ians, idtype, 0, itypmax, ierr);
+    if (ierr != 0) {
+      out1x("UNKNOWN TYPE ID = " + fmt_i(ians, 4));
+      out1x("==> BACK TO MENU WITHOUT ACTION");
+    } else {
+      ityp = ind;
+      idtyp = ians;
+    }
+  }
+}
+
+}  // namespace qor
