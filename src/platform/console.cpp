@@ -103,6 +103,12 @@ ReadResult read_line(int unit, std::string& line) {
   return read_file_line(u->file, line);
 }
 
+ReadResult read_line_cut(int unit, std::string& line, std::size_t width) {
+  const ReadResult r = read_line(unit, line);
+  if (line.size() > width) line.resize(width);
+  return r;
+}
+
 bool write_text(int unit, std::string_view text) {
   if (unit == kConsoleUnit) {
     state().out->write(text.data(), static_cast<std::streamsize>(text.size()));

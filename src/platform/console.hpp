@@ -7,6 +7,7 @@
 //   marks the unit, and unit_close reports it.
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ enum class ReadResult { ok, end, error };
 
 // Reads one line from a unit (without its line end, one trailing CR removed).
 ReadResult read_line(int unit, std::string& line);
+// Reads one line as a text of at most `width` characters: a longer line is
+// cut, the rest of it is passed over (the next read starts on the next line).
+ReadResult read_line_cut(int unit, std::string& line, std::size_t width);
 // Writes text and a line end on a unit.  Returns false when the write failed
 // (or the unit is not open for writing).
 bool write_line(int unit, std::string_view text);
