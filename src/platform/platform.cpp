@@ -37,6 +37,7 @@ MachineFacts real_facts() {
   if (uname(&u) == 0) {
     f.os_name = u.sysname;
     f.os_release = u.release;
+    f.machine = u.machine;
   }
   std::ifstream cpu("/proc/cpuinfo");
   std::string line;
@@ -62,6 +63,7 @@ MachineFacts fixed_facts() {
   f.os_name = "Linux";
   f.os_release = "6.1.0-28-amd64";
   f.cpu_name = "x86_64";
+  f.machine = "x86_64";
   f.cpu_mhz = 2400.0f;
   f.host = "fieldstation";
   f.login = "geologist";

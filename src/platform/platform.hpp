@@ -16,6 +16,7 @@ struct MachineFacts {
   std::string os_name;     // "Linux"
   std::string os_release;  // kernel release as reported, e.g. "6.1.0-18-amd64"
   std::string cpu_name;    // processor model
+  std::string machine;     // architecture as uname reports it, e.g. "x86_64"
   float cpu_mhz = 0.0f;    // processor clock, MHz (0 when unknown)
   std::string host;        // host name
   std::string login;       // login name

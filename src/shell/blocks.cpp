@@ -7,6 +7,7 @@
 
 #include "platform/console.hpp"
 #include "platform/stop.hpp"
+#include "shell/banner.hpp"
 #include "shell/iocom.hpp"
 #include "shell/prompts.hpp"
 
@@ -217,31 +218,29 @@ void errorstop(int igrav) {
   }
 }
 
-// The face: 18 lines of 36 columns; the mouth turns down.
+void standin_init(const Ident& id, std::string_view line) {
+  submenuhead(id);
+  out1x(line);
+}
+
+void standin_warning(const Ident& id) {
+  warninghead(id);
+  out1x("COMMAND NOT AVAILABLE YET");
+  out1x("==> NO ACTION");
+  warningtail00();
+}
+
+void standin_command(const Ident& id, std::string_view line, int mode) {
+  if (mode == 4 || mode == 5) {
+    standin_init(id, line);
+  } else {
+    standin_warning(id);
+  }
+}
+
+// The face shared with the happy face (print_face), the mouth turned down.
 void sorryface() {
-  static constexpr std::array<std::string_view, 18> kFace = {
-      "            &&&&&&&&&&&&            ",
-      "        &&                &&        ",
-      "     &&                      &&     ",
-      "   &&                          &&   ",
-      "  &&                            &&  ",
-      " &&                              && ",
-      " &&       &&&          &&&       && ",
-      "&&        &&&          &&&        &&",
-      "&&                                &&",
-      "&&                                &&",
-      "&&                                &&",
-      " &&         &&&&&&&&&&&&         && ",
-      " &&      &&&            &&&      && ",
-      "  &&   &&                  &&   &&  ",
-      "   &&                          &&   ",
-      "     &&                      &&     ",
-      "        &&                &&        ",
-      "            &&&&&&&&&&&&            ",
-  };
-  out1x("  ");
-  for (std::string_view l : kFace) write_exact(iocom.iunout, std::string(8, ' ') + std::string(l));
-  out1x("  ");
+  print_face({{12, 13, "&&&&&&&&&&&&"}, {13, 10, "&&&"}, {13, 25, "&&&"}, {14, 8, "&&"}, {14, 28, "&&"}});
 }
 
 }  // namespace qor

@@ -58,6 +58,13 @@ void sorryface();
 // the keyboard input it goes on as if Return had been pressed.
 void pause_for_return();
 
+// Stand-ins of commands not built yet: the start-up head and line, and the
+// warning "COMMAND NOT AVAILABLE YET" when the command is chosen.
+void standin_init(const Ident& id, std::string_view line);
+void standin_warning(const Ident& id);
+// Modes 4 and 5 print the start-up lines; any other mode warns.
+void standin_command(const Ident& id, std::string_view line, int mode);
+
 // Range checks.  ierr := 0 inside, 1 outside (after the report).
 void cinvin(int iv, int ivmin, int ivmax, std::string_view caller, std::string_view name, int& ierr);
 void cinmax(int iv, int ivmax, std::string_view caller, std::string_view name, int& ierr);

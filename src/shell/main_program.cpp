@@ -1,56 +1,265 @@
-// main_program -- start-up and the main menu loop.
+// main_program -- start-up, the initialisation pass, the main menu loop and
+// the end of the run.
 #include "shell/main_program.hpp"
 
+#include <array>
 #include <string>
 
+#include "analysis/analysis.hpp"
+#include "displays/displays.hpp"
+#include "faults/faults.hpp"
+#include "faults/faults_standins.hpp"
+#include "histograms/histograms.hpp"
+#include "maps/maps.hpp"
+#include "math/math.hpp"
+#include "misfit/misfit.hpp"
 #include "platform/console.hpp"
+#include "platform/numtext.hpp"
 #include "platform/stop.hpp"
+#include "plot/plot.hpp"
+#include "search/search.hpp"
+#include "shell/banner.hpp"
 #include "shell/blocks.hpp"
 #include "shell/commandfile.hpp"
 #include "shell/iocom.hpp"
 #include "shell/prompts.hpp"
+#include "shell/runinfo.hpp"
+#include "shell/text.hpp"
+#include "stereo/stereo.hpp"
+#include "tensors/tensors.hpp"
+#include "tensors/tensors_standins.hpp"
 
 namespace qor {
 
 namespace {
+
 const std::string kDash43(43, '-');
+const std::string kDash29(29, '-');
+
+// What main keeps for the whole run.
+struct MainState {
+  std::string plot_prefix = "qor ";     // 4 characters, shown in the menu
+  std::string plot_file = "qor.ps";     // the name command 30 opens
+  std::string cmd_file = "cmd.txt";     // the command file name
+  int cmd_unit = 15;                    // the command-file unit
+  // Mohr frame carriers, filled by srepmohr at start-up.
+  std::string mohr_xlab, mohr_ylab, mohr_glab;
+  int mohr_np = 0;
+  int mohr_ifull = 0;
+};
+
+// The plot prefix after a fault read: the first four characters of the base
+// name of the input file (blank-padded), so that the plot file lands in the
+// current directory; the plot file name is the prefix and ".qor.ps".
+void renew_plot_names(MainState& m) {
+  std::string name = fsblk2.finamfs;
+  const std::size_t slash = name.find_last_of('/');
+  if (slash != std::string::npos) name = name.substr(slash + 1);
+  m.plot_prefix = padded(name, 4);
+  m.plot_file = m.plot_prefix + ".qor.ps";
+}
+
+void startup(MainState& m) {
+  initsio2(5);
+  smaininfo2(kProgName, kProgVers, kProgDate);
+  progheadbc2();
+  int code = 2;
+  swpinfo(code, 1);
+  trigoset();
+
+  // The initialisation pass: every component once, in this order.
+  int scratch_id = 0;
+  fstype(scratch_id, 5);
+  sfs(5);
+  fsread0(5);
+  fsrangene(5);
+  fswrite0(5);
+  fsdisplay(5);
+  scratch_id = 0;
+  stttype(scratch_id, 5);
+  sstt(5);
+  sttread0(5);
+  sttwrite0(5);
+  stt2shv(5);
+  sttdisplay(5);
+  sfsxstt(5);
+  srepmohr(m.mohr_xlab, m.mohr_ylab, m.mohr_glab, m.mohr_np, m.mohr_ifull, 5);
+  sqorplot(5);
+  sqoraxis(5);
+  sqorhst(5);
+  int scratch_proj = 0;
+  sspro(scratch_proj, 5);
+  scratch_proj = 0;
+  sprojll2(scratch_proj, 5);
+  scratch_proj = 0;
+  sfrohproj(scratch_proj, 5);
+  sfrohrep(9);
+  fsxsttmap(5);
+  stt2cps(5);
+  fs2steff(5);
+  float pct = 0.0f;
+  int iglob = 0, ifp = 0, iftm = 0;
+  sfsinv4(pct, iglob, ifp, iftm, iocom.iunout, 5);
+  sttransearch(5);
+  sttoptim(5);
+  fsxsttanalyse(5);
+  fsxsttwrite(0, 0, 0, 0, 0, 0, 5);
+  const std::array<float, 1> place_reals{};
+  const std::array<std::string, 1> place_label{std::string(35, ' ')};
+  fpsbchbll(place_reals, place_reals, place_reals, place_reals, place_reals, place_reals, place_label, 1, 1, 32,
+            0, 5);
+}
+
+bool fault_type_is(int id) { return fsblk1.idtypfs(fsblk1.itypfs) == id; }
+int tensor_type_id() { return sttblk1.idtypstt(sttblk1.itypstt); }
+
+}  // namespace
+
+void main_menu_body(std::string_view plot_prefix, std::string_view plot_file) {
+  const int fault_id = fsblk1.idtypfs(fsblk1.itypfs);
+  const int tensor_id = tensor_type_id();
+  out1x(kDash43);
+  out1x("GENERAL PARAMETERS");
+  out1x(kDash43);
+  out1x("input/output status ....... 1");
+  out1x("Run info set up ............2");
+  out1x(kDash43);
+  out1x("PLOT PARAMETERS");
+  out1x(kDash43);
+  out1x("Plot file prefix : " + std::string(plot_prefix));
+  out1x("plot file name : " + trimmed(plot_file));
+  out1x("Modify scale and layout ...10");
+  out1x("Modify stereo projection ..11");
+  out1x("Modify histogram  .........12");
+  out1x("Modify Mohr set up  .......13");
+  out1x("Modify axes ...............14");
+  out1x("Modify plot params ........15");
+  out1x("Close plot file ...........20");
+  out1x("Open  plot file ...........30");
+  int level = 0;
+  fault_data_status(level, iocom.iunout, 1);
+  out1x(kDash29);
+  out1x("Read data from file.......100");
+  if (fault_id != 0) out1x("Write data to file........101");
+  out1x("Full data status..........110");
+  if (fault_id != 0) out1x("Display data .............111");
+  out1x("Generate random ..........120");
+  if (fault_id == 150) out1x("Rotate data...............130");
+  if (sttblk1.laxstt == 1) out1x("Optimal plane ............155");
+  out1x("Set plot symbols..........190");
+  level = 0;
+  tensor_data_status(level, iocom.iunout, 1);
+  out1x(kDash29);
+  out1x("Read data from file.......200");
+  if (tensor_id != 0) out1x("Write data to file........201");
+  out1x("Full data status..........210");
+  if (tensor_id != 0) {
+    out1x("Display data..............211");
+    out1x("Compute Sh Sv.............230");
+  }
+  if (fsblk1.islipfs == 1) {
+    out1x("Random search.............250");
+    out1x("Optimal stress ...........255");
+    if (sttblk1.lr0stt == 1) out1x("Optimize tensors..........260");
+  }
+  out1x("Set plot symbols..........290");
+  out1x(kDash43);
+  if (tensor_id != 0 && fsblk1.islipfs == 1) out1x("ANALYSE TENSOR + FAULTS...300");
+  if (fsblk1.nccfs >= 2 || sttblk1.nccstt >= 2) out1x("MAP TENSOR OR FAULTS......310");
+  out1x("Use command file.........5000");
+  out1x("Output level control ....5100");
+  out1x("QUIT ....................9999");
+  menutail();
+}
+
+namespace {
+
+// Command 130: back-tilting about the bedding.
+void rotate_faults() {
+  if (!fault_type_is(150)) {
+    warninghead(kProgName, kProgVers, kProgDate);
+    out1x("DATA TYPE = " + padded(fsblk2.typfsnam(fsblk1.itypfs), 25));
+    out1x("CANNOT ROTATE THIS DATA TYPE");
+    out1x("===> NO ACTION");
+    warningtail00();
+    return;
+  }
+  backtilt_faults();
+}
+
+// Stage 1: settings and console commands.
+void dispatch_settings(MainState& m, int& choice) {
+  int scratch = 0;
+  switch (choice) {
+    case 1: writesio(iocom.iunout); break;
+    case 2: swpinfo(scratch, 2); break;
+    case 10: sqorplot(0); break;
+    case 11: sspro(scratch, 2); break;
+    case 12: shstall(1, 2); break;
+    case 13: srepmohr(m.mohr_xlab, m.mohr_ylab, m.mohr_glab, m.mohr_np, m.mohr_ifull, 2); break;
+    case 14: snaxis(2); break;
+    case 15: splotparam2(0); break;
+    case 190: sfs(2); break;
+    case 290: sstt(2); break;
+    case 5000: altsio(m.cmd_unit, m.cmd_file, choice, 0); break;
+    case 5100: moutputn(0); break;
+    default: break;
+  }
+}
+
+// Stage 2: the plot file.
+void dispatch_plot_file(MainState& m, int choice) {
+  if (choice == 20 || (choice == 9999 && iocom.iplotopen == 1)) plend();
+  if (choice == 30) plinit(m.plot_file, 2);
+}
+
+// Stage 3: data and analysis commands.
+void dispatch_data(MainState& m, int choice) {
+  int level = 3;
+  switch (choice) {
+    case 100:
+      fsread0(0);
+      renew_plot_names(m);
+      break;
+    case 101: fswrite0(0); break;
+    case 110: fault_data_status(level, iocom.iunout, 0); break;
+    case 111: fsdisplay(0); break;
+    case 120: fsrangene(0); break;
+    case 130: rotate_faults(); break;
+    case 155: stt2cps(0); break;
+    case 200: sttread0(0); break;
+    case 201: sttwrite0(0); break;
+    case 210: tensor_data_status(level, iocom.iunout, 0); break;
+    case 211: sttdisplay(0); break;
+    case 230: stt2shv(0); break;
+    case 250: sttransearch(0); break;
+    case 255: fs2steff(0); break;
+    case 260: sttoptim(0); break;
+    case 300: fsxsttanalyse(0); break;
+    case 310: fsxsttmap(0); break;
+    default: break;
+  }
+}
+
 }  // namespace
 
 int qor_main() {
-  initsio2(5);
-  std::string cmdfile = "cmd.txt";
-  const int cmdunit = 15;
+  MainState m;
+  startup(m);
+  // The command starts at 0: a first answer that leaves it unchanged (a lone
+  // comma) must not dispatch anything.
   int choice = 0;
   for (;;) {
     mainmenuhead(kProgName, kProgVers, kProgDate);
-    if (level_on(2)) {
-      out1x(kDash43);
-      out1x("GENERAL PARAMETERS");
-      out1x(kDash43);
-      out1x("input/output status ....... 1");
-      out1x(kDash43);
-      out1x("Use command file.........5000");
-      out1x("Output level control ....5100");
-      out1x("QUIT ....................9999");
-      menutail();
-    }
+    if (level_on(2)) main_menu_body(m.plot_prefix, m.plot_file);
     int ierr = 0;
     ininteg1(choice, "your choice", ierr);
-    switch (choice) {
-      case 1:
-        writesio(iocom.iunout);
-        break;
-      case 5000:
-        altsio(cmdunit, cmdfile, choice, 0);
-        break;
-      case 5100:
-        moutputn(0);
-        break;
-      default:
-        break;
-    }
+    dispatch_settings(m, choice);
+    dispatch_plot_file(m, choice);
+    dispatch_data(m, choice);
     if (choice == 9999) break;
   }
+  maintail(kProgName, kProgVers, kProgDate);
   close_all_units();
   return kExitQuit;
 }

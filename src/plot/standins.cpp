@@ -1,0 +1,54 @@
+// Stand-ins for commands not built yet: the plot file, the page layout, the
+// plot attributes and the axes.  At start-up each prints its head and its
+// initialisation line; chosen as a command it prints a warning that the
+// command is not available yet and changes nothing.  The real routines
+// replace this file.
+#include <string_view>
+
+#include "plot/plot.hpp"
+#include "shell/blocks.hpp"
+#include "shell/iocom.hpp"
+
+namespace qor {
+
+namespace {
+
+constexpr Ident kSqorplot{"sqorplot", " 4.4", "29-04-2010"};
+// the page layout's start-up shows only the colour table's reset
+constexpr Ident kScolortable{"scolortable", " 1.3", "10-05-2009"};
+constexpr Ident kPlinit{"plinit", " 6.1", "14-05-2010"};
+constexpr Ident kPlend{"plend", " 6.0", "17-03-2009"};
+constexpr Ident kSplotparam2{"splotparam2", " 6.0", "14-05-2010"};
+constexpr Ident kSnaxis{"snaxis", " 2.1", "2012-05-09"};
+
+}  // namespace
+
+void sqorplot(int inter) {
+  if (inter == 4 || inter == 5) {
+    standin_init(kScolortable, "INITIALIZING COLOR TABLE:");
+    return;
+  }
+  standin_warning(kSqorplot);
+}
+
+void plinit(std::string&, int) { standin_warning(kPlinit); }
+
+void plend() { standin_warning(kPlend); }
+
+void splotparam2(int) { standin_warning(kSplotparam2); }
+
+void snaxis(int inter) {
+  if (inter == 4 || inter == 5) {
+    standin_init(kSnaxis, "INITIALIZING AXES");
+    return;
+  }
+  standin_warning(kSnaxis);
+}
+
+// The standard axes print nothing of their own: what shows is the axes'
+// initialisation.  Other modes return at once, as the real routine does.
+void sqoraxis(int inter) {
+  if (inter == 4 || inter == 5) snaxis(5);
+}
+
+}  // namespace qor
