@@ -24,7 +24,7 @@ void write_1x(int unit, std::string_view text) {
 void out1x(std::string_view text) { write_1x(iocom.iunout, text); }
 void err1x(std::string_view text) { write_1x(iocom.iunerrout, text); }
 
-void initsio2(int mode) {
+void iocom_set_defaults() {
   iocom.iunin = 5;
   iocom.iunout = 6;
   iocom.iunerrin = 5;
@@ -35,6 +35,10 @@ void initsio2(int mode) {
   iocom.lwito(2) = 1;
   iocom.lwito(3) = 0;
   iocom.ipause = 1;
+}
+
+void initsio2(int mode) {
+  iocom_set_defaults();
   submenuhead(own_ident("initsio2"));
   out1x("INITIALIZING INPUT/OUTPUT");
   if (mode == 0) writesio(iocom.iunout);

@@ -33,6 +33,9 @@ void write_1x(int unit, std::string_view text);
 void out1x(std::string_view text);
 void err1x(std::string_view text);
 
+// The default console state (what initsio2 sets, without printing).
+void iocom_set_defaults();
+
 // initsio2 -- sets every field of iocom to its default; prints its head and
 // "INITIALIZING INPUT/OUTPUT"; mode 0 also writes the status listing.
 void initsio2(int mode);

@@ -8,11 +8,14 @@
 #include "shell/commandfile.hpp"
 #include "shell/iocom.hpp"
 #include "shell/prompts.hpp"
+#include "shell/prompts_detail.hpp"
 #include "shell/text.hpp"
 
 namespace qor {
 
 namespace {
+
+using namespace prompt_detail;
 
 constexpr Ident kIninteg1{"ininteg1", "1.1", "08-03-2000"};
 constexpr Ident kInintegdef{"inintegdef", "1.3", "08-03-2000"};
@@ -24,12 +27,6 @@ constexpr Ident kInrealvindef{"inrealvinde", "1.5", "15-11-2005"};
 
 // Numbers are judged on the first 20 characters of the answer.
 constexpr std::size_t kAnswerWidth = 20;
-
-const std::string kDots(42, '.');
-const std::string kColons(35, ':');
-const std::string kStars(35, '*');
-
-bool level2() { return iocom.lwito(2) == 1; }
 
 std::string answer_text(const std::string& line, std::size_t width) {
   std::string s = line.substr(0, width);

@@ -7,11 +7,14 @@
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
 #include "shell/prompts.hpp"
+#include "shell/prompts_detail.hpp"
 #include "shell/text.hpp"
 
 namespace qor {
 
 namespace {
+
+using namespace prompt_detail;
 
 constexpr Ident kInchardef{"inchardef", "1.4", "08-03-2000"};
 constexpr Ident kInchar1{"inchar1", "1.4", "08-03-2000"};
@@ -20,12 +23,6 @@ constexpr Ident kInlogicdef2{"inlogicdef2", " 1.0", "08-03-2000"};
 
 // Texts with a default are judged on the first 80 characters of the answer.
 constexpr std::size_t kTextAnswerWidth = 80;
-
-const std::string kDots(42, '.');
-const std::string kColons(35, ':');
-const std::string kStars(35, '*');
-
-bool level2() { return iocom.lwito(2) == 1; }
 
 // A typed text stored in the caller's variable: cut and padded to its width,
 // or kept whole (a name) when the width is 0.

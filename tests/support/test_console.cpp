@@ -9,29 +9,12 @@
 
 namespace qor::test {
 
-namespace {
-
-void set_iocom_defaults() {
-  iocom.iunin = 5;
-  iocom.iunout = 6;
-  iocom.iunerrin = 5;
-  iocom.iunerrout = 6;
-  iocom.iplotopen = 0;
-  iocom.icmdopen = 0;
-  iocom.ipause = 1;
-  iocom.lwito(1) = 1;
-  iocom.lwito(2) = 1;
-  iocom.lwito(3) = 0;
-}
-
-}  // namespace
-
 TestConsole::TestConsole(const std::string& keyboard) : kb_(keyboard) {
   platform_use_fixed();
   random_seed(1);
   set_stop_handler(throwing_stop_handler);
   console_attach(kb_, out_, err_);
-  set_iocom_defaults();
+  iocom_set_defaults();
 }
 
 TestConsole::~TestConsole() {
