@@ -1,5 +1,5 @@
-// Stand-ins for commands not built yet: the tensor input, the tensor output
-// and the horizontal stress directions.  At start-up each prints its head
+// Stand-ins for commands not built yet: the tensor output and the
+// horizontal stress directions.  At start-up each prints its head
 // and its initialisation line; chosen as a command it prints a warning that
 // the command is not available yet and changes nothing (the tensor data set
 // stays as it is).  The real routines replace this file.
@@ -13,13 +13,10 @@ namespace qor {
 
 namespace {
 
-constexpr Ident kSttread0{"sttread", " 8.4", "20-04-2009"};
 constexpr Ident kSttwrite0{"sttwrite", " 5.6", "12-05-2010"};
 constexpr Ident kStt2shv{"stt2shv", " 1.4", "23-01-2008"};
 
 }  // namespace
-
-void sttread0(int mode) { standin_command(kSttread0, "INITIALIZING STRESS TENSOR DATA INPUT", mode); }
 
 void sttwrite0(int mode) { standin_command(kSttwrite0, "INITIALIZING STRESS TENSOR DATA OUTPUT", mode); }
 

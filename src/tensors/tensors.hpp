@@ -93,16 +93,85 @@ struct Sttblk2 {
 extern Sttblk2 sttblk2;
 
 // stttype -- constructs the tensor data set and sets its data type.
-//   idtyp  in-out  a type id; on return the id of the type selected
-//   inter  5 initialise: the type table of the 13 types, the set empty
-//            (type 0, title and file name "none", no tensors); idtyp := 0
-//          the other modes (setting and extending a type) are not built
-//          yet: a warning block, nothing changes (idtyp included)
+//   idtyp  in-out  a type id; on return the id of the type the call selected
+//                  (after a refused setting or extension, the refused one)
+//   inter  mode:
+//     0, 1   set the type idtyp (0: after the selection menu).  The loaded
+//            type (not 0) keeps its tensors; another type empties the set
+//            (title and file name "none", nstt 0) and lays out its columns.
+//     2, 3   the same from the loaded type (3 only returns its id)
+//     4, 5   build the type table and make the set empty, type 0 (4: then
+//            the selection menu and the type chosen)
+//     10, 11 extend the loaded basic type to its "+aSh,iv" type (id + 10),
+//            keeping the tensors (10: after the selection menu)
+//   An id not in the table: error block "NO SUCH DATA TYPE AVALAIBLE", then
+//   type 0 (mode 1 empties the set).  An extended type in modes 0..5: warning
+//   "CANNOT SET THIS TYPE", nothing changes.  An extension that does not
+//   match the loaded type: error "DATA EXTENSION FAILURE:", nothing changes.
+//   Other modes: a warning, nothing changes.
 //   Reads and writes: sttblk1, sttblk2.   Reads: iocom.
 void stttype(int& idtyp, int inter);
 
 // The tensor data set's status listing: datastatus4 with the fields of
 // sttblk1 and sttblk2 and the limits 3000, 20, 17, 4, 2.
 void tensor_data_status(int& ilist, int iunit, int inter);
+
+// ---------------------------------------------------------------------------
+// Tensor input (main command 200).
+
+// Record sttreadsave: the settings of the tensor input, kept for the whole
+// run, reset by sttread0 modes 4 and 5.  The header-line numbers are those
+// proposed to the tabular reader at the next tensor read (the fault input
+// keeps its own).
+struct Sttreadsave {
+  int iskip = 0;       // header lines of a tabular file [2]
+  int ititle = 0;      // line of the title [1]
+  int iheader = 0;     // line of the quoted column names [2]
+  int ndisp = 0;       // lines shown by the header dialogue [3]
+  float tol1 = 0.0f;   // |Si.Sj| beyond it: listed by the orthogonality check [0.0174]
+  float tol2 = 0.0f;   // |Si.Sj| beyond it: listed in a warning block [0.0262]
+  float r0arb = 0.0f;  // r0 given to tensors read without one [0.5]
+};
+extern Sttreadsave sttreadsave;
+
+// sttread0 -- the tensor input command: type, format, arbitrary r0, read.
+//   mode 4, 5  initialise (sttreadsave, nfmtstt := 1, ifmtinstt := 1)
+//   other      the menu, until the answer 99
+//   A read (answer 1000) applies the selected type (stttype mode 1), reads
+//   the file on unit 12 -- tabular formats through readreal6, "P,T only"
+//   records here -- generates labels, r0 ("P,T only") and ids 1..nstt, and
+//   completes the tensors (complete_read_tensors).  A failed read leaves
+//   type 0, no tensors.  The catalogue formats of type 253 (2 "CMT-ndk",
+//   3 "CMT-dek") are offered but not read yet: a warning, the loaded set
+//   stays as it is.
+//   Reads and writes: sttblk1, sttblk2, sttreadsave.   Reads: iocom.
+void sttread0(int mode);
+
+// complete_read_tensors -- after a read, tensors 1..nstt of the loaded type,
+// given in degrees as Euler angles (200, 202, 203) or as axes (250, 252,
+// 253; S1 and S3 only for type 250 format 2 and type 253 format 4, by
+// ifmtinstt), get consistent Euler angles (theta in [0, 2pi), phi in
+// [0, pi/2], psi in [-pi/2, pi/2]), an orthonormal frame with S1 and S3
+// down, and the azimuth and plunge of the three axes (radians).  Read axes
+// are checked for orthogonality (tol1, tol2 of sttreadsave).  Prints its
+// progress and ends with the menu tail.
+//   Reads and writes: sttblk1.   Reads: sttreadsave, iocom.
+void complete_read_tensors();
+
+// ---------------------------------------------------------------------------
+// Axes frame <-> azimuth and plunge columns, for tensors i1..i2 of the
+// loaded set (type not 0).  Angles in radians.  i2 < i1 changes nothing.
+
+// sg2ap2 -- the azimuth and plunge of S1, S2, S3 from the frame columns
+// (cc2lln: a vertical axis has azimuth +0; an upward axis a negative
+// plunge); azimuths reduced into [0, 2pi).
+void sg2ap2(int i1, int i2);
+// ap2sg2 -- each frame column the unit vector of its axis; no check.
+void ap2sg2(int i1, int i2);
+// ap132sg -- S1 and S3 from their angles, S2 = S3 x S1 made unit.  A cross
+// product whose length is outside [0.9, 1.1] is reported (error block); a
+// zero one makes the frame the identity.  S1 and S3 are never changed; the
+// S2 angle columns are neither read nor written.
+void ap132sg(int i1, int i2);
 
 }  // namespace qor

@@ -1,5 +1,5 @@
-// tensors_standins -- the tensor commands not built yet: the tensor input,
-// the tensor output and the horizontal stress directions.  Each is a
+// tensors_standins -- the tensor commands not built yet: the tensor output
+// and the horizontal stress directions.  Each is a
 // stand-in (standins.cpp): at start-up it prints its head and its
 // initialisation line; chosen as a command it reports that the command is
 // not available yet and changes nothing.  The real routines replace these
@@ -10,9 +10,6 @@
 #pragma once
 
 namespace qor {
-
-// sttread0 -- stress tensor input (main command 200).
-void sttread0(int mode);
 
 // sttwrite0 -- stress tensor output (main command 201).
 void sttwrite0(int mode);
