@@ -138,4 +138,73 @@ void simultfs(int& iplane, int inter);
 // the writer and the generator call it.
 void fault_data_status(int& ilist, int iunit, int inter);
 
+// ---------------------------------------------------------------------------
+// Fault input.
+
+// ---------------------------------------------------------------------------
+// Fault output, synthetic faults, back-tilting.
+
+// fswrite0 -- fault data output (main command 101).
+//   inter  4, 5: initialise (no file open, layout 1) and return; any other
+//          value runs the layout menu until 99.
+//   Layouts by type: 100 four (A&R with slip azimuth and plunge, the same
+//   with the id, "Tabulated modified Etchecopar", "Etchecopar's faille");
+//   200, 300, 313, 320, 323 one each; 150 lists one it refuses; any other
+//   type is refused on entry.  Files go to unit 55, created "new" (never
+//   overwritten) at the first write of a visit, appended to while the user
+//   keeps them open, closed when the command is left.  Ids and coordinates
+//   too wide for their field are written whole in the tab-separated layouts.
+//   Reads: fsblk1, fsblk2, iocom.   Writes: nfmtfs, ifmtoutfs, fmtfsnam,
+//   rfs columns 10, 11 (slip azimuth and plunge, layouts 100/1 and 100/2).
+//   Reports: warnings for a type or layout it cannot write, an unknown
+//   answer, a file already open, ids too wide for columns 70-72; an error
+//   block for a failed write or close (the file is closed, the menu back).
+void fswrite0(int inter);
+
+// ak2etd -- strike and rake ("A&R", degrees) in the Etchecopar notation:
+//   ddcp dip-direction letter (of strike + 90), pitch in [0, 90], pitchcp
+//   the letter of the strike end the pitch is measured from, sense "N", "I",
+//   "S" or "D" (normal, inverse, sinistral, dextral).  dip is not used; pitch
+//   may be the caller's rake variable.  Prints nothing.
+void ak2etd(std::string& ddcp, float& pitch, std::string& pitchcp, std::string& sense, float strike, float dip,
+            float rake);
+
+// fsrangene -- synthetic faults (main command 120).
+//   inter  4, 5: settings to their defaults (100 data of type 100) and
+//          return; any other value runs the menu until 99.
+//   A generation sets the type (fstype mode 1) and fills the whole set:
+//   title "Synthetic", file name "None_Generated", ids 1..n, angles, frames
+//   and, for type 300, the auxiliary plane and blank labels.
+//   Reads: iocom, anglerad.   Writes: fsblk1, fsblk2 (through fstype too).
+//   Reports: warnings for an unknown answer and a type it cannot make.
+void fsrangene(int inter);
+
+// fsrand3 -- random strike, dip, rake (radians) for elements i1..i2 of
+//   arrays declared with ndim elements (element i is aza[i-1]).  Three draws
+//   of rand per datum, strike, dip, rake, datum after datum: strike uniform
+//   in [0, 2pi), cos(dip) uniform in [0, 1], rake uniform in (-pi, pi].
+//   Other elements are not touched; i2 < i1 does nothing.
+//   Reads: anglerad.   Writes: the state of the random source.
+void fsrand3(float* aza, float* dipa, float* rakea, int ndim, int i1, int i2);
+
+// stratrotate -- back-tilts fault frames about the bedding of their site.
+//   out: azir, dipr, rak2  rotated strike [0, 2pi), dip [0, pi/2], rake
+//                          (-pi, pi]
+//        eg2               rotated frames, normal pointing down
+//   in:  azi, dip, rak     measured angles (not read: the frames carry them)
+//        eg1               measured frames
+//        azist, dipst      bedding strike and dip
+//   Each frame turns by -dipst about the bedding strike (the bedding comes
+//   back to horizontal).  Arrays of nmax elements (frames 9 floats each),
+//   elements 1..ndata.   Reads: anglerad.   Prints nothing (se1232eu
+//   reports frame entries beyond 1).
+void stratrotate(float* azir, float* dipr, float* rak2, float* eg2, const float* azi, const float* dip,
+                 const float* rak, const float* eg1, const float* azist, const float* dipst, int ndata, int nmax);
+
+// backtilt_faults -- main command 130 on a type-150 set: extends it to type
+// 200 (fstype mode 11, plane set 2 active), back-tilts every fault into
+// plane set 2 and prints the count.  Any other type: fstype's extension
+// error, nothing rotated.   Writes: fsblk1 (rfs columns 6-8, egfs set 2).
+void backtilt_faults();
+
 }  // namespace qor
