@@ -1,0 +1,22 @@
+// misfit_stage -- the second stage of the misfit engine (used by
+// sttonfs2.cpp only): the name of the tensors' misfit variable, the
+// individual misfit of each fault and the global misfit of a tensor.
+#pragma once
+
+#include "shell/blocks.hpp"
+
+namespace qor {
+
+// The identity under which the engine reports.
+inline constexpr Ident kSttonfsIdent{"sttonfs", "14.6", "31-08-2005"};
+
+// varsttnam(ivftmstt) := "ftm", the plane choice, ".", the percentage with
+// one decimal, "%", cut to 10 characters ("ftm1.100.0", "ftm4.50.0%").
+void name_misfit_variable();
+
+// Individual misfits of faults 1..nfs for tensor it (layer kftm) from the
+// angles of planes pa..pb, then the tensor's global misfit into its misfit
+// variable.
+void tensor_misfit(int it, int pa, int pb);
+
+}  // namespace qor
