@@ -141,6 +141,20 @@ void fault_data_status(int& ilist, int iunit, int inter);
 // ---------------------------------------------------------------------------
 // Fault input.
 
+// fsread0 -- fault data input (main command 100).
+//   inter  4, 5: initialise (format index 1, header numbers 2, 1, 2, 3) and
+//          return; any other value runs the menu of data type and input
+//          format until 99 (1000 reads).
+//   A read applies the chosen type (fstype mode 1), reads the file by the
+//   path of its format (tabular through readreal6; CMT dek and ndk, FPFIT,
+//   HASH and Geoframe records; dip-direction and field-notebook paths) and
+//   finishes the data: radians, frames, the second nodal plane of one-plane
+//   formats, ids, labels.  A failed or refused read leaves type 0, no data,
+//   title and file name "none".
+//   Reads and writes: fsblk1, fsblk2, fsreadsave (fsread0_paths.hpp).
+//   Reads: iocom, anglerad.
+void fsread0(int inter);
+
 // ---------------------------------------------------------------------------
 // Fault output, synthetic faults, back-tilting.
 

@@ -8,7 +8,6 @@
 #include "analysis/analysis.hpp"
 #include "displays/displays.hpp"
 #include "faults/faults.hpp"
-#include "faults/faults_standins.hpp"
 #include "histograms/histograms.hpp"
 #include "maps/maps.hpp"
 #include "math/math.hpp"
