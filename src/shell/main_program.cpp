@@ -26,7 +26,6 @@
 #include "shell/text.hpp"
 #include "stereo/stereo.hpp"
 #include "tensors/tensors.hpp"
-#include "tensors/tensors_standins.hpp"
 
 namespace qor {
 

@@ -4,10 +4,10 @@
 //   Six types can be read: 200, 202, 203 (Euler angles) and 250, 252, 253
 //   (azimuth and plunge of the axes).  Tabular files go through readreal6;
 //   the "P,T only" layouts (S1 = P and S3 = T, azimuth and plunge) are read
-//   record by record here.  After a read, labels, r0 ("P,T only") and ids
+//   record by record here, the CMT catalogue events of type 253 by
+//   read_cmt_tensors.  After a read, labels, r0 (fixed layouts) and ids
 //   are generated and complete_read_tensors gives every tensor its Euler
 //   angles, frame and three axes.  A failed read leaves type 0, no tensors.
-//   The catalogue formats of type 253 are offered but not read yet.
 //   Reads and writes: sttblk1, sttblk2, sttreadsave.   Reads: iocom.
 //   Reports: warnings for an unreadable type, a refused read, an unknown
 //   answer, a full array; an error block for an unreadable record.
@@ -181,16 +181,6 @@ void refuse_read(const Selection& sel) {
   warningtail00();
 }
 
-// The catalogue layouts come with their own reader; until then the loaded
-// set is left as it is.
-void format_not_available() {
-  warninghead(kSttread);
-  out1x("format    = " + format_name(sttblk1.ifmtinstt));
-  out1x("FORMAT NOT AVAILABLE YET");
-  out1x("==> NO ACTION");
-  warningtail00();
-}
-
 // The outcome of reading the records of a fixed-layout file.
 struct RecordsRead {
   bool failed = false;
@@ -311,7 +301,15 @@ bool read_fixed_layout(std::string_view desc, const SttFormat& f) {
   Sttblk2& t = sttblk2;
   opef2(t.finamstt, desc, kUnit, "old", 0);
   name_fixed_layout_columns(f.id);
-  const RecordsRead rec = read_pt_records();
+  RecordsRead rec;
+  if (f.reader == Reader::pt_only) {
+    rec = read_pt_records();
+  } else {
+    const CmtRead c = read_cmt_tensors(kUnit, f.reader == Reader::cmt_ndk ? CmtLayout::ndk : CmtLayout::dek);
+    rec.failed = c.failed;
+    rec.number = c.number;
+    rec.n = c.n;
+  }
   if (rec.failed) {
     errorhead(kSttread);
     std::string cnum;
@@ -406,8 +404,6 @@ void sttread0(int mode) {
       const SttFormat* f = format_of(sel.idtyp, b.ifmtinstt);
       if (!readable(sel.idtyp) || b.ifmtinstt > b.nfmtstt || f == nullptr) {
         refuse_read(sel);
-      } else if (f->reader == Reader::cmt_ndk || f->reader == Reader::cmt_dek) {
-        format_not_available();
       } else {
         read_file(sel);
       }

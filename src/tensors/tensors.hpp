@@ -142,8 +142,7 @@ extern Sttreadsave sttreadsave;
 //   records here -- generates labels, r0 ("P,T only") and ids 1..nstt, and
 //   completes the tensors (complete_read_tensors).  A failed read leaves
 //   type 0, no tensors.  The catalogue formats of type 253 (2 "CMT-ndk",
-//   3 "CMT-dek") are offered but not read yet: a warning, the loaded set
-//   stays as it is.
+//   3 "CMT-dek") are read record by record (read_cmt_tensors).
 //   Reads and writes: sttblk1, sttblk2, sttreadsave.   Reads: iocom.
 void sttread0(int mode);
 
@@ -173,5 +172,89 @@ void ap2sg2(int i1, int i2);
 // zero one makes the frame the identity.  S1 and S3 are never changed; the
 // S2 angle columns are neither read nor written.
 void ap132sg(int i1, int i2);
+
+// ---------------------------------------------------------------------------
+// CMT catalogue events as tensors (type 253, input formats 2 "CMT-ndk" and
+// 3 "CMT-dek"), for the tensor input command.
+
+enum class CmtLayout { ndk, dek };
+
+// The outcome of reading the events of a catalogue file.
+struct CmtRead {
+  bool failed = false;  // a field that is not a number (or a failed read)
+  int number = 0;       // the event being read at the failure
+  int n = 0;            // complete events, stored in rows 1..n
+};
+
+// read_cmt_tensors -- reads the events of the file open on unit into rows
+// 1, 2 ... of the loaded set (type 253 laid out): longitude, latitude and
+// depth (km) as written; S3, S2, S1 from the first, second and third axis
+// groups, plunge and azimuth in degrees; the label (ndk: columns 1-16 of
+// line 2; dek: columns 1-8 of line 1).  The title becomes the set's file
+// name first.  Reading ends at the end of the file (a partly read event is
+// not counted), at an unreadable field (failed, with its event number; the
+// row may be partly written) or after event 3000 (warning "reached array
+// size").  nstt, r0, ids and the completion are the caller's.
+//   Reads: sttblk1 (layout), sttblk2.finamstt.   Writes: sttblk1.rstt,
+//   sttblk2.cstt, sttblk2.titstt.
+CmtRead read_cmt_tensors(int unit, CmtLayout layout);
+
+// ---------------------------------------------------------------------------
+// Tensor output (main command 201).
+
+// sttwrite0 -- the tensor output command: the layout menu of the loaded
+// type and the writing of the set to a new tabular text file on unit 56.
+//   mode 4, 5  initialise (no file open, ifmtoutstt := 1)
+//   other      the menu, until the answer 99 (type 0: a warning, no menu)
+//   The file: the quoted title, the quoted column names (TAB between), one
+//   line per tensor of fixed-width fields each followed by a TAB, and the
+//   quoted label; angles in degrees.  The name proposed is the base name of
+//   the set's file followed by the layout's suffix, in the current directory;
+//   status "new" (never overwrites).  While the user keeps the file open,
+//   further writes of the visit append to it; leaving closes it.
+//   Reads: sttblk1, sttblk2, iocom.   Writes: nfmtstt, ifmtoutstt, fmtsttnam.
+//   Reports: a failed write or close in an error block.
+void sttwrite0(int mode);
+
+// ---------------------------------------------------------------------------
+// Horizontal stresses (main command 230).
+
+// stt2shv -- extends the loaded basic type to its "+aSh,iv" type and fills
+// AzShmax, iSv and Vquality of every tensor; lists the tensors whose
+// steepest axis plunges less than the minimum (70 degrees at start).
+//   inter 4, 5  initialise the settings;  other  the menu, until 99.
+//   Reads and writes: sttblk1 (through stttype mode 11).   Reads: iocom.
+void stt2shv(int inter);
+
+// siap2sv2 -- for tensors i = 1..n, from the azimuths and plunges of S1, S2,
+// S3 (radians; a plunge counts by its absolute value):
+//   isv(i)   the axis with the largest absolute plunge (first on ties; 0 when
+//            all three are 0)
+//   azsh(i)  the azimuth of the maximum horizontal stress, in [0, pi): along
+//            the most horizontal axis when it is S1, or S2 with S1 steepest;
+//            across it when it is S3, or S2 with S3 steepest
+//   ivq(i)   1 when the largest absolute plunge is at least plmin, else 0
+//   An absolute plunge above pi/2 + 1e-5 is reported (error blocks) and taken
+//   as that bound.  Arrays hold element i at [i-1].  Reads: anglerad, anglerads.
+void siap2sv2(float* azsh, int* isv, int* ivq, const float* az1, const float* pl1, const float* az2,
+              const float* pl2, const float* az3, const float* pl3, float plmin, int n);
+
+// writepbsv2 -- lists on iunit the tensors i = 1..n with ivq(i) = 0: a header
+// and one 73-character row each (degrees).  On the console (unit 6) the
+// separator is "|" and the header stands between two rules of 72 '-'; on any
+// other unit the separator is TAB and there are no rules.
+void writepbsv2(const float* azsh, const int* isv, const int* ivq, const float* az1, const float* pl1,
+                const float* az2, const float* pl2, const float* az3, const float* pl3, int n, int iunit);
+
+// ---------------------------------------------------------------------------
+// Ranking by misfit.
+
+// sttsort -- ranks tensors 1..n by misfit and rewrites lines 1..nkeep with
+// the nkeep best, in increasing misfit: the Euler angles, r0, misfit, S1-S3
+// azimuths and plunges, and the axis frames move; nothing else does (ids,
+// labels, coordinates, AzShmax, iSv, Vquality, nstt).  istt column 4 keeps
+// the ranking; rstt column 16 is the work buffer.  0 <= nkeep <= n <= 3000.
+//   Reads and writes: sttblk1.   Prints nothing.
+void sttsort(int nkeep, int n);
 
 }  // namespace qor

@@ -302,19 +302,6 @@ TEST_F(SttReadTest, TheArraySizeStopsTheRecordsWithAWarning) {
   }
 }
 
-TEST_F(SttReadTest, CatalogueFormatsAreNotAvailableAndKeepTheLoadedSet) {
-  ASSERT_TRUE(run("1000\n" + tabular_answers(fixture("euler_vertical.txt")) + "99\n"));
-  ASSERT_EQ(sttblk1.nstt, 1);
-  for (const char* fmt : {"2", "3"}) {
-    SCOPED_TRACE(fmt);
-    con.clear();
-    ASSERT_TRUE(run(std::string("100\n253\n99\n") + fmt + "\n1000\n\n99\n"));
-    EXPECT_TRUE(contains(con.out(), " FORMAT NOT AVAILABLE YET\n"));
-    EXPECT_EQ(loaded_id(), 200);
-    EXPECT_EQ(sttblk1.nstt, 1);
-  }
-}
-
 // ---------------------------------------------------------------------------
 // Header-line settings belong to the tensor input.
 
