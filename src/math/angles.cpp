@@ -21,10 +21,14 @@ void rad2deg(float* out, const float* in, int n) {
 }
 
 // panglerad -- polar angle of (x, y) in (-pi, pi]; the cases in this order:
-// x > 0; x = 0 (y >= 0 gives pi/2, so (0, 0) gives pi/2); x < 0.
+// x > 0; x = 0 (y >= 0 gives pi/2, so (0, 0) gives pi/2); x < 0.  When a
+// coordinate is not a number no case applies and the result is NaN.
 float panglerad(float x, float y) {
   if (x > 0.0f) return std::atan(y / x);
-  if (x == 0.0f) return y >= 0.0f ? anglerad.pi_2 : -anglerad.pi_2;
+  if (x == 0.0f) {
+    if (y >= 0.0f) return anglerad.pi_2;
+    if (y < 0.0f) return -anglerad.pi_2;
+  }
   if (x < 0.0f) {
     if (y >= 0.0f) return std::atan(y / x) + anglerad.pi;
     if (y < 0.0f) return std::atan(y / x) - anglerad.pi;
@@ -36,7 +40,10 @@ float panglerad(float x, float y) {
 // single precision before it is converted.
 float pangledeg(float x, float y) {
   if (x > 0.0f) return deg(std::atan(y / x));
-  if (x == 0.0f) return y >= 0.0f ? 90.0f : -90.0f;
+  if (x == 0.0f) {
+    if (y >= 0.0f) return 90.0f;
+    if (y < 0.0f) return -90.0f;
+  }
   if (x < 0.0f) {
     if (y >= 0.0f) return 180.0f + deg(std::atan(y / x));
     if (y < 0.0f) return -180.0f + deg(std::atan(y / x));

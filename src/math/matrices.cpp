@@ -16,7 +16,7 @@
 namespace qor {
 
 namespace {
-constexpr Ident kMinv2d{"minv2d", "", ""};
+constexpr Ident kMinv2d = own_ident("minv2d");
 }  // namespace
 
 void m33x33(float* a, const float* b, const float* c) {

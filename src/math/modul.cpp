@@ -24,7 +24,7 @@ namespace qor {
 namespace {
 
 void report_zero_period(std::string_view routine, const std::string& period_text) {
-  warninghead(routine, "", "");
+  warninghead(own_ident(routine));
   out1x("period = " + period_text);
   out1x("==> NO ACTION");
   warningtail00();

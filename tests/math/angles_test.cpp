@@ -285,7 +285,14 @@ TEST_F(AnglesTest, PolarAngles) {
   }
   EXPECT_EQ(pangledeg(0.0f, 0.0f), 90.0f);
   EXPECT_EQ(panglerad(-1.0f, 0.0f), anglerad.pi);
-  EXPECT_TRUE(std::isnan(panglerad(kNaN, 1.0f)));
+  // No case applies to a coordinate that is not a number: NaN, also on the
+  // y axis (x = 0), not -pi/2.
+  for (const float x : {kNaN, 0.0f, -1.0f, 1.0f}) {
+    SCOPED_TRACE(x);
+    const float y = std::isnan(x) ? 1.0f : kNaN;
+    EXPECT_TRUE(std::isnan(panglerad(x, y)));
+    EXPECT_TRUE(std::isnan(pangledeg(x, y)));
+  }
 
   std::vector<float> x = {1.0f, -1.0f, 0.0f};
   std::vector<float> y = {1.0f, -1.0f, 0.0f};
@@ -356,9 +363,12 @@ TEST_F(AnglesTest, LineToPlaneAngle) {
       EXPECT_NEAR(ang[i], want[i], 2e-6);
     }
   }
-  // A line along the strike lies in the plane; the pole is its normal.
+  // A line along the strike lies in the plane; the pole is its normal.  At
+  // the dip 0.0187 the cosine of the pole's angle to the normal rounds to
+  // 1.00000012 in single precision: clamped, not NaN.
   const float zero = 0.0f;
-  for (float dip : {0.0f, 0.3f, anglerad.pi_2}) {
+  for (float dip : {0.0f, 0.3f, 0.0187f, anglerad.pi_2}) {
+    SCOPED_TRACE(dip);
     float a = -1.0f;
     tpd2ang(&a, &zero, &zero, &dip, 1);
     EXPECT_EQ(a, 0.0f);

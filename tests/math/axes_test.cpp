@@ -81,6 +81,9 @@ TEST_F(AxesTest, EdgeCases) {
       {0, pi_2, pi_2, 0, nan, 0.0, nan, {0, 0, 1}, {0, 1, 0}, "S1 vertical: azimuth formula"},
       {0, 0, pi_2, 0, kPi / 2, kPi / 2, 0.0, {1, 0, 0}, {0, 1, 0}, "S1 horizontal: plunge formula"},
       {0, 0, -pi_2, 0, kPi / 2, kPi / 2, kPi, {1, 0, 0}, {0, -1, 0}, "S2 on the far side, plunge 0"},
+      // theta = pi/2, phi = 0: D = pi, so psi = A + pi with A = atan(tan(pi)) = 0.
+      {0, pi_2, 3 * pi_2, 0, kPi / 2, 0.0, kPi, {0, 0, 1}, {0, -1, 0},
+       "S2 on the far side, plunge 0: azimuth formula"},
       {0.3f, -pi / 6, 0.3f + pi_2, 0, nan, 2 * kPi / 3, nan,
        {std::cos(kPi / 6) * std::cos(0.3), std::cos(kPi / 6) * std::sin(0.3), -0.5},
        {-std::sin(0.3), std::cos(0.3), 0}, "S1 pointing up"},

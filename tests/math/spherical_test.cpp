@@ -120,6 +120,35 @@ TEST_F(SphericalTest, RoundTripAnglesVectorsAngles) {
   EXPECT_EQ(y, lat2);
 }
 
+// The other way round: vectors of any length, to angles and back, give the
+// unit vector of the same direction (reference: the vector divided by its
+// norm in double).
+TEST_F(SphericalTest, RoundTripVectorsAnglesVectors) {
+  struct Case {
+    float x, y, z;
+    const char* why;
+  };
+  const Case cases[] = {
+      {2.0f, 0.0f, 0.0f, "twice a unit vector"},
+      {1.00004f, 0.0f, 0.0f, "normalised silently"},
+      {0.3f, -0.4f, 1.2f, "long, steep"},
+      {-0.01f, 0.02f, -0.005f, "short, upward"},
+      {0.0f, 0.0f, -3.0f, "vertical upward"},
+      {-0.6f, 0.8f, 0.0f, "unit, horizontal"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    float lon, lat, x, y, z;
+    cc2lln(&lon, &lat, &c.x, &c.y, &c.z, 1);
+    ll2ccn(&x, &y, &z, &lon, &lat, 1);
+    const double v[3] = {c.x, c.y, c.z};
+    const double r = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    EXPECT_NEAR(x, v[0] / r, 8 * kEps);
+    EXPECT_NEAR(y, v[1] / r, 8 * kEps);
+    EXPECT_NEAR(z, v[2] / r, 8 * kEps);
+  }
+}
+
 // Points carried by a matrix: the product in double.
 TEST_F(SphericalTest, PointsCarriedByAMatrix) {
   const float m[9] = {0.36f, 0.48f, -0.8f, -0.8f, 0.6f, 0.0f, 0.48f, 0.64f, 0.6f};
