@@ -4,6 +4,7 @@
 // (heads and tails of the shell, lines of one blank and their items).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -168,6 +169,26 @@ TEST(Sfheader1, ANegativeNumberOfHeaderLinesBecomesZero) {
       << "iheader is not tested again during the dialog";
 }
 
+TEST(Sfheader1, FewerHeaderLinesResetTheTitleLineOnlyAtTheNextCall) {
+  TestConsole tc(lines({"110", "1", "99", ""}));
+  iocom.ipause = 1;
+  std::istringstream in("a\nb\nc\n");
+  unit_attach_input(kUnit, in, "h.txt");
+  int ierr = 0, ndisp = 3, iskip = 2, ititle = 2, iheader = 1;
+  sfheader1(ierr, ndisp, iskip, ititle, iheader, "h.txt", kUnit, 0);
+  EXPECT_EQ(iskip, 1);
+  EXPECT_EQ(ititle, 2) << "nothing is reset during the dialog";
+  EXPECT_EQ(readrealsetup.ititle, 2);
+  const std::string out = tc.out();
+  EXPECT_FALSE(has(out, " ===> RESET ititle"));
+  EXPECT_TRUE(has(out, lines({" ==>Line nb:   2 = Data ====================", " b"})))
+      << "the title line is now shown as data";
+  tc.clear();
+  sfheader1(ierr, ndisp, iskip, ititle, iheader, "h.txt", kUnit, 1);
+  EXPECT_EQ(ititle, 0);
+  EXPECT_TRUE(has(tc.out(), lines({" ititle =   2 > iskip =   1", " ===> RESET ititle =   0"})));
+}
+
 TEST(Sfheader1, HelpText) {
   TestConsole tc(lines({"900", "99"}));
   std::istringstream in("x\n");
@@ -233,6 +254,166 @@ TEST(Scol2var2, TwoVariablesOnOneArrayColumnAndTooMany) {
   EXPECT_EQ(readrealsetup.nvar, 3);
   EXPECT_EQ(readrealsetup.jfcol(1), 4);
   EXPECT_EQ(readrealsetup.namvar(2), "b          ");
+}
+
+// A two-variable mapping over an open three-column file, with the dialog.
+struct MappingDialog {
+  std::istringstream file{"'T'\n'a' 'b' 'c'\n1 2 3\n"};
+  int jcola[5] = {1, 2, 3, 4, 5};
+  int jfcola[5] = {1, 2, 3, 4, 5};
+  std::string namvara[5] = {"x", "y", "z", "u", "v"};
+  std::string namrcol[4];
+  int ierr = -1, nvar = 2, ncol = -1;
+
+  MappingDialog() {
+    unit_attach_input(kUnit, file, "m.txt");
+    readrealsetup = Readrealsetup{};
+    readrealsetup.ititle = 1;
+    readrealsetup.iheader = 2;
+  }
+  void run(int ialter, int inter = 0) {
+    scol2var2(ierr, jcola, jfcola, namvara, nvar, 5, namrcol, ncol, 4, "m.txt", kUnit, ialter, inter);
+  }
+};
+
+TEST(Scol2var2, WhatEachAlterationLevelAsks) {
+  struct Case {
+    int ialter;
+    std::vector<std::string> keys;
+    std::vector<std::string> asked;  // prompts, in order
+    int jcol1, jfcol1;
+    std::string name1;
+    const char* why;
+  };
+  const Case cases[] = {
+      {0, {"1", "99"}, {}, 1, 1, "x", "0: a variable's number only shows the listing again"},
+      {1, {"1", "3", "99"}, {" Enter New file column nb"}, 1, 3, "x", "1: the file column only"},
+      {2, {"1", "2", "3", "99"}, {" Enter New array column nb", " Enter New file column nb"}, 2, 3, "x",
+       "2: the array column, then the file column"},
+      {3, {"1", "Renamed", "2", "3", "99"},
+       {" Enter New variable name", " Enter New array column nb", " Enter New file column nb"}, 2, 3, "Renamed",
+       "3: the name too"},
+      {1, {"200", "99"}, {}, 1, 1, "x", "200 below level 4 does nothing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    std::string script;
+    for (const auto& k : c.keys) script += k + "\n";
+    TestConsole tc(script);
+    iocom.ipause = 0;
+    MappingDialog d;
+    d.run(c.ialter);
+    const std::string out = tc.out();
+    EXPECT_EQ(d.jcola[0], c.jcol1);
+    EXPECT_EQ(d.jfcola[0], c.jfcol1);
+    EXPECT_EQ(trimmed(d.namvara[0]), c.name1);
+    EXPECT_EQ(readrealsetup.jfcol(1), c.jfcol1) << "what is stored is what gets read";
+    EXPECT_EQ(has(out, " Modifying correspondance"), !c.asked.empty());
+    std::size_t at = 0;
+    for (const auto& prompt : c.asked) {
+      at = out.find("\n" + prompt + "\n", at);
+      EXPECT_NE(at, std::string::npos) << prompt;
+    }
+    EXPECT_FALSE(has(out, " Enter total nb of variables to store"));
+    if (c.ialter == 0) {
+      EXPECT_TRUE(has(out, lines({" | 1|x         | 1|a         | 1|a         |",
+                                  " | 2|y         | 2|b         | 2|b         |", " " + std::string(43, '-'),
+                                  " Change listing type .............300"})))
+          << "no command numbers, the table closed by dashes";
+    } else {
+      EXPECT_TRUE(has(out, " | 2|y         | 2|b         | 2|b         | 2\n"));
+    }
+  }
+}
+
+TEST(Scol2var2, ChangingTheNumberOfVariables) {
+  struct Case {
+    std::string count;
+    int nvar;
+    std::vector<int> jcola, jfcola;  // variables 1..5 afterwards
+    std::vector<std::string> names;
+    const char* why;
+  };
+  // before: 3 variables, array columns 2 1 4, file columns 3 1 2
+  const Case cases[] = {
+      {"5", 5, {2, 1, 3, 4, 4}, {3, 1, 3, 4, 5}, {"p", "q", "Variable.3", "Variable.4", "Variable.5"},
+       "3 -> 5: variables 3 to 5 get the defaults, the array column cut to 4"},
+      {"2", 2, {2, 1, 4, 4, 5}, {3, 1, 2, 4, 5}, {"p", "q", "r", "u", "v"}, "3 -> 2: only the count changes"},
+      {"0", 0, {2, 1, 4, 4, 5}, {3, 1, 2, 4, 5}, {"p", "q", "r", "u", "v"}, "0: no variable left"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    TestConsole tc(lines({"200", c.count, "99"}));
+    iocom.ipause = 0;
+    MappingDialog d;
+    d.nvar = 3;
+    const int ja[3] = {2, 1, 4}, jf[3] = {3, 1, 2};
+    for (int i = 0; i < 3; ++i) {
+      d.jcola[i] = ja[i];
+      d.jfcola[i] = jf[i];
+    }
+    d.namvara[0] = "p";
+    d.namvara[1] = "q";
+    d.namvara[2] = "r";
+    d.run(4);
+    EXPECT_TRUE(has(tc.out(), " Change nb of variables to read...200"));
+    EXPECT_EQ(d.nvar, c.nvar);
+    EXPECT_EQ(readrealsetup.nvar, c.nvar);
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(d.jcola[i], c.jcola[static_cast<std::size_t>(i)]) << "variable " << i + 1;
+      EXPECT_EQ(d.jfcola[i], c.jfcola[static_cast<std::size_t>(i)]) << "variable " << i + 1;
+      EXPECT_EQ(trimmed(d.namvara[i]), c.names[static_cast<std::size_t>(i)]) << "variable " << i + 1;
+    }
+    int nfcol = 0;
+    for (int i = 0; i < c.nvar; ++i) nfcol = std::max(nfcol, c.jfcola[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(readrealsetup.nfcol, nfcol);
+  }
+}
+
+TEST(Scol2var2, ArrayTableOnRequestOnlyForThatCall) {
+  TestConsole tc(lines({"300", "1", "99", "99"}));
+  iocom.ipause = 0;
+  MappingDialog d;
+  d.run(1);
+  const std::string table = lines({" |-----------------------------------------|",
+                                   " |               ARRAY STATUS              |",
+                                   " |-----------------------------------------|",
+                                   " |  ARRAY col  |                           |",
+                                   " |-------------|---------------------------|",
+                                   " |nb|   name   |                           |",
+                                   " |--|----------|---------------------------|", " | 1|a         |",
+                                   " | 2|b         |", " | 3|Nodata.3  |", " | 4|Nodata.4  |",
+                                   " |-----------------------------------------|"});
+  EXPECT_TRUE(has(tc.out(), " ilist                :   1\n" + table)) << tc.out();
+  tc.clear();
+  d.run(1);
+  EXPECT_TRUE(has(tc.out(), " ilist                :   0\n"));
+  EXPECT_FALSE(has(tc.out(), " |               ARRAY STATUS              |")) << "each call starts at 0";
+}
+
+TEST(Scol2var2, InitialisingWithNoFileOpenStillRunsTheDialog) {
+  TestConsole tc(lines({"99"}));
+  iocom.ipause = 0;
+  unit_close(kUnit);
+  int jcola[2] = {7, 7}, jfcola[2] = {7, 7};
+  std::string namvara[2] = {"a", "b"};
+  std::string namrcol[3];
+  int ierr = -1, nvar = 2, ncol = -1;
+  readrealsetup.nfcol = 9;
+  scol2var2(ierr, jcola, jfcola, namvara, nvar, 2, namrcol, ncol, 3, "none", kUnit, 1, 4);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(nvar, 0);
+  EXPECT_EQ(ncol, 0);
+  EXPECT_EQ(readrealsetup.nfcol, 0);
+  EXPECT_EQ(jfcola[1], 2);
+  EXPECT_EQ(namvara[1], "Variable.2");
+  EXPECT_EQ(namrcol[2], "Nodata.3  ");
+  const std::string out = tc.out();
+  EXPECT_TRUE(has(out, lines({" Input file not yet open", " ===> initializing title = Untitled"})));
+  EXPECT_TRUE(has(out, lines({" |--|----------|--|----------|--|----------|",
+                              " ------------------------------------------- |",
+                              " Command to modify correspondance <----------+"})))
+      << "an empty correspondence table";
 }
 
 // The arrays of a caller of readreal6, as the fault input holds them.
@@ -364,6 +545,44 @@ TEST(Readreal6, ReadMenuAnswers) {
     EXPECT_TRUE(has(out, " input file " + path + " closed"));
     EXPECT_FALSE(unit_is_open(kUnit));
   }
+}
+
+TEST(Readreal6, NoTitleLineWarnsAtEachTitleStep) {
+  const std::string path = fixture("three_lines.txt");
+  // the reader's, the mapping's and getfreal's title steps each pause once
+  TestConsole tc(lines({path, "99", "", "", "99", "1000", ""}));
+  auto c = std::make_unique<Caller>();
+  c->ititle = 0;
+  EXPECT_EQ(c->read(0), 0);
+  EXPECT_EQ(c->title, padded("Untitled", 80));
+  EXPECT_EQ(c->ndata, 1);
+  EXPECT_EQ(c->rdata(1, 3), -90.0f);
+  const std::string out = tc.out();
+  int warnings = 0;
+  for (std::size_t at = out.find("==> NOT ATTEMPTING TO READ TITLE"); at != std::string::npos;
+       at = out.find("==> NOT ATTEMPTING TO READ TITLE", at + 1)) {
+    ++warnings;
+  }
+  EXPECT_EQ(warnings, 3) << out;
+  EXPECT_TRUE(has(out, " Title: Untitled\n"));
+}
+
+TEST(Readreal6, EmptyAnswerAtTheRecoveryMenuAsksForANewFile) {
+  const std::string path = fixture("three_lines.txt");
+  // read menu 5, the pause, Return at the recovery menu, Return for the same
+  // name again, then the set-up and 99 at the read menu
+  TestConsole tc(lines({path, "99", "99", "5", "", "", "", "99", "99", "99"}));
+  auto c = std::make_unique<Caller>();
+  EXPECT_EQ(c->read(0), 1);
+  const std::string out = tc.out();
+  const std::string opening = " OPENING fault data FILE\n";
+  const std::size_t first = out.find(opening);
+  ASSERT_NE(first, std::string::npos) << out;
+  const std::size_t closed = out.find(" input file " + path + " closed\n", first);
+  ASSERT_NE(closed, std::string::npos);
+  EXPECT_NE(out.find(opening, closed), std::string::npos) << "the file is asked for again";
+  EXPECT_TRUE(has(out, " EXITING WITHOUT READING DATA FILE"));
+  EXPECT_FALSE(unit_is_open(kUnit));
 }
 
 TEST(Readreal6, ArraySizeReached) {

@@ -291,6 +291,29 @@ TEST_F(RowsFixture, AnArrayColumnBeyondTheArrayIsLowered) {
             std::string::npos);
 }
 
+TEST(TabularRows, TheNumberOfABadRowBeyond999IsShownWhole) {
+  // three columns of 3 characters would show "***": the row number is what
+  // the user needs to mend the file, so it is written whole
+  TestConsole tc("\n");
+  readrealsetup = Readrealsetup{};
+  readrealsetup.iskip = 0;
+  readrealsetup.ititle = 1;
+  readrealsetup.nvar = 1;
+  readrealsetup.jcol(1) = 1;
+  readrealsetup.jfcol(1) = 1;
+  readrealsetup.nfcol = 1;
+  std::string text;
+  for (int i = 1; i <= 1000; ++i) text += i == 1000 ? "x\n" : std::to_string(i) + "\n";
+  std::istringstream in(text);
+  unit_attach_input(kUnit, in, "long.txt");
+  std::vector<float> rdata(2000, 0.0f);
+  int ierr = -1, ndata = 0, ncol = 0;
+  getfreal(ierr, ndata, ncol, rdata, 2000, 1, "long.txt", kUnit, 1);
+  EXPECT_EQ(ierr, 1);
+  EXPECT_EQ(rdata[998], 999.0f);
+  EXPECT_NE(tc.out().find("\n WHILE READING 1000 th DATA LINE\n"), std::string::npos);
+}
+
 TEST_F(RowsFixture, HeaderLinesBeyondTheFileGiveNoRows) {
   TestConsole tc;
   readrealsetup.iskip = 5;
