@@ -96,6 +96,26 @@ CatalogueRead failure(int i) {
   return r;
 }
 
+// The readers of one datum per line: per_line(i, fields) stores datum i
+// from the fields of its line and returns false, storing nothing, when one
+// of them is not a number.  At most 3000 lines; full_note is the second line
+// of the array-size warning.
+template <class PerLine>
+CatalogueRead read_line_data(std::string_view full_note, PerLine per_line) {
+  CatalogueRead r;
+  std::string line;
+  for (int i = 1; i <= kMaxFs; ++i) {
+    const Line s = next_line(line);
+    if (s == Line::end) return r;
+    if (s == Line::bad) return failure(i);
+    Fields f{line};
+    if (!per_line(i, f)) return failure(i);
+    r.n = i;
+  }
+  array_full_warning(full_note);
+  return r;
+}
+
 // The numbers of a wrong hemisphere letter, as read: first the other
 // coordinate, then the one whose letter is wrong.
 void degrees_minutes_lines(std::string_view name, float deg, float min) {
@@ -172,13 +192,7 @@ CatalogueRead read_cmt_records(bool ndk, bool location) {
 CatalogueRead read_fpfit_records() {
   Fsblk1& b = fsblk1;
   const Columns c = columns();
-  CatalogueRead r;
-  std::string line;
-  for (int i = 1; i <= kMaxFs; ++i) {
-    const Line s = next_line(line);
-    if (s == Line::end) return r;
-    if (s == Line::bad) return failure(i);
-    Fields f{line};
+  return read_line_data(kNotFullyRead, [&](int i, Fields& f) {
     const int year = f.integer(1, 4);
     const int month = f.integer(5, 6);
     const int day = f.integer(7, 8);
@@ -195,7 +209,7 @@ CatalogueRead read_fpfit_records() {
     const float dipdir = f.real(84, 86, 0);
     const float dip = f.real(88, 89, 0);
     const float rake = f.real(90, 93, 0);
-    if (!f.ok) return failure(i);
+    if (!f.ok) return false;
 
     float lat = latd + latm / 60.0f;
     if (latc == 'S' || latc == 's') {
@@ -231,10 +245,8 @@ CatalogueRead read_fpfit_records() {
     b.rfs(i, c.dip[1]) = dip;
     b.rfs(i, c.rak[1]) = rake;
     fsblk2.cfs(i, c.lab) = origin_time_label(year, month, day, hour, minute, sec);
-    r.n = i;
-  }
-  array_full_warning(kNotFullyRead);
-  return r;
+    return true;
+  });
 }
 
 // HASH, one line per earthquake:
@@ -245,13 +257,7 @@ CatalogueRead read_fpfit_records() {
 CatalogueRead read_hash_records() {
   Fsblk1& b = fsblk1;
   const Columns c = columns();
-  CatalogueRead r;
-  std::string line;
-  for (int i = 1; i <= kMaxFs; ++i) {
-    const Line s = next_line(line);
-    if (s == Line::end) return r;
-    if (s == Line::bad) return failure(i);
-    Fields f{line};
+  return read_line_data(kNotFullyRead, [&](int i, Fields& f) {
     const int year = f.integer(1, 4);
     const int month = f.integer(6, 7);
     const int day = f.integer(9, 10);
@@ -266,7 +272,7 @@ CatalogueRead read_hash_records() {
     const int strike = f.integer(70, 73);
     const int dip = f.integer(75, 77);
     const int rake = f.integer(79, 82);
-    if (!f.ok) return failure(i);
+    if (!f.ok) return false;
     b.rfs(i, c.cc[1]) = lon;
     b.rfs(i, c.cc[2]) = lat;
     b.rfs(i, c.cc[3]) = depth;
@@ -274,10 +280,8 @@ CatalogueRead read_hash_records() {
     b.rfs(i, c.dip[1]) = static_cast<float>(dip);
     b.rfs(i, c.rak[1]) = static_cast<float>(rake);
     fsblk2.cfs(i, c.lab) = origin_time_label(year, month, day, hour, minute, sec);
-    r.n = i;
-  }
-  array_full_warning(kNotFullyRead);
-  return r;
+    return true;
+  });
 }
 
 // Geoframe, one line per plane: 1-9 depth f9.2, 10-13 dip f4.1,
@@ -291,24 +295,16 @@ CatalogueRead read_geoframe_records(std::string_view desc) {
   const int jdip = b.jfsacol(b.ivdip(b.iplactfs));
   const int jcc = b.jfsacol(b.ivccfs(1));
   b.nfs = 0;
-  CatalogueRead r;
-  std::string line;
-  for (int i = 1; i <= kMaxFs; ++i) {
-    const Line s = next_line(line);
-    if (s == Line::end) return r;
-    if (s == Line::bad) return failure(i);
-    Fields f{line};
+  return read_line_data("=>data may not have been fully read", [&](int i, Fields& f) {
     const float depth = f.real(1, 9, 2);
     const float dip = f.real(10, 13, 1);
     const int dipdir = f.integer(16, 18);
-    if (!f.ok) return failure(i);
+    if (!f.ok) return false;
     b.rfs(i, jcc) = depth;
     b.rfs(i, jdip) = dip;
     b.rfs(i, jazi) = static_cast<float>(dipdir) - 90.0f;
-    r.n = i;
-  }
-  array_full_warning("=>data may not have been fully read");
-  return r;
+    return true;
+  });
 }
 
 }  // namespace qor

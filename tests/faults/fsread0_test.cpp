@@ -1,8 +1,8 @@
 // fsread0 on a scripted keyboard: its start-up, menu, type and format
 // choices, the refused formats and the reset, the tabular paths with their
-// column layouts and labels, the catalogue frame (summary, error block,
-// labels of type 300), the real Global CMT event, Geoframe, line ends and
-// long file names.
+// column layouts and labels, a file column moved in the dialogue, the
+// catalogue frame (summary, error block, labels of type 300, the 3000-datum
+// limit), the real Global CMT event, Geoframe, line ends and long file names.
 //   Transcripts are written from the command's line layouts (items after one
 //   blank, counts in 6 columns, format names in 30).  Values are written by
 //   hand from the fixture files; the real event is checked against the axes
@@ -301,6 +301,10 @@ TEST_F(Fsread0, TheRealGlobalCmtEvent) {
   EXPECT_FLOAT_EQ(r(1, 2), -20.45f);
   EXPECT_FLOAT_EQ(r(1, 3), 34.6f);
   EXPECT_EQ(fsblk2.cfs(1, 1), "2006/04/09 20:50:46.0");
+  EXPECT_EQ(fsblk2.titlefs, path) << "the title is the file name";
+  const char* names[] = {"longitude", "latitude", "depth", "strike.1", "dip.1", "rak.1", "strike.2", "dip.2", "rak.2"};
+  for (int j = 1; j <= 9; ++j) EXPECT_EQ(fsblk2.rfscolnam(j), padded(names[j - 1], 10)) << j;
+  EXPECT_EQ(fsblk2.cfscolnam, "added labe");
   const double want[] = {49, 30, 106, 211, 61, 81};
   for (int k = 0; k < 6; ++k) EXPECT_NEAR(r(1, 4 + k), to_rad(want[k]), kRadTol) << k;
 
@@ -321,6 +325,71 @@ TEST_F(Fsread0, TheRealGlobalCmtEvent) {
     }
     EXPECT_GE(std::fabs(dp), cos2);
     EXPECT_GE(std::fabs(dt), cos2);
+  }
+}
+
+TEST_F(Fsread0, AMovedFileColumnStaysUntilTheNextTabularRead) {
+  // file columns dip, strike, rake: the dialogue moves strike to file
+  // column 2 and dip to 1; the next read sets the format's columns again
+  TempDir dir;
+  const std::string path = dir.file("moved.txt", "'Moved'\n'Dip' 'Strike' 'Rake'\n30 120 -90\n");
+  run({"1000", path, "99", "1", "2", "2", "1", "99", "1000", "99"});
+  ASSERT_EQ(loaded_id(), 100);
+  EXPECT_EQ(fsblk1.jfsfcol(1), 2);
+  EXPECT_EQ(fsblk1.jfsfcol(2), 1);
+  EXPECT_EQ(fsblk1.jfsfcol(3), 3);
+  EXPECT_NEAR(r(1, 1), to_rad(120.0), kRadTol);
+  EXPECT_NEAR(r(1, 2), to_rad(30.0), kRadTol);
+
+  run({"1000", path, "99", "99", "1000", "99"});
+  ASSERT_EQ(loaded_id(), 100);
+  EXPECT_EQ(fsblk1.jfsfcol(1), 1);
+  EXPECT_EQ(fsblk1.jfsfcol(2), 2);
+  EXPECT_NEAR(r(1, 1), to_rad(30.0), kRadTol);
+  EXPECT_NEAR(r(1, 2), to_rad(120.0), kRadTol);
+}
+
+TEST_F(Fsread0, TheRecordReadersStopAt3000Data) {
+  // a file of 3000 or more data keeps 3000 and warns once; the Geoframe
+  // reader writes its arrow without a blank
+  std::string ndk;
+  {
+    std::ifstream in(std::string(QOR_TEST_DATA_DIR) + "/C200604092050A.ndk");
+    for (std::string l; std::getline(in, l);) ndk += l + "\n";
+  }
+  const std::string fpfit =
+      "20030102 0304  5.63 33S30.00 116 45.00  10.00  2.50  0 0  0.00  0.0  0.0 0.00 0.00 120 60 -45\n";
+  const std::string hash =
+      "2008  7 29 18 42 15.571 14383594  33.95283 -117.76517  14.893  5.390  120  30  150  12   9   25\n";
+  struct Case {
+    std::string record;
+    int count;
+    std::vector<std::string> choice;  // type menu and format
+    std::string note;
+    const char* why;
+  };
+  const std::vector<Case> cases = {
+      {ndk, 3001, {"100", "313", "99", "4"}, " => data may not have been fully read", "ndk, 3001 events"},
+      {fpfit, 3000, {"100", "313", "99", "5"}, " => data may not have been fully read", "FPFIT, exactly 3000"},
+      {hash, 3001, {"100", "313", "99", "6"}, " => data may not have been fully read", "HASH, 3001 lines"},
+      {"   100.00  45  120\n", 3000, {"100", "411", "99", "3"}, " =>data may not have been fully read",
+       "Geoframe, exactly 3000"},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    std::string text;
+    text.reserve(c.record.size() * static_cast<std::size_t>(c.count));
+    for (int k = 0; k < c.count; ++k) text += c.record;
+    const std::string path = dir.file("big.txt", text);
+    std::vector<std::string> answers = c.choice;
+    answers.insert(answers.end(), {"1000", path, "99"});
+    const std::string out = run(answers);
+    ASSERT_EQ(fsblk1.nfs, 3000) << out.substr(out.size() > 3000 ? out.size() - 3000 : 0);
+    EXPECT_EQ(count_of(out, lines({" reached array size", c.note, kSlash50})), 1);
+    EXPECT_TRUE(has_lines(out, " Actually read   :   3000 DATA"));
+    EXPECT_EQ(fsblk1.ifs(3000, 1), 3000);
+    EXPECT_FALSE(unit_is_open(kFsUnit));
   }
 }
 
