@@ -58,22 +58,24 @@ RecordRead from_free(FreeRead r) {
 }
 
 // Layout 1: one fixed-column line; fields beyond a short line are blank.
-// Bare planes leave the slip columns 21-35 unread.
+// Bare planes leave the slip columns 21-35 unread.  The end mark is looked
+// at once the whole record has been read: a 450 line whose other numeric
+// fields do not read is an unreadable record, not the end of the data.
 RecordRead read_faille(int unit, EtRecord& rec, bool with_slip) {
   std::string line;
   const ReadResult r = read_line(unit, line);
   if (r == ReadResult::end) return RecordRead::end;
   if (r == ReadResult::error) return RecordRead::error;
   int az = 0, dip = 0, pitch = 0, slipaz = 0, id = 0;
-  if (!fixed_read_int(field_of(line, 3, 5), az)) return RecordRead::error;
-  if (az == kEndMark) return RecordRead::end_mark;
-  if (!fixed_read_int(field_of(line, 10, 11), dip) || !fixed_read_int(field_of(line, 70, 72), id)) {
+  if (!fixed_read_int(field_of(line, 3, 5), az) || !fixed_read_int(field_of(line, 10, 11), dip) ||
+      !fixed_read_int(field_of(line, 70, 72), id)) {
     return RecordRead::error;
   }
   if (with_slip &&
       (!fixed_read_int(field_of(line, 21, 22), pitch) || !fixed_read_int(field_of(line, 29, 31), slipaz))) {
     return RecordRead::error;
   }
+  if (az == kEndMark) return RecordRead::end_mark;
   rec.azimuth = static_cast<float>(az);
   rec.dip = static_cast<float>(dip);
   rec.dd = field_of(line, 17, 17).front();

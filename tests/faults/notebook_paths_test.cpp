@@ -129,6 +129,15 @@ TEST_F(NotebookPaths, TabulatedWithBeddingAndBarePlanes) {
   EXPECT_NEAR(strike(1), to_rad(30), kRadTol);
   EXPECT_EQ(id(1), 5);
   EXPECT_EQ(real_name(fsblk1.ivrak(1)), padded("added rake", 10));
+
+  // The faille layout read as bare planes: its slip columns are passed over.
+  const std::string rec = "  150    40     N   xx   Q  abc   ?" + std::string(34, ' ') + "  9\n";
+  read(400, 4, " Planes\n" + rec + "  450\n");
+  ASSERT_EQ(loaded_id(), 400);
+  ASSERT_EQ(fsblk1.nfs, 1);
+  EXPECT_NEAR(strike(1), to_rad(330), kRadTol);
+  EXPECT_NEAR(dip(1), to_rad(40), kRadTol);
+  EXPECT_EQ(id(1), 9);
 }
 
 TEST_F(NotebookPaths, AlteredDataAreKeptWithAWarning) {

@@ -98,6 +98,20 @@ std::string faille(const std::string& az, const std::string& dip, char dd, const
 
 const std::string kEnd = "  450\n";
 
+// The data stored by an Etchecopar reader against a case's strikes, dips,
+// rakes (degrees) and ids; the element after the last stays untouched.
+template <class Case>
+void expect_stored(const Read& r, const Case& c) {
+  for (int i = 0; i < r.n; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    EXPECT_EQ(r.strike[k], c.strike[k]);
+    EXPECT_EQ(r.dip[k], c.dip[k]);
+    EXPECT_NEAR(r.rake[k], c.rake[k], 2e-4f);
+    EXPECT_EQ(r.id[k], c.id[k]);
+  }
+  EXPECT_EQ(r.strike[static_cast<std::size_t>(r.n)], kUntouched);
+}
+
 // -------------------------------------------------------- faille (layout 1)
 
 TEST_F(NotebookReaders, FailleRecordOfTheWriter) {
@@ -145,6 +159,8 @@ TEST_F(NotebookReaders, FailleCases) {
        "a line cut before the id: the id reads 0"},
       {a + faille(" 30", "6x", 'E', "80", 'S', "   ", 'N', "  2") + kEnd, 5, 1, 2, {30}, {60}, {-100}, {1}, 0, 1,
        "a letter in the dip field: reading abandoned"},
+      {a + "  450    4x\n", 5, 1, 2, {30}, {60}, {-100}, {1}, 0, 1,
+       "a 450 line whose dip field does not read: an unreadable record, not the end mark"},
       {faille(" 90", "60", 'E', "30", 'W', "   ", 'S', "  4") + kEnd, 5, 1, 1, {90}, {60}, {30}, {4}, 0, 3,
        "E contradicts strike 90: the converter's block and table, then the reader's"},
       {faille(" 90", "60", 'E', "30", 'N', "   ", 'S', "  4") + kEnd, 5, 1, 1, {90}, {60}, {30}, {4}, 0, 5,
@@ -159,14 +175,7 @@ TEST_F(NotebookReaders, FailleCases) {
     const Read r = fs(c.text, 1, c.nmax);
     EXPECT_EQ(r.ierr, c.want_ierr);
     ASSERT_EQ(r.n, c.want_n);
-    for (int i = 0; i < r.n; ++i) {
-      const auto k = static_cast<std::size_t>(i);
-      EXPECT_EQ(r.strike[k], c.strike[k]);
-      EXPECT_EQ(r.dip[k], c.dip[k]);
-      EXPECT_NEAR(r.rake[k], c.rake[k], 2e-4f);
-      EXPECT_EQ(r.id[k], c.id[k]);
-    }
-    EXPECT_EQ(r.strike[static_cast<std::size_t>(r.n)], kUntouched);
+    expect_stored(r, c);
     EXPECT_EQ(warnings(con.out()), c.want_warnings);
     EXPECT_EQ(errors(con.out()), c.want_errors) << con.out();
   }
@@ -206,7 +215,7 @@ TEST_F(NotebookReaders, FailleMessages) {
 TEST_F(NotebookReaders, FailleReadAsBarePlanes) {
   // The slip columns hold what no fault-slip reader would take.
   std::string l = faille("150", "40", 'N', "xx", 'Q', "abc", '?', "  9");
-  const Read r = fp(l + kEnd, 1);
+  const Read r = fp(l + faille("450", "  ", ' ', "xx", ' ', "abc", ' ', "   "), 1);
   EXPECT_EQ(r.ierr, 0);
   ASSERT_EQ(r.n, 1);
   EXPECT_EQ(r.strike[0], 330.0f);
@@ -255,13 +264,7 @@ TEST_F(NotebookReaders, TabulatedCases) {
     const Read r = fs(c.text, 2);
     EXPECT_EQ(r.ierr, c.want_ierr);
     ASSERT_EQ(r.n, c.want_n);
-    for (int i = 0; i < r.n; ++i) {
-      const auto k = static_cast<std::size_t>(i);
-      EXPECT_EQ(r.strike[k], c.strike[k]);
-      EXPECT_EQ(r.dip[k], c.dip[k]);
-      EXPECT_NEAR(r.rake[k], c.rake[k], 2e-4f);
-      EXPECT_EQ(r.id[k], c.id[k]);
-    }
+    expect_stored(r, c);
     EXPECT_EQ(warnings(con.out()), c.want_warnings);
     EXPECT_EQ(errors(con.out()), c.want_errors) << con.out();
   }
@@ -498,10 +501,12 @@ TEST_F(NotebookReaders, CreteNormalFaults) {
       const double trend = test::trend_of(v);
       EXPECT_NEAR(test::angle_diff(2.0 * trend, 2.0 * static_cast<double>(n.slip)) / 2.0, 0.0, 0.1) << "modulo 180";
     } else {
-      // The end of the strike line toward the pitch quadrant.
+      // The end of the strike line toward the pitch quadrant; the pitch is
+      // counted from it to the slip line's down-dip half, which for these
+      // normal faults is the hanging wall's slip itself (v.z > 0 above).
       test::Vec3 end = test::strike_vector(r.strike[k]);
       if (test::dot(end, unit(n.sd)) < 0.0) end = {-end.x, -end.y, -end.z};
-      const double pitch = ddeg(std::acos(std::fabs(test::dot(v, end))));
+      const double pitch = ddeg(std::acos(test::dot(v, end)));
       EXPECT_NEAR(pitch, n.slip, 0.1);
     }
   }
