@@ -119,8 +119,7 @@ void datastatus4(std::string_view datkind, std::string_view typnam, int idtyp, s
     ilist = last_ilist;
   } else if (ilist < 0 || ilist > 3) {
     warninghead(kDatastatus);
-    out1x("Wrong values of ilist");
-    out1x(fmt_i(ilist, 6));
+    out1x("Wrong values of ilist " + fmt_i(ilist, 6));
     ilist = last_ilist;
     out1x("===> RESET to last value: ilist = " + fmt_i(ilist, 6));
     warningtail00();

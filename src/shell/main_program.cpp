@@ -46,16 +46,8 @@ struct MainState {
   int mohr_ifull = 0;
 };
 
-// The plot prefix after a fault read: the first four characters of the base
-// name of the input file (blank-padded), so that the plot file lands in the
-// current directory; the plot file name is the prefix and ".qor.ps".
-void renew_plot_names(MainState& m) {
-  std::string name = fsblk2.finamfs;
-  const std::size_t slash = name.find_last_of('/');
-  if (slash != std::string::npos) name = name.substr(slash + 1);
-  m.plot_prefix = padded(name, 4);
-  m.plot_file = m.plot_prefix + ".qor.ps";
-}
+// After command 100, whatever the fault input did.
+void renew_plot_names(MainState& m) { plot_names_from(fsblk2.finamfs, m.plot_prefix, m.plot_file); }
 
 void startup(MainState& m) {
   initsio2(5);
@@ -112,6 +104,15 @@ bool fault_type_is(int id) { return fsblk1.idtypfs(fsblk1.itypfs) == id; }
 int tensor_type_id() { return sttblk1.idtypstt(sttblk1.itypstt); }
 
 }  // namespace
+
+// Taken from the base name, not from the whole name: "/data/x.txt" must not
+// put the plot file in the root directory.
+void plot_names_from(std::string_view finam, std::string& prefix, std::string& file) {
+  const std::size_t slash = finam.find_last_of('/');
+  const std::string_view base = slash == std::string_view::npos ? finam : finam.substr(slash + 1);
+  prefix = padded(base, 4);
+  file = prefix + ".qor.ps";
+}
 
 void main_menu_body(std::string_view plot_prefix, std::string_view plot_file) {
   const int fault_id = fsblk1.idtypfs(fsblk1.itypfs);

@@ -333,7 +333,7 @@ TEST_F(DataStatus, WrongLevelWarnsAndFallsBackOnTheLastLevel) {
   const std::string out = tc_.out();
   const std::string warning = lines({slash, " ///          subroutine   datastatus           ///",
                                      " ///                  WARNING                   ///", slash,
-                                     " Wrong values of ilist", "      9", " ===> RESET to last value: ilist =      2",
+                                     " Wrong values of ilist      9", " ===> RESET to last value: ilist =      2",
                                      slash});
   ASSERT_EQ(out.substr(0, warning.size()), warning);
   const std::string listing = join({head("datastatus "), kFps300Header, kFps300Arrays});

@@ -354,6 +354,38 @@ TEST_F(Fstype, MenuSetsTheChosenType) {
   EXPECT_TRUE(contains(out, " Type name    : CPS: CONJUGATE PLANES+SLI\n")) << "the name cut to 25";
 }
 
+TEST_F(Fstype, MenuModesTwoAndFour) {
+  struct Case {
+    int mode;
+    const char* keyboard;
+    int id_after, nfs_after;
+    const char* title_after;
+    const char* why;
+  };
+  const Case cases[] = {
+      {2, "99\n", 100, 6, "Loaded", "mode 2 proposes the type in force; leaving keeps the data"},
+      {2, "300\n99\n", 300, 0, "none", "mode 2, another type: the set is emptied and laid out anew"},
+      {4, "99\n", 0, 0, "none", "mode 4 initialises first: leaving at once leaves type 0"},
+      {4, "100\n99\n", 100, 0, "none", "mode 4 then the type in force before: still emptied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    set(100);
+    fill(6);
+    tc_.clear();
+    tc_.set_keyboard(c.keyboard);
+    int id = 411;  // not read in these modes
+    fstype(id, c.mode);
+    EXPECT_EQ(id, c.id_after);
+    EXPECT_EQ(fsblk1.idtypfs(fsblk1.itypfs), c.id_after);
+    EXPECT_EQ(fsblk1.nfs, c.nfs_after);
+    EXPECT_EQ(fsblk2.titlefs, c.title_after);
+    const std::string out = tc_.out();
+    EXPECT_EQ(contains(out, " INITIALIZING FAULT DATA TYPE\n"), c.mode == 4);
+    EXPECT_TRUE(contains(out, " SELECT DATA TYPE:\n"));
+  }
+}
+
 TEST_F(Fstype, MenuExtendsWithMode10) {
   set(150);
   fill(2);
