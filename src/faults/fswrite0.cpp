@@ -89,6 +89,13 @@ std::string stripped(std::string_view s) {
   return t == " " ? std::string() : t;
 }
 
+// A stored text as the layouts write it: trimmed, and one blank when it
+// holds none (an empty string is a stored text of blanks).
+std::string written(std::string_view s) {
+  const std::string t = stripped(s);
+  return t.empty() ? std::string(" ") : t;
+}
+
 // ------------------------------------------------------------ number fields
 // A value that fits its field keeps it exactly; one that does not (the
 // formatted conversion would give asterisks) is written with the fewest
@@ -114,11 +121,7 @@ std::string angle_text(float radians) { return fit_f(deg(radians), 6, 1); }
 float real_var(int i, int var) { return fsblk1.rfs(i, fsblk1.jfsacol(var)); }
 int datum_id(int i) { return fsblk1.ifs(i, fsblk1.jfsacol(fsblk1.ividfs)); }
 
-// The label as written: trimmed, one blank when it holds nothing.
-std::string label_text(int i) {
-  const std::string t = stripped(fsblk2.cfs(i, fsblk1.jfsacol(fsblk1.ivlabfs)));
-  return "'" + (t.empty() ? std::string(" ") : t) + "'";
-}
+std::string label_text(int i) { return "'" + written(fsblk2.cfs(i, fsblk1.jfsacol(fsblk1.ivlabfs))) + "'"; }
 
 std::string var_name(int var) { return fsblk2.varfsnam(var); }
 
@@ -150,12 +153,12 @@ std::string header(const std::vector<std::string>& names, bool full_width) {
   std::string line = " ";
   for (std::size_t k = 0; k < names.size(); ++k) {
     if (k > 0) line += kTab;
-    line += quoted(full_width ? padded(names[k], kFsVarNamLen) : stripped(names[k]));
+    line += quoted(full_width ? padded(names[k], kFsVarNamLen) : written(names[k]));
   }
   return line;
 }
 
-std::string title_line() { return " " + quoted(stripped(fsblk2.titlefs)); }
+std::string title_line() { return " " + quoted(written(fsblk2.titlefs)); }
 
 // The lines of one write and whether each reached the file.
 class Sink {
@@ -222,7 +225,7 @@ void write_etch_tab(Sink& out) {
 // ids that did not fit columns 70-72 (written as asterisks).
 int write_etch_faille(Sink& out) {
   const int p = active_plane();
-  out.line(" " + stripped(fsblk2.titlefs));
+  out.line(" " + written(fsblk2.titlefs));
   int nwide = 0;
   for (int i = 1; i <= fsblk1.nfs; ++i) {
     const Etchecopar e = etchecopar(i, p);

@@ -154,6 +154,65 @@ TEST(Fsrand3, DrawsDatumByDatumAndTouchesOnlyItsRange) {
   EXPECT_EQ(qor::rand(0), u[0]);
 }
 
+TEST(Fsrand3, DrawsAtTheEndsOfTheirRange) {
+  // u = 1 for the strike gives 2pi, stored as 0; u = 0 for the rake gives
+  // -pi, stored as +pi; u = 0 and u = 1 for the dip give dip 0 and pi/2.
+  // The source yields both ends (integers -32767 and 32767): find where in
+  // the stream of seed 5, then let that draw fall on the wanted angle.
+  TestConsole con;
+  trigoset();
+  constexpr int kScan = 2000000;
+  int at0 = -1, at1 = -1;  // positions (from 0) of the first draws 0 and 1
+  qor::rand(5);
+  for (int k = 0; k < kScan && (at0 < 0 || at1 < 0); ++k) {
+    const float u = qor::rand(0);
+    if (u == 0.0f && at0 < 0) at0 = k;
+    if (u == 1.0f && at1 < 0) at1 = k;
+  }
+  ASSERT_GE(at0, 3);
+  ASSERT_GE(at1, 3);
+  struct Case {
+    int at;      // position of the extreme draw
+    int offset;  // 0 strike, 1 dip, 2 rake: the draw falls on this angle
+    float want;
+    const char* why;
+  };
+  const float pi = anglerad.pi;
+  const Case cases[] = {{at1, 0, 0.0f, "strike of u = 1: 2pi is stored as 0"},
+                        {at0, 2, pi, "rake of u = 0: -pi is stored as +pi"},
+                        {at0, 1, 0.0f, "dip of u = 0: horizontal plane"},
+                        {at1, 1, static_cast<float>(kPi / 2.0), "dip of u = 1: vertical plane"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    qor::rand(5);
+    for (int k = 0; k < c.at - c.offset; ++k) qor::rand(0);
+    float a[1], d[1], r[1];
+    fsrand3(a, d, r, 1, 1, 1);
+    const float got = c.offset == 0 ? a[0] : c.offset == 1 ? d[0] : r[0];
+    EXPECT_EQ(got, c.want);
+  }
+}
+
+TEST_F(FsRangene, SettingsLastAndTheMenuFollowsLevelTwo) {
+  // The start-up call prints the head and one line, nothing else.
+  fsrangene(5);
+  EXPECT_EQ(con.out(), lines({" " + std::string(50, '@'), " @ subroutine fsrangene  ", " @" + std::string(49, '='),
+                              " INITIALIZING FAULT RANDOM GENERATION"}));
+  // Type 300 and 7 data chosen in one visit are those of the next; with
+  // output level 2 off that visit shows only the head before each prompt.
+  generate(con, "20\n300\n10\n7\n");
+  iocom.lwito(2) = 0;
+  con.clear();
+  generate(con, "100\n");
+  iocom.lwito(2) = 1;
+  EXPECT_EQ(fsblk1.idtypfs(fsblk1.itypfs), 300);
+  EXPECT_EQ(fsblk1.nfs, 7);
+  const std::string out = con.out();
+  EXPECT_EQ(count_of(out, " @ subroutine fsrangene  \n @" + std::string(49, '=') + "\n Enter your choice\n"), 2);
+  EXPECT_EQ(count_of(out, "SYNTHETIC FAULT DATA GENERATION"), 0);
+  EXPECT_EQ(count_of(out, "EXIT"), 0);
+}
+
 TEST_F(FsRangene, RefusedAnswersChangeNothing) {
   generate(con, "20\n200\n7\n");
   const std::string out = con.out();

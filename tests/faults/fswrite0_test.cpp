@@ -145,6 +145,15 @@ TEST_F(FsWriteLayouts, EmptySetWritesItsFrameLines) {
   EXPECT_EQ(write(4), file({" Field A", "  450"}));
   EXPECT_EQ(write(1, "empty1.txt"),
             file({" 'Field A'", " 'strike'\t'dip'\t'rake'\t'slip_azimuth'\t'slip_plunge'"}));
+  // A title of blanks trims to one blank, as a label does.
+  for (const char* blank : {"    ", ""}) {
+    SCOPED_TRACE(std::string("title '") + blank + "'");
+    fsblk2.titlefs = blank;
+    const std::string tag = std::to_string(std::string(blank).size());
+    EXPECT_EQ(write(1, "blank1_" + tag + ".txt"),
+              file({" ' '", " 'strike'\t'dip'\t'rake'\t'slip_azimuth'\t'slip_plunge'"}));
+    EXPECT_EQ(write(4, "blank4_" + tag + ".txt"), file({"  ", "  450"}));
+  }
 }
 
 TEST_F(FsWriteLayouts, BackTiltedSetRotatedPlaneFirst) {
@@ -217,6 +226,16 @@ TEST_F(FsWriteLayouts, ProposedNamesFollowTheInputFileAndLayout) {
     write(c.layout, std::string("p") + c.name);
     EXPECT_EQ(count_of(con.out(), std::string(" Default = ") + c.name + "\n"), 1);
   }
+  // File names are never cut: a base name and suffix beyond 30 characters
+  // are proposed whole (the menu shows the name opened cut to 30).
+  set_type(100);
+  fsblk2.finamfs = "/data/a_rather_long_input_file_name.txt";
+  con.clear();
+  const std::string opened = dir_.name("a_rather_long_input_file_name.txt_fs_adr.txt");
+  con.set_keyboard("1\n0\n" + opened + "\n\n99\n");
+  fswrite0(0);
+  EXPECT_EQ(count_of(con.out(), " Default = a_rather_long_input_file_name.txt_fs_adr.txt\n"), 1);
+  EXPECT_EQ(count_of(con.out(), " output file " + opened + " closed\n"), 1);
 }
 
 // Runs in a fresh directory: the proposed names are relative.

@@ -53,19 +53,25 @@ double deg_diff(double a, double b) {
 TEST_F(Backtilt, WorkedCasesAndExactRotation) {
   // Expected angles: the worked cases of the back-tilting about a bedding
   // 0/30 dipping east, given to two decimals; bedding dip 0 leaves a fault
-  // as it is.
+  // as it is.  A fault in the bedding plane comes out horizontal: its strike
+  // and rake are then those of the near-horizontal frame, and only their
+  // difference, the slip azimuth (270 for slip up the bedding's dip), is
+  // fixed.
   struct Case {
     Datum in;
     double s, d, r;       // rotated, degrees
     double alt_s, alt_r;  // the twin of a vertical plane (strike + 180, -rake)
     double tol;           // degrees
+    bool horizontal = false;
   };
   const Case cases[] = {
       {{0, 10, 90, 0, 30}, 180, 20, -90, 180, -90, 1e-3},
       {{200, 80, 30, 0, 30}, 20.77, 71.80, -19.63, 20.77, -19.63, 0.006},
       {{90, 90, 0, 0, 30}, 90, 90, 30, 270, -30, 1e-3},
       {{123, 45, -67, 250, 0}, 123, 45, -67, 123, -67, 1e-3},
+      {{0, 30, 90, 0, 30}, 0, 0, 0, 0, 0, 1e-3, true},
   };
+  constexpr int kCases = static_cast<int>(std::size(cases));
   std::vector<Datum> data;
   for (const Case& c : cases) data.push_back(c.in);
   load_150(data);
@@ -75,18 +81,22 @@ TEST_F(Backtilt, WorkedCasesAndExactRotation) {
   EXPECT_EQ(b.idtypfs(b.itypfs), 200);
   EXPECT_EQ(b.iplactfs, 2);
   EXPECT_EQ(count_of(con.out(), " -------------------------------------------\n ROTATING DATA\n"
-                                " DONE:  nb of rotated data =    4\n -------------------------------------------\n"),
+                                " DONE:  nb of rotated data =    5\n -------------------------------------------\n"),
             1);
-  for (int i = 1; i <= 4; ++i) {
+  for (int i = 1; i <= kCases; ++i) {
     const Case& c = cases[i - 1];
     SCOPED_TRACE(i);
     const double s = double(b.rfs(i, 6)) / kDeg, d = double(b.rfs(i, 7)) / kDeg, r = double(b.rfs(i, 8)) / kDeg;
     EXPECT_TRUE(s >= 0.0 && s < 360.0) << s;
     EXPECT_TRUE(r > -180.0 && r <= 180.0) << r;
-    const bool twin = std::fabs(deg_diff(s, c.s)) > 90.0;
-    EXPECT_NEAR(deg_diff(s, twin ? c.alt_s : c.s), 0.0, c.tol);
     EXPECT_NEAR(d, c.d, c.tol);
-    EXPECT_NEAR(deg_diff(r, twin ? c.alt_r : c.r), 0.0, c.tol);
+    if (c.horizontal) {
+      EXPECT_NEAR(deg_diff(s - r, 270.0), 0.0, 1e-3);
+    } else {
+      const bool twin = std::fabs(deg_diff(s, c.s)) > 90.0;
+      EXPECT_NEAR(deg_diff(s, twin ? c.alt_s : c.s), 0.0, c.tol);
+      EXPECT_NEAR(deg_diff(r, twin ? c.alt_r : c.r), 0.0, c.tol);
+    }
 
     // The rotated frame is the exact rotation of the measured slip and
     // normal, up to one common sign; its angles rebuild it.
