@@ -15,8 +15,6 @@
 
 #include "platform/console.hpp"
 #include "platform/numtext.hpp"
-#include "shell/blocks.hpp"
-#include "shell/iocom.hpp"
 #include "shell/text.hpp"
 #include "tensors/tensors.hpp"
 
@@ -24,8 +22,6 @@ namespace qor {
 
 namespace {
 
-// The warning belongs to the tensor input command, which calls this reader.
-constexpr Ident kSttread{"sttread", " 8.4", "20-04-2009"};
 constexpr int kLabelLen = 25;
 constexpr std::size_t kTitleLen = 80;
 
@@ -157,10 +153,6 @@ CmtRead read_cmt_tensors(int unit, CmtLayout layout) {
     }
     out.n = q;
   }
-  warninghead(kSttread);
-  out1x("reached array size");
-  out1x("=> data may not have been fully read");
-  warningtail00();
   return out;
 }
 

@@ -181,12 +181,9 @@ void refuse_read(const Selection& sel) {
   warningtail00();
 }
 
-// The outcome of reading the records of a fixed-layout file.
-struct RecordsRead {
-  bool failed = false;
-  int number = 0;  // the record being read at a failure (0: a header line)
-  int n = 0;       // complete records
-};
+// The outcome of reading the records of a fixed-layout file, as for the
+// catalogue events (number 0: a header line of a "P,T only" file).
+using RecordsRead = CmtRead;
 
 // Step 6.3: a tabular file; on success the labels are generated.
 bool read_tabular(std::string_view desc, int nread) {
@@ -266,10 +263,6 @@ RecordsRead read_pt_records() {
     for (int k = 1; k <= b.nccstt; ++k) b.rstt(q, b.jsttacol(b.ivccstt(k))) = v[static_cast<std::size_t>(3 + k)];
     out.n = q;
   }
-  warninghead(kSttread);
-  out1x("reached array size");
-  out1x("=> data may not have been fully read");
-  warningtail00();
   return out;
 }
 
@@ -301,14 +294,14 @@ bool read_fixed_layout(std::string_view desc, const SttFormat& f) {
   Sttblk2& t = sttblk2;
   opef2(t.finamstt, desc, kUnit, "old", 0);
   name_fixed_layout_columns(f.id);
-  RecordsRead rec;
-  if (f.reader == Reader::pt_only) {
-    rec = read_pt_records();
-  } else {
-    const CmtRead c = read_cmt_tensors(kUnit, f.reader == Reader::cmt_ndk ? CmtLayout::ndk : CmtLayout::dek);
-    rec.failed = c.failed;
-    rec.number = c.number;
-    rec.n = c.n;
+  const RecordsRead rec = f.reader == Reader::pt_only ? read_pt_records()
+                          : read_cmt_tensors(kUnit, f.reader == Reader::cmt_ndk ? CmtLayout::ndk : CmtLayout::dek);
+  // The 3000th record ends the read, whether more follow or not.
+  if (!rec.failed && rec.n == kMaxStt) {
+    warninghead(kSttread);
+    out1x("reached array size");
+    out1x("=> data may not have been fully read");
+    warningtail00();
   }
   if (rec.failed) {
     errorhead(kSttread);

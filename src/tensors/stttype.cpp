@@ -119,16 +119,19 @@ void common_counts(int nreal) {
   b.ivshstt.fill(0);
 }
 
+// Names of the Euler angles and of the axes' azimuths and plunges, in both
+// families.
+constexpr std::array<std::string_view, 3> kEu{"theta", "phi", "psi"};
+constexpr std::array<std::string_view, 3> kAz{"az s1", "az s2", "az s3"};
+constexpr std::array<std::string_view, 3> kPl{"pl s1", "pl s2", "pl s3"};
+
 // theta, phi, psi, r0, the coordinates, the azimuths, the plunges, ftm.
 void layout_euler(int id) {
   Sttblk1& b = sttblk1;
   const int ncc = coordinates_of(id);
   const int k0 = 4 + ncc;
   b.nccstt = ncc;
-  static constexpr std::array<std::string_view, 3> kEu{"theta", "phi", "psi"};
   static constexpr std::array<std::string_view, 3> kCc{"X-longitud", "Y-latitude", "Z-Depth"};
-  static constexpr std::array<std::string_view, 3> kAz{"az s1", "az s2", "az s3"};
-  static constexpr std::array<std::string_view, 3> kPl{"pl s1", "pl s2", "pl s3"};
   for (int k = 1; k <= 3; ++k) {
     const auto s = static_cast<std::size_t>(k - 1);
     b.iveustt(k) = k;
@@ -155,10 +158,7 @@ void layout_axes(int id) {
   const int ncc = coordinates_of(id);
   const int k0 = 7 + ncc;
   b.nccstt = ncc;
-  static constexpr std::array<std::string_view, 3> kEu{"theta", "phi", "psi"};
   static constexpr std::array<std::string_view, 3> kCc{"X-long", "Y-lat", "Z-Depth"};
-  static constexpr std::array<std::string_view, 3> kAz{"az s1", "az s2", "az s3"};
-  static constexpr std::array<std::string_view, 3> kPl{"pl s1", "pl s2", "pl s3"};
   for (int k = 1; k <= 3; ++k) {
     const auto s = static_cast<std::size_t>(k - 1);
     b.ivazstt(k) = 2 * k - 1;

@@ -193,8 +193,9 @@ struct CmtRead {
 // line 2; dek: columns 1-8 of line 1).  The title becomes the set's file
 // name first.  Reading ends at the end of the file (a partly read event is
 // not counted), at an unreadable field (failed, with its event number; the
-// row may be partly written) or after event 3000 (warning "reached array
-// size").  nstt, r0, ids and the completion are the caller's.
+// row may be partly written) or after event 3000 (n = 3000).  The warning
+// of a full set, nstt, r0, ids and the completion are the caller's.  Prints
+// nothing.
 //   Reads: sttblk1 (layout), sttblk2.finamstt.   Writes: sttblk1.rstt,
 //   sttblk2.cstt, sttblk2.titstt.
 CmtRead read_cmt_tensors(int unit, CmtLayout layout);

@@ -42,6 +42,16 @@ class CmtTest : public test::TensorOutputTest {
   static double r0(int i) { return sttblk1.rstt(i, sttblk1.jsttacol(sttblk1.ivr0stt)); }
 };
 
+// The first event of cmt_two.ndk, nev times over.
+std::string many_ndk_events(int nev) {
+  const std::vector<std::string> ndk = test::file_lines(test::TempDir::read(kData + "tensors/cmt_two.ndk"));
+  std::string event;
+  for (int k = 0; k < 5; ++k) event += ndk[static_cast<std::size_t>(k)] + "\n";
+  std::string text;
+  for (int q = 0; q < nev; ++q) text += event;
+  return text;
+}
+
 // P and T of plane set p of fault 1, from its frame.
 struct PT {
   test::V3 p, t;
@@ -116,6 +126,19 @@ TEST_F(CmtTest, NdkAndDekGiveTheSameTensorsAndTheirOwnLabels) {
       const double* w = want[i - 1][k - 1];
       EXPECT_LT(test::line_angle_deg(got, test::line_vector(w[0], w[1])), 1e-3);
     }
+  }
+}
+
+TEST_F(CmtTest, AFullSetIsWarnedEvenWithoutAFurtherEvent) {
+  test::TempDir dir;
+  for (int nev : {3000, 3001}) {
+    SCOPED_TRACE(nev);
+    con.clear();
+    ASSERT_TRUE(read_catalogue(dir.file("many" + std::to_string(nev) + ".ndk", many_ndk_events(nev)), 2));
+    EXPECT_TRUE(contains(con.out(), lines({" reached array size", " => data may not have been fully read"})));
+    EXPECT_EQ(test::count_of(con.out(), "reached array size"), 1);
+    EXPECT_EQ(sttblk1.nstt, 3000);
+    EXPECT_EQ(label(3000), padded("S200102030405A", 25));
   }
 }
 
@@ -212,19 +235,14 @@ TEST_F(CmtReaderTest, GroupsGoToS3S2S1AndBlankFieldsReadZero) {
   EXPECT_EQ(sttblk2.cstt(1, b.jsttacol(b.ivlabstt)), padded("LABEL123", 25)) << "column 9 on never reaches it";
 }
 
-TEST_F(CmtReaderTest, TheArraySizeStopsTheReadWithAWarning) {
-  const std::vector<std::string> ndk = test::file_lines(file_text("cmt_two.ndk"));
-  std::string event;
-  for (int k = 0; k < 5; ++k) event += ndk[static_cast<std::size_t>(k)] + "\n";
+TEST_F(CmtReaderTest, TheArraySizeStopsTheRead) {
   for (int nev : {3000, 3001}) {
     SCOPED_TRACE(nev);
-    std::string text;
-    for (int q = 0; q < nev; ++q) text += event;
     con.clear();
-    const CmtRead r = read(text, CmtLayout::ndk);
+    const CmtRead r = read(many_ndk_events(nev), CmtLayout::ndk);
     EXPECT_FALSE(r.failed);
     EXPECT_EQ(r.n, 3000);
-    EXPECT_TRUE(contains(con.out(), lines({" reached array size", " => data may not have been fully read"})));
+    EXPECT_EQ(con.out(), "") << "the warning is the input command's";
   }
 }
 

@@ -8,13 +8,13 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
-#include "faults/tabular.hpp"
+#include "faults/faults.hpp"
 #include "platform/console.hpp"
 #include "shell/iocom.hpp"
 #include "support/temp_dir.hpp"
 #include "tensors/tensors.hpp"
+#include "tensors_output_support.hpp"
 #include "tensors_test_support.hpp"
 
 namespace qor {
@@ -219,6 +219,80 @@ TEST_F(SttReadTest, NonOrthogonalAxesAreListedAndExplained) {
   }
 }
 
+// The completion alone, on rows put in place as a read leaves them (degrees).
+// Expected Euler angles follow the folding rules by hand (phi beyond 180:
+// 360 - phi, theta + 180, psi + 180; phi beyond 90: 180 - phi, theta + 180,
+// psi negated); every axis must stay the line of the angles read, computed
+// in double precision (euler_axis), S1 and S3 pointing down.
+TEST_F(SttReadTest, TheCompletionFoldsTheAnglesWithoutChangingTheTensor) {
+  struct Case {
+    int type;
+    std::array<double, 3> euler;  // read (type 200), then expected
+    std::array<double, 3> folded;
+    std::array<std::array<double, 2>, 3> axes;  // read (type 250): az, pl
+    const char* why;
+  };
+  const Case cases[] = {
+      {200, {30, 120, 40}, {210, 60, -40}, {}, "phi above 90"},
+      {200, {-30, 200, 190}, {330, 20, -10}, {}, "theta below 0, phi above 180, psi above 180"},
+      {250, {}, {}, {{{120, -10}, {30, 0}, {120, 80}}}, "S1 read upward: turned down, azimuth + 180"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    int id = c.type;
+    stttype(id, 1);
+    sttblk1.ifmtinstt = 1;
+    Sttblk1& b = sttblk1;
+    b.nstt = 1;
+    std::array<test::V3, 3> want{};
+    if (c.type == 200) {
+      for (int k = 1; k <= 3; ++k) {
+        b.rstt(1, b.jsttacol(b.iveustt(k))) = static_cast<float>(c.euler[static_cast<std::size_t>(k - 1)]);
+        want[static_cast<std::size_t>(k - 1)] = test::euler_axis(c.euler[0], c.euler[1], c.euler[2], k);
+      }
+    } else {
+      for (int k = 1; k <= 3; ++k) {
+        const auto& a = c.axes[static_cast<std::size_t>(k - 1)];
+        b.rstt(1, b.jsttacol(b.ivazstt(k))) = static_cast<float>(a[0]);
+        b.rstt(1, b.jsttacol(b.ivplstt(k))) = static_cast<float>(a[1]);
+        want[static_cast<std::size_t>(k - 1)] = test::line_vector(a[0], a[1]);
+      }
+    }
+    con.clear();
+    complete_read_tensors();
+    EXPECT_FALSE(contains(con.out(), "matrix number")) << con.out();
+    if (c.type == 200) {
+      for (int k = 1; k <= 3; ++k) {
+        EXPECT_NEAR(test::var_deg(1, b.iveustt(k)), c.folded[static_cast<std::size_t>(k - 1)], 1e-3) << k;
+      }
+    } else {
+      EXPECT_NEAR(test::az_deg(1, 1), 300, 1e-3);
+      EXPECT_NEAR(test::pl_deg(1, 1), 10, 1e-3);
+    }
+    for (int k = 1; k <= 3; ++k) {
+      SCOPED_TRACE(k);
+      const test::V3 got = test::line_vector(test::az_deg(1, k), test::pl_deg(1, k));
+      EXPECT_LT(test::line_angle_deg(got, want[static_cast<std::size_t>(k - 1)]), 1e-3);
+      EXPECT_LT(test::line_angle_deg(test::frame_column(1, k), got), 1e-3) << "frame and angles agree";
+    }
+    EXPECT_GE(test::pl_deg(1, 1), 0.0);
+    EXPECT_GE(test::pl_deg(1, 3), 0.0);
+  }
+}
+
+TEST_F(SttReadTest, TheCompletionOfNoTensorPrintsItsStepsOnly) {
+  int id = 200;
+  stttype(id, 1);
+  sttblk1.rstt(1, 1) = 123.0f;  // a row beyond nstt stays as it is
+  con.clear();
+  complete_read_tensors();
+  EXPECT_EQ(con.out(), lines({" Converting Euler angles to radians", " Normalizing Euler's angles", " S1 and S3 down",
+                              " theta in [0,2pi[", " phi   in [0,pi/2]", " psi   in [-pi/2,pi/2]",
+                              " Building SG: Euler -> SG", " Computing: SG -> (azimuth,plunge)",
+                              " Normalizing in [0,360[, [-90,+90]", kAt50}));
+  EXPECT_EQ(sttblk1.rstt(1, 1), 123.0f);
+}
+
 // ---------------------------------------------------------------------------
 // "P,T only" files.
 
@@ -314,20 +388,18 @@ TEST_F(SttReadTest, HeaderLineChangesAreProposedAtTheNextTensorRead) {
   EXPECT_EQ(sttreadsave.iheader, 3);
   EXPECT_NEAR(test::var_deg(1, sttblk1.ivr0stt) * 3.14159265358979323846 / 180.0, 0.25, 1e-6);
 
-  // Another tabular reader with settings of its own (the fault input keeps
-  // its own numbers) is proposed its own, not those of the tensor read.
-  int ndisp = 3, iskip = 2, ititle = 1, iheader = 2;
-  std::array<int, 4> jacol{1, 2, 3, 4}, jfcol{1, 2, 3, 4};
-  std::array<std::string, 4> names{"a", "b", "c", "d"};
-  std::vector<float> data(3000 * 4);
-  std::array<std::string, 4> colnam;
-  int nvar = 4, ndata = 0, ncol = 0, ierr = 0;
-  std::string title, fname = fixture("euler_vertical.txt");
+  // The fault input keeps its own numbers: its next read proposes 2 header
+  // lines, not the 3 of the tensor read.
+  int id = 0;
+  fstype(id, 5);
+  fsread0(5);
   con.clear();
-  con.set_keyboard("\n\n\n\n");
-  readreal6(ierr, title, fname, "fault data input", 12, ndisp, iskip, ititle, iheader, jacol, jfcol, names, nvar,
-            4, data, colnam, ndata, ncol, 3000, 4, 1, 0);
+  con.set_keyboard("1000\n" + std::string(QOR_TEST_DATA_DIR) + "/faults/adr_wrap.txt\n99\n99\n1000\n99\n");
+  ASSERT_FALSE(test::run_to_stop([] { fsread0(0); }).has_value()) << con.out();
+  EXPECT_EQ(fsblk1.nfs, 3) << "the fault file read with its own 2 header lines";
   EXPECT_TRUE(contains(con.out(), " nb of header lines without data .110   2\n"));
+  EXPECT_FALSE(contains(con.out(), " nb of header lines without data .110   3\n"));
+  EXPECT_EQ(sttreadsave.iskip, 3) << "a fault read leaves the tensor settings alone";
 
   con.clear();
   ASSERT_TRUE(run("1000\n" + file + "\n\n\n\n99\n"));
