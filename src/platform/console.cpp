@@ -1,6 +1,8 @@
 // console -- unit table over the injected console streams and C stdio files.
 #include "platform/console.hpp"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -147,6 +149,12 @@ OpenResult unit_open(int unit, const std::string& path, FileStatus status) {
   if (f == nullptr) {
     if (status == FileStatus::old_file && errno == ENOENT) return OpenResult::missing;
     if (status == FileStatus::new_file && errno == EEXIST) return OpenResult::exists;
+    return OpenResult::failed;
+  }
+  // A directory opens for reading but holds no lines: it is no file to read.
+  struct stat st {};
+  if (fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
+    std::fclose(f);
     return OpenResult::failed;
   }
   Unit u;

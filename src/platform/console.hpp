@@ -38,7 +38,7 @@ enum class FileStatus { old_file, new_file, unknown, append };
 enum class OpenResult { ok, missing, exists, failed, unit_busy };
 
 // Opens a named file on a unit.
-//   old_file  read; the file must exist
+//   old_file  read; the file must exist (and not be a directory)
 //   new_file  write; exclusive create, never overwrites
 //   unknown   write; creates or replaces
 //   append    write; creates, or appends to an existing file

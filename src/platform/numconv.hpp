@@ -13,7 +13,6 @@ namespace qor {
 inline int saturating_trunc(float x) {
   if (std::isnan(x)) return 0;
   if (x >= 2147483648.0f) return INT_MAX;
-  if (x <= -2147483904.0f) return INT_MIN;  // first float below INT_MIN
   if (x < -2147483648.0f) return INT_MIN;
   return static_cast<int>(x);
 }

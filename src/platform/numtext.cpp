@@ -163,6 +163,10 @@ FirstItem first_item(std::string_view text, std::string_view& item) {
   return FirstItem::item;
 }
 
+// What a first item that holds no value means: nothing at all is unreadable,
+// a null item or a slash keeps the variable.
+ListRead no_value(FirstItem f) { return f == FirstItem::none ? ListRead::bad : ListRead::unchanged; }
+
 // [sign] digits, the whole of s, within the 32-bit range.
 bool parse_int(std::string_view s, int& v) {
   std::size_t i = 0;
@@ -425,23 +429,13 @@ void tab_to(std::string& line, int c) {
 
 ListRead list_read_int(std::string_view text, int& v) {
   std::string_view item;
-  switch (first_item(text, item)) {
-    case FirstItem::none: return ListRead::bad;
-    case FirstItem::null:
-    case FirstItem::slash: return ListRead::unchanged;
-    case FirstItem::item: break;
-  }
+  if (const FirstItem f = first_item(text, item); f != FirstItem::item) return no_value(f);
   return parse_int(item, v) ? ListRead::value : ListRead::bad;
 }
 
 ListRead list_read_real(std::string_view text, float& v) {
   std::string_view item;
-  switch (first_item(text, item)) {
-    case FirstItem::none: return ListRead::bad;
-    case FirstItem::null:
-    case FirstItem::slash: return ListRead::unchanged;
-    case FirstItem::item: break;
-  }
+  if (const FirstItem f = first_item(text, item); f != FirstItem::item) return no_value(f);
   RealText t;
   if (!split_real(item, t) || t.ndigits == 0) return ListRead::bad;
   return convert_real(t, t.exp10, v) ? ListRead::value : ListRead::bad;

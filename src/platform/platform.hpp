@@ -25,7 +25,7 @@ struct MachineFacts {
 DateTime clock_now();
 MachineFacts machine_facts();
 
-// The random integer source: our own seedable generator (see random_source.cpp)
+// The random integer source: our own seedable generator (see platform.cpp)
 // with integers uniform over -32767..32767 and a fixed state at start-up.
 int random_next();
 void random_seed(unsigned int seed);

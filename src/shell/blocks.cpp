@@ -90,14 +90,12 @@ void errorhead(std::string_view routnam, std::string_view, std::string_view) {
 }
 
 void pause_for_return() {
-  for (;;) {
-    err1x(iocom.icmdopen == 1 ? "===> HIT RETURN TO RESUME COMMANDS" : "===> HIT RETURN TO CONTINUE");
-    std::string line;
-    ReadResult r = read_line(iocom.iunerrin, line);
-    // The end of the keyboard input counts as Return: the notice must not
-    // repeat for ever.
-    if (r != ReadResult::error) return;
-  }
+  err1x(iocom.icmdopen == 1 ? "===> HIT RETURN TO RESUME COMMANDS" : "===> HIT RETURN TO CONTINUE");
+  // The line's content is dropped.  The end of the keyboard input counts as
+  // Return, and so does a failed read: a stream that failed never gives a line
+  // again, so asking again would repeat the notice for ever.
+  std::string line;
+  read_line(iocom.iunerrin, line);
 }
 
 void warningtail00() {

@@ -55,7 +55,8 @@ void errorstop(int igrav);
 void sorryface();
 
 // The pause of the tails: notice, then one line from iunerrin.  At the end of
-// the keyboard input it goes on as if Return had been pressed.
+// the keyboard input, or when the read fails, it goes on as if Return had
+// been pressed.
 void pause_for_return();
 
 // Stand-ins of commands not built yet: the start-up head and line, and the

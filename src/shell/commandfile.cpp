@@ -23,6 +23,14 @@ ActiveCommandFile g_active;
 
 const std::string kDash43(43, '-');
 
+// The warning of a request that changes nothing.
+void no_action_warning(std::string_view routine, std::string_view why) {
+  warninghead(own_ident(routine));
+  out1x(why);
+  out1x("==> NO ACTION");
+  warningtail00();
+}
+
 }  // namespace
 
 void altsio(int iunit, std::string& fname, int& irep, int mode) {
@@ -60,10 +68,7 @@ void altsio(int iunit, std::string& fname, int& irep, int mode) {
 
 void beginaltsi(int iunit, std::string& fname, int mode) {
   if (iocom.icmdopen != 0) {
-    warninghead(own_ident("beginaltsi"));
-    out1x("COMMAND FILE ALREADY OPEN");
-    out1x("==> NO ACTION");
-    warningtail00();
+    no_action_warning("beginaltsi", "COMMAND FILE ALREADY OPEN");
     return;
   }
   if (level_on(1)) submenuhead(own_ident("beginaltsi"));
@@ -85,10 +90,7 @@ void beginaltsi(int iunit, std::string& fname, int mode) {
 
 void endaltsi(int iunit, const std::string& fname, int) {
   if (iocom.icmdopen != 1) {
-    warninghead(own_ident("endaltsi"));
-    out1x("NO OPEN COMMAND FILE");
-    out1x("==> NO ACTION");
-    warningtail00();
+    no_action_warning("endaltsi", "NO OPEN COMMAND FILE");
     return;
   }
   if (level_on(1)) submenuhead(own_ident("endaltsi"));

@@ -12,6 +12,6 @@ inline const std::string kColons(35, ':');  // the frame of the oldest generatio
 inline const std::string kStars(35, '*');   // its error box
 
 // The decorations of the current generation show at output level 2.
-inline bool level2() { return iocom.lwito(2) == 1; }
+inline bool level2() { return level_on(2); }
 
 }  // namespace qor::prompt_detail

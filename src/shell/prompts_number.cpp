@@ -1,5 +1,6 @@
 // prompts_number -- integer and real prompts of every generation.
 #include <string>
+#include <type_traits>
 
 #include "platform/console.hpp"
 #include "platform/numtext.hpp"
@@ -112,32 +113,53 @@ bool empty_range(const Ident& id, const Bounds<T>& b) {
   return true;
 }
 
-// The current generation with a default (inintegdef, inintegvindef,
-// inrealdef, inrealvindef).
-template <class T, class DefaultText>
-void ask_with_default(T& v, std::string_view prompt, const T& vdef, const Bounds<T>* b, const Ident& id,
-                      DefaultText default_text) {
+// Reads one line from a unit: the standard input unit through the command-file
+// rules; another unit (given by a caller of the oldest generation) ends the
+// run at its end.  Returns false when the command file ran out (ask again).
+bool read_unit_line(int unit, std::string& line) {
+  if (unit == iocom.iunin) return read_answer_line(line);
+  if (read_line(unit, line) == ReadResult::ok) return true;
+  orderly_stop(kExitEndOfInput);
+}
+
+// Reads lines until one holds an item (free-form read with no default).
+// Returns false when the command file ran out (ask again).
+bool read_item_line(int unit, std::string& line) {
+  for (;;) {
+    if (!read_unit_line(unit, line)) return false;
+    if (!holds_no_item(line)) return true;
+  }
+}
+
+// The current generation.  With a default (vdef not null: inintegdef,
+// inintegvindef, inrealdef, inrealvindef) one answer line is judged on its
+// first 20 characters and the default rule applies; without one (ininteg1,
+// inintegvin1) lines that hold no value are passed over and the rest of the
+// line that holds it is discarded.  b: the bounds, or null.
+template <class T, class DefaultText = std::string (*)(T)>
+void ask_current(T& v, std::string_view prompt, std::type_identity_t<const T*> vdef,
+                 std::type_identity_t<const Bounds<T>*> b, const Ident& id, DefaultText default_text = g12) {
   const std::string tp = trimmed(prompt);
   if (b != nullptr && empty_range(id, *b)) {
-    v = vdef;
+    if (vdef != nullptr) v = *vdef;
     return;
   }
   for (;;) {
     if (level2()) out1x(kDots);
     out1x("Enter " + tp);
     if (b != nullptr) out1x(b->inside());
-    if (level2()) {
+    if (vdef != nullptr && level2()) {
       out1x("or return for default value");
-      out1x("Default = " + default_text(vdef));
+      out1x("Default = " + default_text(*vdef));
     }
     std::string line;
-    if (!read_answer_line(line)) continue;
-    const std::string text = answer_text(line, kAnswerWidth);
-    if (takes_default(text)) {
-      v = vdef;
+    if (!(vdef != nullptr ? read_answer_line(line) : read_item_line(iocom.iunin, line))) continue;
+    if (vdef != nullptr) line = answer_text(line, kAnswerWidth);
+    if (vdef != nullptr && takes_default(line)) {
+      v = *vdef;
     } else {
       T x{};
-      ListRead r = read_value(text, x);
+      const ListRead r = read_value(line, x);
       if (r == ListRead::bad) {
         could_not_read(id, tp);
         continue;
@@ -152,50 +174,6 @@ void ask_with_default(T& v, std::string_view prompt, const T& vdef, const Bounds
     if (level2()) out1x(kDots);
     return;
   }
-}
-
-// Reads lines until one holds an item (free-form read with no default).
-// Returns false when the command file ran out (ask again).
-bool read_item_line(std::string& line) {
-  for (;;) {
-    if (!read_answer_line(line)) return false;
-    if (!holds_no_item(line)) return true;
-  }
-}
-
-// The current generation without a default (ininteg1, inintegvin1).
-void ask_without_default(int& iv, std::string_view prompt, const Bounds<int>* b, const Ident& id) {
-  const std::string tp = trimmed(prompt);
-  if (b != nullptr && empty_range(id, *b)) return;
-  for (;;) {
-    if (level2()) out1x(kDots);
-    out1x("Enter " + tp);
-    if (b != nullptr) out1x(b->inside());
-    std::string line;
-    if (!read_item_line(line)) continue;
-    int x = 0;
-    ListRead r = list_read_int(line, x);
-    if (r == ListRead::bad) {
-      could_not_read(id, tp);
-      continue;
-    }
-    if (r == ListRead::value) iv = x;
-    if (b != nullptr && !b->contains(iv)) {
-      out_of_range(id, tp, iv, *b);
-      continue;
-    }
-    out1x("New value =  " + g12(iv));
-    if (level2()) out1x(kDots);
-    return;
-  }
-}
-
-// Reads one line from a unit given by a caller of the oldest generation.
-bool read_unit_line(int unit, std::string& line) {
-  if (unit == iocom.iunin) return read_answer_line(line);
-  ReadResult r = read_line(unit, line);
-  if (r == ReadResult::ok) return true;
-  orderly_stop(kExitEndOfInput);
 }
 
 void oldest_error_box(std::string_view prompt, int iuout) {
@@ -215,15 +193,7 @@ void ask_oldest(T& v, std::string_view prompt, int iuin, int iuout, Fmt fmt) {
     write_1x(iuout, "Enter " + std::string(prompt));
     write_1x(iuout, "Current   = " + fmt(v));
     std::string line;
-    bool got = false;
-    for (;;) {
-      if (!read_unit_line(iuin, line)) break;
-      if (!holds_no_item(line)) {
-        got = true;
-        break;
-      }
-    }
-    if (!got) continue;
+    if (!read_item_line(iuin, line)) continue;
     T x{};
     ListRead r = read_value(line, x);
     if (r == ListRead::bad) {
@@ -251,31 +221,29 @@ bool read_answer_line(std::string& line) {
 
 void ininteg1(int& iv, std::string_view prompt, int& ierr) {
   ierr = 0;
-  ask_without_default(iv, prompt, nullptr, kIninteg1);
+  ask_current(iv, prompt, nullptr, nullptr, kIninteg1);
 }
 
 void inintegdef(int& iv, std::string_view prompt, const int& ivdef, int& ierr) {
   ierr = 0;
-  ask_with_default(iv, prompt, ivdef, static_cast<const Bounds<int>*>(nullptr), kInintegdef,
-                   [](int d) { return g12(d); });
+  ask_current(iv, prompt, &ivdef, nullptr, kInintegdef);
 }
 
 void inintegvindef(int& iv, std::string_view prompt, const int& ivdef, int ivmin, int ivmax, int& ierr) {
   ierr = 0;
   const Bounds<int> b = int_bounds(ivmin, ivmax);
-  ask_with_default(iv, prompt, ivdef, &b, kInintegvindef, [](int d) { return g12(d); });
+  ask_current(iv, prompt, &ivdef, &b, kInintegvindef);
 }
 
 void inintegvin1(int& iv, std::string_view prompt, int ivmin, int ivmax, int& ierr) {
   ierr = 0;
   const Bounds<int> b = int_bounds(ivmin, ivmax);
-  ask_without_default(iv, prompt, &b, kInintegvin1);
+  ask_current(iv, prompt, nullptr, &b, kInintegvin1);
 }
 
 void inrealdef(float& rv, std::string_view prompt, const float& rvdef, int& ierr) {
   ierr = 0;
-  ask_with_default(rv, prompt, rvdef, static_cast<const Bounds<float>*>(nullptr), kInrealdef,
-                   [](float d) { return g12(d); });
+  ask_current(rv, prompt, &rvdef, nullptr, kInrealdef);
 }
 
 void inrealvindef(float& rv, std::string_view prompt, const float& rvdef, float rvmin, float rvmax, int& ierr) {
@@ -289,7 +257,7 @@ void inrealvindef(float& rv, std::string_view prompt, const float& rvdef, float 
     if (d < 1000.0f) return fmt_f(x, 7, 2);
     return fmt_g(x, 20, 1);
   };
-  ask_with_default(rv, prompt, rvdef, &b, kInrealvindef, default_text);
+  ask_current(rv, prompt, &rvdef, &b, kInrealvindef, default_text);
 }
 
 void inintegdefnp(int& iv, std::string_view prompt, const int& ivdef, int& ierr) {

@@ -39,7 +39,7 @@ struct YesNoOutput {
   int unit;
   bool gated;
   void line(std::string_view s, bool decoration) const {
-    if (decoration && gated && iocom.lwito(2) != 1) return;
+    if (decoration && gated && !level2()) return;
     write_1x(unit, s);
   }
 };

@@ -2,6 +2,7 @@
 #include "shell/text.hpp"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "platform/numconv.hpp"
@@ -50,10 +51,21 @@ void need_longer_block(const Ident& id, std::string_view what, std::string_view 
   errortail00();
 }
 
-void star_box(std::string_view who, std::string_view detail) {
+// The block of careafmpn and careaempn for a width and decimals that make no
+// layout.
+void invalid_layout_block(const Ident& id, std::string_view layout, int m, int n) {
+  errorhead(id);
+  out1x("m = " + fmt_i(m, 10) + " n = " + fmt_i(n, 10));
+  out1x(std::string(layout) + " is not a valid format");
+  out1x(" ===> fill with X");
+  errortail00();
+}
+
+// The box of careafmp and caream (no error block, no pause): their own lines
+// between the frame and the "fill with X" line.
+void star_box(std::initializer_list<std::string> lines) {
   out1x("***************************");
-  out1x(who);
-  out1x(detail);
+  for (const std::string& l : lines) out1x(l);
   out1x("*** => fill with X      ***");
   out1x("***************************");
 }
@@ -105,12 +117,7 @@ void intg2char(std::string& cint, int& nchar, int ncmax, int iv) {
     nchar = int_log10(a) + (iv >= 10 ? 1 : 2);
   }
   if (nchar > ncmax) {
-    errorhead(kIntg2char);
-    out1x("Cannot write integer = " + fmt_i(iv, 20));
-    out1x("with only  " + fmt_i(ncmax, 20) + " digits");
-    out1x("==> NEED LONGER CHARACTER STRING");
-    out1x("==> fill with 9 and set nchar = " + fmt_i(ncmax, 20));
-    errortail00();
+    need_longer_block(kIntg2char, "Cannot write integer =", fmt_i(iv, 20), ncmax);
     fill_nines(cint, ncmax);
     nchar = ncmax;
     return;
@@ -123,27 +130,19 @@ void carinm2(std::string& cint, int& nchar, int ncmax, int iv) { intg2char(cint,
 void careafmpn(std::string& creal, int m, int n, float x) {
   if (m >= 1 && m <= 99 && n < m && n >= 0) {
     put_left(creal, fmt_f(x, m, n));
-    return;
+  } else {
+    invalid_layout_block(kCareafmpn, "fm.n", m, n);
+    put_left(creal, "X");
   }
-  errorhead(kCareafmpn);
-  out1x("m = " + fmt_i(m, 10) + " n = " + fmt_i(n, 10));
-  out1x("fm.n is not a valid format");
-  out1x(" ===> fill with X");
-  errortail00();
-  put_left(creal, "X");
 }
 
 void careaempn(std::string& creal, int m, int n, float x) {
   if (m >= 7 && m <= 99 && n <= m - 7 && n >= 0) {
     put_left(creal, fmt_e(x, m, n));
-    return;
+  } else {
+    invalid_layout_block(kCareaempn, "em.n", m, n);
+    put_left(creal, "X");
   }
-  errorhead(kCareaempn);
-  out1x("m = " + fmt_i(m, 10) + " n = " + fmt_i(n, 10));
-  out1x("em.n is not a valid format");
-  out1x(" ===> fill with X");
-  errortail00();
-  put_left(creal, "X");
 }
 
 namespace {
@@ -214,12 +213,8 @@ void careafmp(std::string& creal, int& nchar, int ndec, int ncmax, float x) {
     nd = ncmax - k - 2;
   }
   if (nd < 0) {
-    out1x("***************************");
-    out1x("*** ERROR in careafmp   ***");
-    out1x("*** Cannot write x = " + fmt_f(x, 30, 5));
-    out1x("*** with only " + std::to_string(ncmax) + " digits");
-    out1x("*** => fill with X      ***");
-    out1x("***************************");
+    star_box({"*** ERROR in careafmp   ***", "*** Cannot write x = " + fmt_f(x, 30, 5),
+              "*** with only " + std::to_string(ncmax) + " digits"});
     put_left(creal, "X");
     nchar = ncmax;
     return;
@@ -229,7 +224,7 @@ void careafmp(std::string& creal, int& nchar, int ndec, int ncmax, float x) {
 
 void caream(std::string& creal, int m, float x) {
   if (m < 3) {
-    star_box("*** ERROR in caream     ***", "*** m = " + std::to_string(m) + " need m > " + std::to_string(2));
+    star_box({"*** ERROR in caream     ***", "*** m = " + std::to_string(m) + " need m > " + std::to_string(2)});
     put_left(creal, "X");
     return;
   }
@@ -247,8 +242,8 @@ void caream(std::string& creal, int m, float x) {
     } else if (m >= 7) {
       careaempn(creal, m, m - 7, x);
     } else {
-      star_box("*** ERROR in carem      ***",
-               "*** m = " + std::to_string(m) + " 1+log10(x) > " + std::to_string(k));
+      star_box({"*** ERROR in carem      ***",
+                "*** m = " + std::to_string(m) + " 1+log10(x) > " + std::to_string(k)});
       put_left(creal, "X");
     }
   } else if (e >= -4) {
@@ -256,7 +251,7 @@ void caream(std::string& creal, int m, float x) {
   } else if (m >= 7) {
     careaempn(creal, m, m - 7, x);
   } else {
-    star_box("*** ERROR in carem      ***", "*** m = " + std::to_string(m) + " log10(x) < " + std::to_string(e));
+    star_box({"*** ERROR in carem      ***", "*** m = " + std::to_string(m) + " log10(x) < " + std::to_string(e)});
     put_left(creal, "X");
   }
 }

@@ -3,6 +3,9 @@
 # Runs one whole-run case in a fresh temporary directory and compares.
 set -u
 exe=$1 dir=$2 case=$3 bless=${4:-}
+# The run happens in another directory: make both names absolute first.
+exe=$(cd "$(dirname "$exe")" && pwd)/$(basename "$exe") || exit 1
+dir=$(cd "$dir" && pwd) || exit 1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 if [ -d "$dir/$case.setup" ]; then cp -R "$dir/$case.setup/." "$work/"; fi
@@ -14,8 +17,14 @@ want_status=0
 [ -f "$dir/$case.status" ] && want_status=$(tr -d ' \n' < "$dir/$case.status")
 if [ "$bless" = --bless ]; then
   cp "$work/.stdout" "$dir/$case.out"
-  [ "$status" != 0 ] && printf '%s\n' "$status" > "$dir/$case.status"
-  [ -s "$work/.stderr" ] && cp "$work/.stderr" "$dir/$case.err"
+  # a case that checks its status or its standard error keeps checking it,
+  # with this run's values; a new one is added only when it says something
+  if [ "$status" != 0 ] || [ -f "$dir/$case.status" ]; then
+    printf '%s\n' "$status" > "$dir/$case.status"
+  fi
+  if [ -s "$work/.stderr" ] || [ -f "$dir/$case.err" ]; then
+    cp "$work/.stderr" "$dir/$case.err"
+  fi
   if [ -d "$dir/$case.expect" ]; then
     for f in "$dir/$case.expect"/*; do cp "$work/$(basename "$f")" "$f"; done
   fi

@@ -79,6 +79,17 @@ TEST(Blocks, TailsPauseOnlyWhenThePauseFlagIsOn) {
       << "a pause at the end of the keyboard goes on";
 }
 
+TEST(Blocks, AFailedKeyboardEndsThePauseAndTheStopQuestionTakesItsDefault) {
+  TestConsole tc("y\n");
+  tc.keyboard().setstate(std::ios::badbit);  // no line can be read any more
+  EXPECT_EQ(run_to_stop([] { errortail00(); }), std::nullopt);
+  EXPECT_EQ(tc.out(), lines({" ===> HIT RETURN TO CONTINUE", " " + kStar50})) << "the notice once, no loop";
+  tc.clear();
+  EXPECT_EQ(run_to_stop([] { errortail01(0); }), std::nullopt) << "default No: resume";
+  EXPECT_NE(tc.out().find(" RESUMING EXECUTION\n ===> HIT RETURN TO CONTINUE\n " + kStar43 + "\n"),
+            std::string::npos);
+}
+
 TEST(Blocks, OutdatedTailsDrawTheirFigureEvenWithoutPause) {
   TestConsole tc;
   iocom.ipause = 0;

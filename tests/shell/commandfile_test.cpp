@@ -1,5 +1,5 @@
-// Command files and file opening: starting, ending, running out, refusing to
-// nest; opening with each status.
+// Command files, output levels and file opening: starting, ending, running
+// out, refusing to nest; the level menus; opening with each status.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,9 +11,12 @@
 #include "support/temp_dir.hpp"
 #include "support/test_console.hpp"
 
+#include <filesystem>
+
 namespace qor {
 namespace {
 
+using test::lines;
 using test::run_to_stop;
 using test::TempDir;
 using test::TestConsole;
@@ -63,6 +66,37 @@ TEST(CommandFiles, NoNestingAndNothingToEnd) {
   tc.clear();
   endaltsi(15, fname, 0);
   EXPECT_TRUE(contains(tc.out(), " NO OPEN COMMAND FILE\n ==> NO ACTION\n"));
+}
+
+TEST(CommandFiles, AnEmptyAnswerInTheMenuChangesNothing) {
+  TestConsole tc("\n");
+  std::string fname = "cmd.txt";
+  int irep = 0;
+  altsio(15, fname, irep, 0);
+  EXPECT_EQ(irep, 99);
+  EXPECT_EQ(fname, "cmd.txt");
+  EXPECT_EQ(iocom.iunin, 5);
+  EXPECT_EQ(iocom.icmdopen, 0);
+  EXPECT_EQ(iocom.lwito(2), 1);
+}
+
+TEST(CommandFiles, WithLevelOneOffOnlyTheFileOpeningSpeaks) {
+  TempDir d;
+  const std::string cmd = d.file("cmd.txt", "");
+  TestConsole tc;
+  iocom.lwito(1) = 0;
+  std::string fname = cmd;
+  beginaltsi(15, fname, 1);
+  EXPECT_EQ(iocom.iunin, 15);
+  EXPECT_EQ(iocom.icmdopen, 1);
+  EXPECT_EQ(iocom.lwito(2), 0);
+  endaltsi(15, fname, 0);
+  EXPECT_EQ(iocom.iunin, 5);
+  EXPECT_EQ(iocom.icmdopen, 0);
+  EXPECT_EQ(iocom.lwito(2), 1);
+  const std::string at50 = " " + std::string(50, '@');
+  EXPECT_EQ(tc.out(), lines({at50, " @ subroutine opef2      ", " @" + std::string(49, '='),
+                             " OPENING alternate standard input FILE", at50}));
 }
 
 TEST(CommandFiles, EndingRestoresLevelTwoEvenIfItWasOff) {
@@ -115,6 +149,37 @@ TEST(FileOpening, WithoutAskingAFailureStops) {
   EXPECT_EQ(run_to_stop([&] { opef2(fname, "data input", 12, "old", 7); }), 1) << "any other mode acts as 1";
 }
 
+TEST(FileOpening, FromACommandFileTheNameIsReadThere) {
+  TempDir d;
+  const std::string data = d.file("data.txt", "");
+  const std::string cmd = d.file("cmd.txt", "\n" + data + "\n");
+  TestConsole tc("\n");  // the warning's pause
+  std::string cname = cmd;
+  beginaltsi(15, cname, 1);
+  tc.clear();
+  std::string fname = d.name("absent.txt");
+  opef2(fname, "fault data input", 12, "old", 0);
+  EXPECT_EQ(fname, data);
+  EXPECT_TRUE(unit_is_open(12));
+  const std::string out = tc.out();
+  EXPECT_FALSE(contains(out, "Choose")) << "no chooser line while a command file runs";
+  EXPECT_TRUE(contains(out, " Enter fault data input file name\n ichar =  32 => use default value\n New value = " +
+                                d.name("absent.txt") + "\n"))
+      << "the empty line keeps the proposed name";
+  EXPECT_TRUE(contains(out, " COULD NOT OPEN FILE " + d.name("absent.txt") + "\n ===> RETRYING\n"));
+  EXPECT_TRUE(contains(out, " New value = " + data + "\n")) << "the next line of the command file is the name";
+  EXPECT_EQ(iocom.icmdopen, 1);
+  unit_close(12);
+}
+
+TEST(FileOpening, ADirectoryIsNoFileToRead) {
+  TempDir d;
+  TestConsole tc("\n");
+  std::string fname = d.path().string();
+  EXPECT_EQ(run_to_stop([&] { opef2(fname, "data input", 12, "old", 1); }), 1);
+  EXPECT_TRUE(contains(tc.out(), " COULD NOT OPEN FILE " + fname + "\n"));
+}
+
 TEST(FileOpening, BlankDescription) {
   TempDir d;
   const std::string f = d.file("a.txt", "");
@@ -122,6 +187,64 @@ TEST(FileOpening, BlankDescription) {
   std::string fname = f;
   opef2(fname, std::string(35, ' '), 12, "old", 1);
   EXPECT_TRUE(contains(tc.out(), " OPENING   FILE\n"));
+  unit_close(12);
+  TestConsole tc2("\n");
+  fname = f;
+  opef2(fname, std::string(35, ' '), 12, "old", 0);
+  EXPECT_TRUE(contains(tc2.out(), " Choose file name\n")) << "the name prompt \"  file name\", trimmed";
+}
+
+// The level menus: moutput1 on its own, by mode, and the menu of main 5100.
+TEST(OutputLevels, Moutput1ByMode) {
+  struct Case {
+    int level;
+    int mode;
+    int lflag;
+    const char* keyboard;
+    int expect_stored;  // lwito(level) afterwards (levels start at 1, 1, 0)
+    const char* why;
+  };
+  const Case cases[] = {
+      {2, 2, 0, "99\n", 1, "99 without 10 stores the fetched flag unchanged"},
+      {2, 2, 0, "10\nn\n99\n", 0, "10 and no switches the level off"},
+      {3, 2, 0, "10\ny\n99\n", 1, "10 and yes switches the traces on"},
+      {2, 1, 0, "", 0, "mode 1 stores the caller's flag without asking"},
+      {2, 3, 0, "", 1, "mode 3 stores the fetched flag back"},
+      {2, 2, 0, "7\n99\n", 1, "another answer shows the menu again"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    TestConsole tc(c.keyboard);
+    int lflag = c.lflag;
+    moutput1(lflag, c.level, c.mode);
+    EXPECT_EQ(iocom.lwito(c.level), c.expect_stored);
+    EXPECT_EQ(lflag, c.expect_stored);
+    const bool asked = c.mode % 2 == 0;
+    EXPECT_EQ(contains(tc.out(), " Modify set up .............10\n"), asked);
+  }
+}
+
+TEST(OutputLevels, Moutput1RefusesALevelOutOfRange) {
+  TestConsole tc("\n");
+  int lflag = 1;
+  moutput1(lflag, 4, 1);
+  EXPECT_EQ(iocom.lwito(1), 1);
+  EXPECT_EQ(iocom.lwito(2), 1);
+  EXPECT_EQ(iocom.lwito(3), 0);
+  EXPECT_TRUE(contains(tc.out(), lines({" output level =    4", " level min    = 1", " level max    =     3",
+                                        " OUT OF RANGE", " ===> EXITING WITHOUT ACTION"})));
+}
+
+TEST(OutputLevels, TheMenuShowsTheLevelsAndSetsOne) {
+  TestConsole tc("3\n10\n1\n99\n99\n");
+  moutputn(0);
+  EXPECT_EQ(iocom.lwito(3), 1);
+  const std::string out = tc.out();
+  EXPECT_TRUE(contains(out, lines({" |level|enabled|...........command", " |  1  |   T   |................ 1",
+                                   " |  2  |   T   |................ 2", " |  3  |   F   |................ 3"})));
+  EXPECT_TRUE(contains(out, " Output level =    3\n Enabled      = F\n"));
+  EXPECT_TRUE(contains(out, " enable level 3 output ?\n"));
+  EXPECT_TRUE(contains(out, " |  3  |   T   |................ 3\n")) << "the menu again, with the new flag";
 }
 
 }  // namespace

@@ -93,6 +93,19 @@ TEST(IntegerPrompts, EmptyRangeAsksNothing) {
   EXPECT_EQ(v, 3) << "no default: the caller's value is kept";
 }
 
+TEST(IntegerPrompts, BoundedPromptWithoutDefault) {
+  TestConsole tc("\n12\n\n\n5\n");
+  int v = 0;
+  int ierr = 0;
+  inintegvin1(v, "n", 1, 9, ierr);
+  EXPECT_EQ(v, 5);
+  const std::string out = tc.out();
+  EXPECT_TRUE(contains(out, " Enter n\n inside  [1,9]\n")) << "no default lines";
+  EXPECT_FALSE(contains(out, "Default"));
+  EXPECT_TRUE(contains(out, " n =           12\n outside [1,9]\n"));
+  EXPECT_TRUE(contains(out, " New value =             5\n"));
+}
+
 TEST(IntegerPrompts, NoDefaultPromptPassesOverEmptyLines) {
   TestConsole tc("\n   \n\t\n7 8\n9\n");
   int v = 0;
@@ -161,6 +174,19 @@ TEST(RealPrompts, BoundsLayoutsByMagnitude) {
     inrealvindef(v, "value", v, c.lo, c.hi, ierr);
     EXPECT_TRUE(contains(tc.out(), c.line + "\n")) << tc.out();
   }
+}
+
+TEST(RealPrompts, OutOfRangeValueAndTheDefaultLayoutChosenAtEntry) {
+  TestConsole tc("2\n\n0.25\n");
+  float v = 0.5f;
+  int ierr = 0;
+  inrealvindef(v, "ratio", v, 0.0f, 1.0f, ierr);
+  EXPECT_EQ(v, 0.25f);
+  const std::string out = tc.out();
+  EXPECT_TRUE(contains(out, " Default =  0.500\n")) << "F6.3: every value at entry is below 10";
+  EXPECT_TRUE(contains(out, " ratio =  2.00000    \n outside [ 0.000, 1.000]\n")) << "G12.6";
+  EXPECT_TRUE(contains(out, " Default =  2.000\n")) << "the rejected value is the next default, same layout";
+  EXPECT_TRUE(contains(out, " New value =  0.250000    \n"));
 }
 
 TEST(RealPrompts, ReadsAndEchoes) {

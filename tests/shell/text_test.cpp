@@ -100,7 +100,8 @@ TEST(Text, Real2charf1) {
       {0.0f, 2, 9, "0.00", 4, nullptr, "zero"},
       {12345.0f, 2, 3, "999", 3, "NEED LONGER CHARACTER STRING", "no room at all"},
       {nan, 1, 9, "   NaN", 6, "Watch for NaN", "not a number"},
-      {inf, 1, 9, "Infinity", 6, "Watch for NaN", "infinity takes the not-a-number branch"},
+      {inf, 1, 9, "   Inf", 6, "Watch for NaN", "infinity takes the not-a-number branch"},
+      {-inf, 1, 9, "  -Inf", 6, "Watch for NaN", "so does minus infinity"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -109,9 +110,7 @@ TEST(Text, Real2charf1) {
     int nchar = 0;
     real2charf1(creal, nchar, c.ndec, c.ncmax, c.x);
     EXPECT_EQ(nchar, c.nchar);
-    if (std::isfinite(c.x) || std::isnan(c.x)) {
-      EXPECT_EQ(creal.substr(0, static_cast<std::size_t>(nchar)), c.text);
-    }
+    EXPECT_EQ(creal.substr(0, static_cast<std::size_t>(nchar)), c.text);
     if (c.block != nullptr) {
       EXPECT_NE(tc.out().find(c.block), std::string::npos);
     } else {

@@ -27,6 +27,8 @@ class TestConsole {
   }
   // Replaces the rest of the keyboard input.
   void set_keyboard(const std::string& keyboard);
+  // The keyboard stream itself (to put it in a failed state).
+  std::istream& keyboard() { return kb_; }
 
  private:
   std::istringstream kb_;

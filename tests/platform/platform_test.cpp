@@ -1,0 +1,222 @@
+// The platform layer: the unit table's reading and opening rules, the
+// saturating float-to-int helpers, the 1-based column-major arrays, the
+// orderly stop and the fixed platform.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <sstream>
+#include <string>
+
+#include "platform/console.hpp"
+#include "platform/farray.hpp"
+#include "platform/numconv.hpp"
+#include "platform/platform.hpp"
+#include "platform/stop.hpp"
+#include "support/temp_dir.hpp"
+#include "support/test_console.hpp"
+
+namespace qor {
+namespace {
+
+using test::run_to_stop;
+using test::TempDir;
+using test::TestConsole;
+
+TEST(ConsoleUnits, LinesLoseOneCarriageReturnAndTheLastNeedsNoLineEnd) {
+  TempDir d;
+  const std::string path = d.file("in.txt", "a\r\nb\r\r\n\nlast");
+  TestConsole tc;
+  ASSERT_EQ(unit_open(12, path, FileStatus::old_file), OpenResult::ok);
+  const char* want[] = {"a", "b\r", "", "last"};
+  for (const char* w : want) {
+    std::string line;
+    ASSERT_EQ(read_line(12, line), ReadResult::ok);
+    EXPECT_EQ(line, w);
+  }
+  std::string line = "x";
+  EXPECT_EQ(read_line(12, line), ReadResult::end);
+  EXPECT_EQ(line, "");
+  EXPECT_EQ(unit_name(12), path);
+  EXPECT_TRUE(unit_close(12));
+  EXPECT_FALSE(unit_is_open(12));
+}
+
+TEST(ConsoleUnits, KeyboardLinesAndTheCutReader) {
+  TestConsole tc("0123456789\r\nnext\n");
+  std::string line;
+  ASSERT_EQ(read_line_cut(kKeyboardUnit, line, 4), ReadResult::ok);
+  EXPECT_EQ(line, "0123") << "cut to the width";
+  ASSERT_EQ(read_line(kKeyboardUnit, line), ReadResult::ok);
+  EXPECT_EQ(line, "next") << "the rest of the long line was passed over";
+  EXPECT_EQ(read_line(kKeyboardUnit, line), ReadResult::end);
+}
+
+TEST(ConsoleUnits, OpeningByStatus) {
+  TempDir d;
+  TestConsole tc;
+  const std::string existing = d.file("old.txt", "keep\n");
+  struct Case {
+    std::string path;
+    FileStatus status;
+    OpenResult expect;
+    const char* why;
+  };
+  const Case cases[] = {
+      {d.name("absent.txt"), FileStatus::old_file, OpenResult::missing, "old must exist"},
+      {existing, FileStatus::new_file, OpenResult::exists, "new never overwrites"},
+      {d.path().string(), FileStatus::old_file, OpenResult::failed, "a directory is no file to read"},
+      {d.path().string(), FileStatus::unknown, OpenResult::failed, "nor to write"},
+      {d.name("fresh.txt"), FileStatus::new_file, OpenResult::ok, "new creates"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    EXPECT_EQ(unit_open(55, c.path, c.status), c.expect);
+    unit_close(55);
+  }
+  EXPECT_EQ(test::TempDir::read(existing), "keep\n");
+
+  ASSERT_EQ(unit_open(55, existing, FileStatus::append), OpenResult::ok);
+  EXPECT_EQ(unit_open(55, existing, FileStatus::append), OpenResult::unit_busy) << "one file per unit";
+  EXPECT_TRUE(write_line(55, "more"));
+  EXPECT_TRUE(unit_close(55));
+  EXPECT_EQ(test::TempDir::read(existing), "keep\nmore\n");
+
+  ASSERT_EQ(unit_open(55, existing, FileStatus::unknown), OpenResult::ok);
+  EXPECT_TRUE(write_line(55, "new"));
+  EXPECT_TRUE(unit_close(55));
+  EXPECT_EQ(test::TempDir::read(existing), "new\n") << "unknown replaces";
+}
+
+TEST(ConsoleUnits, AFailedWriteIsReportedAtTheClose) {
+  TestConsole tc;
+  std::ostringstream sink;
+  unit_attach_output(56, sink, "sink");
+  EXPECT_TRUE(write_line(56, "fine"));
+  sink.setstate(std::ios::badbit);
+  EXPECT_FALSE(write_line(56, "lost"));
+  EXPECT_FALSE(unit_write_ok(56));
+  EXPECT_FALSE(unit_close(56));
+  EXPECT_FALSE(write_line(56, "closed")) << "no unit, no write";
+}
+
+// Fortran INT and NINT on every float, with the out-of-range values and NaN
+// given a defined result.
+TEST(NumConv, SaturatingConversions) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    float x;
+    int trunc, nint;
+    const char* why;
+  };
+  const Case cases[] = {
+      {2.7f, 2, 3, "towards zero / to nearest"},
+      {-2.7f, -2, -3, "negative"},
+      {2.5f, 2, 3, "a half goes away from zero"},
+      {-2.5f, -2, -3, "a negative half too"},
+      {-0.4f, 0, 0, "small negative"},
+      {2147483520.0f, 2147483520, 2147483520, "largest float below 2**31"},
+      {2147483648.0f, INT_MAX, INT_MAX, "2**31 saturates"},
+      {-2147483648.0f, INT_MIN, INT_MIN, "-2**31 is exact"},
+      {-2147483904.0f, INT_MIN, INT_MIN, "first float below -2**31"},
+      {inf, INT_MAX, INT_MAX, "+inf"},
+      {-inf, INT_MIN, INT_MIN, "-inf"},
+      {nan, 0, 0, "NaN"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    EXPECT_EQ(saturating_trunc(c.x), c.trunc);
+    EXPECT_EQ(saturating_nint(c.x), c.nint);
+  }
+  EXPECT_EQ(saturating_trunc(-2147483648.9), INT_MIN) << "double: truncates to INT_MIN";
+  EXPECT_EQ(saturating_trunc(-2147483649.0), INT_MIN);
+  EXPECT_EQ(saturating_trunc(2147483647.9), INT_MAX);
+}
+
+TEST(FArrays, OneBasedColumnMajor) {
+  FArray2<int, 2, 3> a;
+  for (int j = 1; j <= 3; ++j) {
+    for (int i = 1; i <= 2; ++i) a(i, j) = 10 * i + j;
+  }
+  const int stored[] = {11, 21, 12, 22, 13, 23};
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(a.data()[k], stored[k]) << "element " << k;
+  EXPECT_EQ(a.column(2)[0], 12);
+  EXPECT_EQ(a.column(2)[1], 22);
+  FArray1<int, 13, 0> t;  // indexed from 0, as the data-type tables are
+  t(0) = 5;
+  t(12) = 7;
+  EXPECT_EQ(t.data()[0], 5);
+  EXPECT_EQ(t.data()[12], 7);
+  FArray4<int, 3, 3, 4, 2> f;
+  f(2, 3, 4, 2) = 9;
+  EXPECT_EQ(&f(1, 1, 4, 2) - f.data(), 9 * (3 + 4)) << "frame (k, l) starts at 9*((l-1)*K + k-1)";
+  EXPECT_EQ(f(2, 3, 4, 2), f.data()[9 * 7 + 1 + 3 * 2]);
+}
+
+#ifdef QOR_BOUNDS_CHECK
+TEST(FArraysDeathTest, IndexOutsideAborts) {
+  FArray1<float, 3> v;
+  EXPECT_DEATH(v(0) = 1.0f, "array index 0 outside \\[1, 3\\]");
+  Mat3 m;
+  EXPECT_DEATH(m(1, 4) = 1.0f, "array index 4 outside \\[1, 3\\]");
+}
+#endif
+
+int g_hook_runs = 0;
+void count_hook() { ++g_hook_runs; }
+
+TEST(OrderlyStop, HooksFilesStatusAndStderr) {
+  TempDir d;
+  TestConsole tc;
+  add_stop_hook(count_hook);
+  add_stop_hook(count_hook);  // added once only
+  ASSERT_EQ(unit_open(55, d.name("half.txt"), FileStatus::new_file), OpenResult::ok);
+  write_line(55, "written before the stop");
+  g_hook_runs = 0;
+  EXPECT_EQ(run_to_stop([] { orderly_stop(kExitEndOfInput); }), 2);
+  EXPECT_EQ(g_hook_runs, 1);
+  EXPECT_FALSE(unit_is_open(55)) << "files are closed as they are";
+  EXPECT_EQ(test::TempDir::read(d.name("half.txt")), "written before the stop\n");
+  EXPECT_EQ(tc.err(), " STOP\n");
+}
+
+TEST(FixedPlatform, ClockAndMachine) {
+  TestConsole tc;  // installs the fixed platform
+  const DateTime t = clock_now();
+  EXPECT_EQ(t.year, 2013);
+  EXPECT_EQ(t.month, 6);
+  EXPECT_EQ(t.day, 24);
+  EXPECT_EQ(t.hour, 12);
+  EXPECT_EQ(t.minute, 0);
+  EXPECT_EQ(t.second, 40);
+  EXPECT_EQ(machine_facts().os_name, "Linux");
+}
+
+// The integers are uniform over -32767..32767: counts in 64 classes of
+// 1024 values (the last one short) within four standard deviations.
+TEST(RandomSource, UniformOverItsRange) {
+  random_seed(1);
+  constexpr int kDraws = 65535 * 20;
+  int counts[64] = {};
+  int lo = 0, hi = 0;
+  for (int i = 0; i < kDraws; ++i) {
+    const int r = random_next();
+    lo = r < lo ? r : lo;
+    hi = r > hi ? r : hi;
+    ++counts[(r + 32767) / 1024];
+  }
+  EXPECT_EQ(lo, -32767);
+  EXPECT_EQ(hi, 32767);
+  for (int k = 0; k < 64; ++k) {
+    const double width = k < 63 ? 1024.0 : 65535.0 - 63 * 1024.0;
+    const double p = width / 65535.0;
+    const double mean = kDraws * p;
+    const double sd = std::sqrt(kDraws * p * (1.0 - p));
+    EXPECT_LT(std::fabs(counts[k] - mean), 4.0 * sd) << "class " << k;
+  }
+}
+
+}  // namespace
+}  // namespace qor
