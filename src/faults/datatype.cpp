@@ -1,6 +1,6 @@
-// datatype -- the type tables of a data set: id to index, the type box and
-// the type menu.  Generic: the fault and the tensor data sets both pass
-// their own tables.
+// datatype -- the type tables of a data set: id to index, the type box, the
+// type menu, and the look-up, menu and refusals of the type routines.
+// Generic: the fault and the tensor data sets both pass their own tables.
 //   Reads: iocom.   Writes: nothing.
 #include "faults/datatype.hpp"
 
@@ -29,6 +29,33 @@ constexpr int kMenuNameWidth = 32;
 int last_index(int itypmax, std::size_t nnames, std::size_t nids) {
   const int top = static_cast<int>(std::min(nnames, nids)) - 1;
   return std::min(itypmax, top);
+}
+
+// Entry k of a type table; an index the table does not hold gives a blank
+// name and id 0.
+bool holds(std::size_t size, int k) { return k >= 0 && static_cast<std::size_t>(k) < size; }
+std::string_view name_at(const TypeTable& t, int k) {
+  if (!holds(t.names.size(), k)) return {};
+  return t.names[static_cast<std::size_t>(k)];
+}
+int id_at(const TypeTable& t, int k) { return holds(t.ids.size(), k) ? t.ids[static_cast<std::size_t>(k)] : 0; }
+
+// A type name as the refusals show it: lnam characters.
+std::string shown_name(const TypeTable& t, int k) { return fmt_a(name_at(t, k), t.lnam); }
+
+// The error block of an id not in the type table, with the type the caller
+// falls back on (index 0: id0, name0 as shown).
+void unknown_type_id(const Ident& who, std::string_view datkind, int idtyp, int id0, std::string_view name0,
+                     std::string_view lead) {
+  const std::string l(lead);
+  errorhead(who);
+  out1x(std::string(datkind) + " data id = " + fmt_i(idtyp, 4));
+  out1x("NO SUCH DATA TYPE AVALAIBLE");
+  out1x("==> RESETTING TO:");
+  out1x(l + "index = " + fmt_i(0, 4));
+  out1x(l + "id    = " + fmt_i(id0, 4));
+  out1x(l + "name  = " + std::string(name0));
+  errortail00();
 }
 
 }  // namespace
@@ -92,16 +119,9 @@ void typeselect1(int& ityp, int& idtyp, std::string_view datkind, std::span<cons
   int ierr = 0;
   ival2ind1(ityp, idtyp, idtype, 0, itypmax, ierr);
   if (ierr != 0) {
-    errorhead(kTypeselect1);
-    out1x(std::string(datkind) + " data id = " + fmt_i(idtyp, 4));
-    out1x("NO SUCH DATA TYPE AVALAIBLE");
+    unknown_type_id(kTypeselect1, datkind, idtyp, id(0), padded(name(0), lnam), " ");
     ityp = 0;
     idtyp = id(0);
-    out1x("==> RESETTING TO:");
-    out1x(" index = " + fmt_i(ityp, 4));
-    out1x(" id    = " + fmt_i(idtyp, 4));
-    out1x(" name  = " + padded(name(0), lnam));
-    errortail00();
   }
   if (inter % 2 != 0) return;
 
@@ -134,6 +154,61 @@ void typeselect1(int& ityp, int& idtyp, std::string_view datkind, std::span<cons
       idtyp = ians;
     }
   }
+}
+
+int type_index(const TypeTable& t, int idtyp, std::string_view lead) {
+  int index = 0;
+  int ierr = 0;
+  ival2ind1(index, idtyp, t.ids, 0, t.maxtyp, ierr);
+  if (ierr == 0) return index;
+  unknown_type_id(t.who, t.datkind, idtyp, id_at(t, 0), shown_name(t, 0), lead);
+  return 0;
+}
+
+int type_menu(const TypeTable& t, int index, int current) {
+  for (;;) {
+    submenuhead(t.who);
+    if (level_on(2)) {
+      const int k = current == kTypeBeingSelected ? index : current;
+      typestatus1("CURRENT", t.datkind, name_at(t, k), id_at(t, k), k, t.maxtyp, iocom.iunout, 3);
+    }
+    int id = id_at(t, index);
+    typeselect1(index, id, t.datkind, t.names, t.ids, t.maxtyp, t.lnam, 2, 0);
+    if (index >= 0 && index <= t.maxtyp) return index;
+    warninghead(t.who);
+    out1x("OUT OF BOUNDS TYPE INDEX = " + fmt_i(index, 4));
+    index = 0;
+    out1x("RESET TYPE INDEX         = " + fmt_i(index, 4));
+    out1x("==> BACK TO SELECTION");
+    warningtail00();
+  }
+}
+
+void type_extension_refused(const TypeTable& t, int old, int now) {
+  errorhead(t.who);
+  out1x("DATA EXTENSION FAILURE:");
+  out1x("INITIAL DATA TYPE = " + shown_name(t, old));
+  out1x("FINAL   DATA TYPE = " + shown_name(t, now));
+  out1x("===> NO ACTION");
+  errortail00();
+}
+
+void type_setting_refused(const TypeTable& t, int old, int now) {
+  warninghead(t.who);
+  out1x("DATA TYPE SETTING:");
+  out1x("INITIAL DATA TYPE = " + shown_name(t, old));
+  out1x("FINAL   DATA TYPE = " + shown_name(t, now));
+  out1x("CANNOT SET THIS TYPE");
+  out1x("===> NO ACTION");
+  out1x("===> KEEP INITIAL DATA TYPE");
+  warningtail00();
+}
+
+void type_mode_refused(const Ident& who, int inter) {
+  warninghead(who);
+  out1x("UNKNOWN MODE = " + fmt_i(inter, 4));
+  out1x("===> NO ACTION");
+  warningtail00();
 }
 
 }  // namespace qor

@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/blocks.hpp"
+
 namespace qor {
 
 // ival2ind1 -- index of the first element equal to ival in
@@ -46,6 +48,44 @@ void typestatus1(std::string_view title, std::string_view datkind, std::string_v
 //   Reads: iocom.   Reports: error block for an unknown id on entry.
 void typeselect1(int& ityp, int& idtyp, std::string_view datkind, std::span<const std::string> nametype,
                  std::span<const int> idtype, int itypmax, int lnam, int iframe, int inter);
+
+// TypeTable -- the type table of a data set as the set's type routine
+//   (fstype, stttype) works on it; the helpers below print in that routine's
+//   name.
+struct TypeTable {
+  Ident who;                           // the type routine: heads its blocks and menus
+  std::string_view datkind;            // "FAULT", "STRESS TENSOR"
+  std::span<const std::string> names;  // names(0..maxtyp) of lnam characters
+  std::span<const int> ids;            // ids(0..maxtyp)
+  int maxtyp;                          // largest type index
+  int lnam;                            // width of a name where it is shown
+};
+
+// type_index -- the index of the type id idtyp, for the modes of a type
+//   routine that look an id up.  An id not in the table gives the error block
+//   "NO SUCH DATA TYPE AVALAIBLE" and index 0; lead is what stands before
+//   "index", "id" and "name" in the lines of the type it falls back on.
+int type_index(const TypeTable& t, int idtyp, std::string_view lead);
+
+// type_menu -- the type menu of the even modes of a type routine (typeselect1
+//   under a menu head of t.who), until the selection is a valid index.
+//   index    the index the menu starts from
+//   current  the index whose type box ("CURRENT") heads each menu;
+//            kTypeBeingSelected: the index the menu starts from
+//   Returns the index chosen.   Reports: warning for an index outside
+//   0..maxtyp (the menu again, from index 0).
+inline constexpr int kTypeBeingSelected = -1;
+int type_menu(const TypeTable& t, int index, int current);
+
+// The refusals of a type routine, each in its own block (no change follows
+// from any of them; the caller keeps the type in force):
+//   type_extension_refused  error "DATA EXTENSION FAILURE:", types old and now
+//   type_setting_refused    warning "DATA TYPE SETTING:", types old and now,
+//                           "CANNOT SET THIS TYPE"
+//   type_mode_refused       warning "UNKNOWN MODE =" inter
+void type_extension_refused(const TypeTable& t, int old, int now);
+void type_setting_refused(const TypeTable& t, int old, int now);
+void type_mode_refused(const Ident& who, int inter);
 
 // datastatus4 -- the " DATA STATUS" listing of a data set on unit iunit.
 //   datkind "FAULT" or "STRESS TENSOR"; typnam (25), idtyp the type id;

@@ -14,11 +14,11 @@
 #include <string>
 #include <string_view>
 
+#include "faults/data_input.hpp"
 #include "faults/datatype.hpp"
 #include "faults/faults.hpp"
 #include "faults/fsread0_paths.hpp"
 #include "faults/tabular.hpp"
-#include "platform/console.hpp"
 #include "platform/numtext.hpp"
 #include "shell/blocks.hpp"
 #include "shell/commandfile.hpp"
@@ -205,22 +205,13 @@ void number_labels() {
 // Step 7: a tabular file through readreal6.
 FsReadResult read_tabular(std::string& desc) {
   Fsblk1& b = fsblk1;
-  Fsblk2& t = fsblk2;
-  Fsreadsave& s = fsreadsave;
   FsReadResult r;
   const TabularLayout* lay = tabular_layout(b.idtypfs(b.itypfs), b.ifmtinfs);
   if (lay == nullptr) return r;
-  s = Fsreadsave{2, 1, 2, 3};
+  fsreadsave = Fsreadsave{2, 1, 2, 3};
   int nvar = lay->nvar > 0 ? lay->nvar : b.nvarafs(1);
   for (int v = 1; v <= nvar; ++v) b.jfsfcol(v) = lay->fcol[static_cast<std::size_t>(v - 1)];
-  int ierr = 0;
-  readreal6(ierr, t.titlefs, t.finamfs, desc, kFsUnit, s.ndisp, s.iskip, s.ititle, s.iheader,
-            std::span<int>(b.jfsacol.data(), kMaxVarFs), std::span<int>(b.jfsfcol.data(), kMaxVarFs),
-            std::span<std::string>(t.varfsnam.data(), kMaxVarFs), nvar, kMaxVarFs,
-            std::span<float>(b.rfs.data(), static_cast<std::size_t>(kMaxFs) * kRealColFs),
-            std::span<std::string>(t.rfscolnam.data(), kRealColFs), b.nfs, b.ncolfs(1), kMaxFs, kRealColFs, 1,
-            0);
-  if (ierr != 0) {
+  if (read_fault_table(desc, nvar) != 0) {
     r.end = FsReadEnd::left;
     return r;
   }
@@ -303,13 +294,8 @@ FsReadResult read_geoframe(std::string& desc) {
 
 // Step 9: unit 12 closed and what was read.
 void closing_summary() {
-  unit_close(kFsUnit);
   submenuhead(kId);
-  out1x("Input file " + trimmed(fsblk2.finamfs) + " is closed");
-  out1x("Title = " + trimmed(fsblk2.titlefs));
-  out1x("Could read up to: " + fmt_i(kMaxFs, 6) + " DATA");
-  out1x("Actually read   : " + fmt_i(fsblk1.nfs, 6) + " DATA");
-  out1x("- - - - - - - - - - - - - - - - - - - - - -");
+  input_summary(kFsUnit, fsblk2.finamfs, fsblk2.titlefs, kMaxFs, fsblk1.nfs);
 }
 
 // Step 6.6: a format that cannot be read, shown with the applied type.
@@ -322,23 +308,11 @@ void refused_format_block() {
   warningtail00();
 }
 
-// Step 10: the error block of a path that opened the file itself.
-void file_error_block(const std::string& desc) {
-  errorhead(kId);
-  out1x(padded(desc, kFsDescLen));
-  unit_close(kFsUnit);
-  out1x("Input file " + trimmed(fsblk2.finamfs) + " has been closed");
-  errortail00();
-}
-
 // Step 10: the failure path.
 void reset_to_none() {
   int id = 0;
   fstype(id, 1);
-  warninghead(kId);
-  out1x("INPUT FILE HAS NOT BEEN READ");
-  out1x("====> DATA RESET TO NONE");
-  warningtail00();
+  input_reset_warning(kId);
 }
 
 // Step 6: the read of answer 1000.
@@ -371,7 +345,7 @@ void read_file(const Selection& sel) {
       menutail();
       return;
     case FsReadEnd::refused: refused_format_block(); break;
-    case FsReadEnd::failed: file_error_block(desc); break;
+    case FsReadEnd::failed: input_error_block(kId, padded(desc, kFsDescLen), kFsUnit, fsblk2.finamfs); break;
     case FsReadEnd::left: break;
   }
   reset_to_none();
@@ -418,6 +392,20 @@ void fsread0(int inter) {
       warningtail00();
     }
   }
+}
+
+int read_fault_table(std::string_view desc, int nvar) {
+  Fsblk1& b = fsblk1;
+  Fsblk2& t = fsblk2;
+  Fsreadsave& s = fsreadsave;
+  int ierr = 0;
+  readreal6(ierr, t.titlefs, t.finamfs, desc, kFsUnit, s.ndisp, s.iskip, s.ititle, s.iheader,
+            std::span<int>(b.jfsacol.data(), kMaxVarFs), std::span<int>(b.jfsfcol.data(), kMaxVarFs),
+            std::span<std::string>(t.varfsnam.data(), kMaxVarFs), nvar, kMaxVarFs,
+            std::span<float>(b.rfs.data(), static_cast<std::size_t>(kMaxFs) * kRealColFs),
+            std::span<std::string>(t.rfscolnam.data(), kRealColFs), b.nfs, b.ncolfs(1), kMaxFs, kRealColFs, 1,
+            0);
+  return ierr;
 }
 
 }  // namespace qor

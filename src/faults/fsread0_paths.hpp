@@ -61,6 +61,14 @@ struct FsReadResult {
   bool degrees = true;        // the angles are still in degrees
 };
 
+// read_fault_table -- a tabular file read by readreal6 into the fault set,
+// on unit 12: variable v (1..nvar) from file column jfsfcol(v) into real
+// column jfsacol(v), the column names, the title, the file name, nfs and
+// ncolfs(1); the header lines as fsreadsave sets them (the header set-up may
+// change them).  desc: the description with which the file is opened.
+//   Returns readreal6's ierr: 0 data were read, 1 the user left (reported).
+int read_fault_table(std::string_view desc, int nvar);
+
 // fsread_notebook_path -- the dip-direction formats (400/2, 411/2) and the
 // field-notebook formats (100/3, 100/4, 100/5, 150/3, 400/3, 400/4).
 //   idtyp  in      the type id, already applied to the set (fstype mode 1)

@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "faults/faults.hpp"
-#include "platform/numtext.hpp"
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
 #include "shell/text.hpp"
@@ -48,8 +47,6 @@ constexpr std::array<FsTypeEntry, kMaxTypIndex + 1> kFsTypes{{
 }};
 
 const std::string kNone = "none";
-
-std::string type_name25(int index) { return fmt_a(fsblk2.typfsnam(index), kFsTypNamLen); }
 
 void fill_type_table() {
   fsblk1.maxtypfs = kMaxTypIndex;
@@ -232,71 +229,9 @@ bool settable(int id) {
 
 bool one_plane(int id) { return id == 100 || id == 110 || id == 150 || id == 400 || id == 411; }
 
-// Step 1 for the modes that look an id up: an id not in the table falls
-// back on index 0 after an error block.
-int look_up(int idtyp) {
-  int index = 0;
-  int ierr = 0;
-  ival2ind1(index, idtyp, as_span(fsblk1.idtypfs), 0, fsblk1.maxtypfs, ierr);
-  if (ierr == 0) return index;
-  errorhead(kFstype);
-  out1x("FAULT data id = " + fmt_i(idtyp, 4));
-  out1x("NO SUCH DATA TYPE AVALAIBLE");
-  out1x("==> RESETTING TO:");
-  out1x(" index = " + fmt_i(0, 4));
-  out1x(" id    = " + fmt_i(fsblk1.idtypfs(0), 4));
-  out1x(" name  = " + type_name25(0));
-  errortail00();
-  return 0;
-}
-
-// Step 2: the type menu, until the selection is a valid index.
-int type_menu(int index) {
-  Fsblk1& b = fsblk1;
-  for (;;) {
-    submenuhead(kFstype);
-    if (level_on(2)) {
-      typestatus1("CURRENT", "FAULT", fsblk2.typfsnam(b.itypfs), b.idtypfs(b.itypfs), b.itypfs, b.maxtypfs,
-                  iocom.iunout, 3);
-    }
-    int id = b.idtypfs(index);
-    typeselect1(index, id, "FAULT", as_span(fsblk2.typfsnam), as_span(b.idtypfs), b.maxtypfs, kFsTypNamLen, 2,
-                0);
-    if (index >= 0 && index <= b.maxtypfs) return index;
-    warninghead(kFstype);
-    out1x("OUT OF BOUNDS TYPE INDEX = " + fmt_i(index, 4));
-    index = 0;
-    out1x("RESET TYPE INDEX         = " + fmt_i(index, 4));
-    out1x("==> BACK TO SELECTION");
-    warningtail00();
-  }
-}
-
-void refuse_extension(int old, int now) {
-  errorhead(kFstype);
-  out1x("DATA EXTENSION FAILURE:");
-  out1x("INITIAL DATA TYPE = " + type_name25(old));
-  out1x("FINAL   DATA TYPE = " + type_name25(now));
-  out1x("===> NO ACTION");
-  errortail00();
-}
-
-void refuse_setting(int old, int now) {
-  warninghead(kFstype);
-  out1x("DATA TYPE SETTING:");
-  out1x("INITIAL DATA TYPE = " + type_name25(old));
-  out1x("FINAL   DATA TYPE = " + type_name25(now));
-  out1x("CANNOT SET THIS TYPE");
-  out1x("===> NO ACTION");
-  out1x("===> KEEP INITIAL DATA TYPE");
-  warningtail00();
-}
-
-void refuse_mode(int inter) {
-  warninghead(kFstype);
-  out1x("UNKNOWN MODE = " + fmt_i(inter, 4));
-  out1x("===> NO ACTION");
-  warningtail00();
+// The type table as the shared look-up, menu and refusals see it.
+TypeTable type_table() {
+  return {kFstype, "FAULT", as_span(fsblk2.typfsnam), as_span(fsblk1.idtypfs), fsblk1.maxtypfs, kFsTypNamLen};
 }
 
 }  // namespace
@@ -309,7 +244,7 @@ void fstype(int& idtyp, int inter) {
   int index = 0;
   switch (inter) {
     case 0: case 1: case 10: case 11:
-      index = look_up(idtyp);
+      index = type_index(type_table(), idtyp, " ");
       break;
     case 2: case 3:
       index = b.itypfs;
@@ -322,12 +257,12 @@ void fstype(int& idtyp, int inter) {
       index = 0;
       break;
     default:
-      refuse_mode(inter);
+      type_mode_refused(kFstype, inter);
       return;
   }
 
-  // Step 2: the menu of the even modes.
-  if (inter % 2 == 0) index = type_menu(index);
+  // Step 2: the menu of the even modes, under the box of the type in force.
+  if (inter % 2 == 0) index = type_menu(type_table(), index, b.itypfs);
 
   // Step 3: set or extend.
   const int old = b.itypfs;
@@ -337,7 +272,7 @@ void fstype(int& idtyp, int inter) {
     if (id_new == 200 && b.idtypfs(old) == 150) {
       extend_150_to_200();
     } else {
-      refuse_extension(old, index);
+      type_extension_refused(type_table(), old, index);
       b.itypfs = old;
     }
   } else if (index == old && inter != 4 && inter != 5 && id_new != 0) {
@@ -356,7 +291,7 @@ void fstype(int& idtyp, int inter) {
       layout_two_planes(id_new);
     }
   } else {
-    refuse_setting(old, index);
+    type_setting_refused(type_table(), old, index);
     b.itypfs = old;
   }
 

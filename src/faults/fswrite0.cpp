@@ -22,8 +22,8 @@
 #include "platform/numconv.hpp"
 #include "platform/numtext.hpp"
 #include "shell/blocks.hpp"
-#include "shell/commandfile.hpp"
 #include "shell/iocom.hpp"
+#include "shell/output_visit.hpp"
 #include "shell/prompts.hpp"
 #include "shell/text.hpp"
 
@@ -72,6 +72,8 @@ const OutLayout* find_layout(int type_id, int index) {
 
 // Unit 55 holds an open fault output file.
 int ifsoutopen = 0;
+
+const OutputFile kOut{kFswrite0, kOutUnit, "fault data output", ifsoutopen};
 
 // One visit of the command.
 struct Visit {
@@ -359,22 +361,6 @@ void refuse_layout() {
   warningtail00();
 }
 
-void write_error(const Visit& v) {
-  errorhead(kFswrite0);
-  out1x("ERROR WHILE WRITING FILE");
-  out1x(stripped(v.fsoutnam));
-  out1x("====> OUTPUT FILE IS INCOMPLETE");
-  errortail00();
-}
-
-// Closes unit 55; true when every write and the close went well.
-bool close_output() {
-  ifsoutopen = 0;
-  return unit_close(kOutUnit);
-}
-
-void closed_line(const Visit& v) { out1x("output file " + stripped(v.fsoutnam) + " closed"); }
-
 // The name proposed for a new file: the base name of the input file and
 // the layout's suffix, in the current directory.
 std::string proposed_name(std::string_view suffix) {
@@ -411,21 +397,11 @@ void write_step(Visit& v) {
     refuse_layout();
     return;
   }
-  if (ifsoutopen == 0) {
-    v.fsoutnam = proposed_name(l->suffix);
-    opef2(v.fsoutnam, "fault data output", kOutUnit, "new", 0);
-    ifsoutopen = 1;
-  } else {
-    warninghead(kFswrite0);
-    out1x("output file " + stripped(v.fsoutnam) + " is already opened");
-    out1x("==>  data will be appended to it");
-    warningtail00();
-  }
+  output_open(kOut, v.fsoutnam, proposed_name(l->suffix));
 
   int nwide = 0;
   if (!write_layout(l->layout, nwide)) {
-    close_output();
-    write_error(v);
+    output_failed(kOut, v.fsoutnam);
     return;  // the choice stays 0: the data are not saved yet
   }
   if (nwide > 0) {
@@ -435,36 +411,8 @@ void write_step(Visit& v) {
     warningtail00();
   }
 
-  submenuhead(kFswrite0);
-  out1x("OUTPUT FILE NAME = " + name_shown(v.fsoutnam));
-  out1x("WRITING COMPLETED");
-  out1x("NUMBER OF SAVED DATA = " + fmt_i(fsblk1.nfs, 6));
-  out1x(kDashes43);
-  bool close = true;
-  int ierr = 0;
-  inlogicdef(close, "close output file", close, ierr);
-  if (close) {
-    if (!close_output()) {
-      write_error(v);
-      v.choice = 0;
-      return;
-    }
-    closed_line(v);
-  }
-  menutail();
-  v.choice = 99;
-}
-
-// Leaving the command closes an open output file.
-void leave(const Visit& v) {
-  if (ifsoutopen != 1) return;
-  if (!close_output()) {
-    write_error(v);
-    return;
-  }
-  submenuhead(kFswrite0);
-  closed_line(v);
-  menutail();
+  // Saved: back to the menu with 99 as the default, unless the close failed.
+  v.choice = output_written(kOut, v.fsoutnam, name_shown(v.fsoutnam), fsblk1.nfs) ? 99 : 0;
 }
 
 }  // namespace
@@ -482,7 +430,7 @@ void fswrite0(int inter) {
   Visit v;
   if (!offer_layouts(current_type_id())) {
     refuse_type();
-    leave(v);
+    output_leave(kOut, v.fsoutnam);
     return;
   }
   if (b.ifmtoutfs > b.nfmtfs || b.ifmtoutfs < 1) b.ifmtoutfs = 1;
@@ -492,7 +440,7 @@ void fswrite0(int inter) {
     int ierr = 0;
     inintegdef(v.choice, "command", v.choice, ierr);
     if (v.choice == 99) {
-      leave(v);
+      output_leave(kOut, v.fsoutnam);
       return;
     }
     if (v.choice >= 1 && v.choice <= b.nfmtfs) {

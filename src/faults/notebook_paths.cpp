@@ -37,10 +37,9 @@ void name_real(int j, std::string_view name) { fsblk2.rfscolnam(j) = padded(name
 FsReadResult dip_direction_path(int idtyp, std::string& desc) {
   Fsblk1& b = fsblk1;
   Fsblk2& t = fsblk2;
-  Fsreadsave& s = fsreadsave;
   FsReadResult r;
-  s = Fsreadsave{2, 1, 2, 3};
-  int nvar = b.nvarafs(1) - 1;  // the added rake is not read
+  fsreadsave = Fsreadsave{2, 1, 2, 3};
+  const int nvar = b.nvarafs(1) - 1;  // the added rake is not read
   if (idtyp == 400) {
     b.jfsfcol(1) = 2;
     b.jfsfcol(2) = 1;
@@ -52,14 +51,7 @@ FsReadResult dip_direction_path(int idtyp, std::string& desc) {
   const int vazi = b.ivazi(b.iplactfs);
   const std::string kept = t.varfsnam(vazi);
   t.varfsnam(vazi) = padded("dip_direction", kFsVarNamLen);
-  int ierr = 0;
-  readreal6(ierr, t.titlefs, t.finamfs, desc, kFsUnit, s.ndisp, s.iskip, s.ititle, s.iheader,
-            std::span<int>(b.jfsacol.data(), kMaxVarFs), std::span<int>(b.jfsfcol.data(), kMaxVarFs),
-            std::span<std::string>(t.varfsnam.data(), kMaxVarFs), nvar, kMaxVarFs,
-            std::span<float>(b.rfs.data(), static_cast<std::size_t>(kMaxFs) * kRealColFs),
-            std::span<std::string>(t.rfscolnam.data(), kRealColFs), b.nfs, b.ncolfs(1), kMaxFs, kRealColFs, 1,
-            0);
-  if (ierr != 0) {
+  if (read_fault_table(desc, nvar) != 0) {
     t.varfsnam(vazi) = kept;
     r.end = FsReadEnd::left;
     return r;

@@ -16,9 +16,9 @@
 #include <string>
 #include <string_view>
 
+#include "faults/data_input.hpp"
 #include "faults/datatype.hpp"
 #include "faults/tabular.hpp"
-#include "platform/console.hpp"
 #include "platform/numtext.hpp"
 #include "shell/blocks.hpp"
 #include "shell/commandfile.hpp"
@@ -281,12 +281,7 @@ void finish_fixed_layout(const RecordsRead& rec, bool pt_only) {
   std::string dashes = "-";
   for (int k = 2; k <= 22; ++k) dashes += " -";
   out1x(dashes);
-  unit_close(kUnit);
-  out1x("Input file " + trimmed(t.finamstt) + " is closed");
-  out1x("Title = " + trimmed(t.titstt));
-  out1x("Could read up to: " + fmt_i(kMaxStt, 6) + " DATA");
-  out1x("Actually read   : " + fmt_i(b.nstt, 6) + " DATA");
-  out1x(dashes);
+  input_summary(kUnit, t.finamstt, t.titstt, kMaxStt, b.nstt);
 }
 
 // Step 6.4: a fixed-layout file.
@@ -304,14 +299,11 @@ bool read_fixed_layout(std::string_view desc, const SttFormat& f) {
     warningtail00();
   }
   if (rec.failed) {
-    errorhead(kSttread);
     std::string cnum;
     int nchar = 0;
     intg2char(cnum, nchar, 10, rec.number);
-    out1x("WHILE READING DATA NUMBER " + cnum.substr(0, static_cast<std::size_t>(nchar)));
-    unit_close(kUnit);
-    out1x("Input file " + trimmed(t.finamstt) + " has been closed");
-    errortail00();
+    input_error_block(kSttread, "WHILE READING DATA NUMBER " + cnum.substr(0, static_cast<std::size_t>(nchar)), kUnit,
+                      t.finamstt);
     return false;
   }
   finish_fixed_layout(rec, f.reader == Reader::pt_only);
@@ -322,10 +314,7 @@ bool read_fixed_layout(std::string_view desc, const SttFormat& f) {
 void reset_after_failure() {
   int id = 0;
   stttype(id, 1);
-  warninghead(kSttread);
-  out1x("INPUT FILE HAS NOT BEEN READ");
-  out1x("====> DATA RESET TO NONE");
-  warningtail00();
+  input_reset_warning(kSttread);
 }
 
 // Step 6: the read of answer 1000.

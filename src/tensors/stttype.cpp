@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "faults/datatype.hpp"
-#include "platform/numtext.hpp"
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
 #include "shell/text.hpp"
@@ -51,8 +50,6 @@ constexpr std::array<SttTypeEntry, kMaxTypIndex + 1> kSttTypes{{
 }};
 
 const std::string kNone = "none";
-
-std::string type_name25(int index) { return fmt_a(sttblk2.typsttnam(index), kSttTypNamLen); }
 
 void fill_type_table() {
   sttblk1.maxtypstt = kMaxTypIndex;
@@ -199,71 +196,10 @@ void extend_layout() {
   b.lshsvstt = 1;
 }
 
-// Step 1 for the modes that look an id up: an id not in the table falls
-// back on index 0 after an error block.
-int look_up(int idtyp) {
-  int index = 0;
-  int ierr = 0;
-  ival2ind1(index, idtyp, as_span(sttblk1.idtypstt), 0, sttblk1.maxtypstt, ierr);
-  if (ierr == 0) return index;
-  errorhead(kStttype);
-  out1x("STRESS TENSOR data id = " + fmt_i(idtyp, 4));
-  out1x("NO SUCH DATA TYPE AVALAIBLE");
-  out1x("==> RESETTING TO:");
-  out1x("    index = " + fmt_i(0, 4));
-  out1x("    id    = " + fmt_i(sttblk1.idtypstt(0), 4));
-  out1x("    name  = " + type_name25(0));
-  errortail00();
-  return 0;
-}
-
-// Step 2: the type menu, until the selection is a valid index.
-int type_menu(int index) {
-  Sttblk1& b = sttblk1;
-  for (;;) {
-    submenuhead(kStttype);
-    if (level_on(2)) {
-      typestatus1("CURRENT", "STRESS TENSOR", sttblk2.typsttnam(index), b.idtypstt(index), index, b.maxtypstt,
-                  iocom.iunout, 3);
-    }
-    int id = b.idtypstt(index);
-    typeselect1(index, id, "STRESS TENSOR", as_span(sttblk2.typsttnam), as_span(b.idtypstt), b.maxtypstt,
-                kSttTypNamLen, 2, 0);
-    if (index >= 0 && index <= b.maxtypstt) return index;
-    warninghead(kStttype);
-    out1x("OUT OF BOUNDS TYPE INDEX = " + fmt_i(index, 4));
-    index = 0;
-    out1x("RESET TYPE INDEX         = " + fmt_i(index, 4));
-    out1x("==> BACK TO SELECTION");
-    warningtail00();
-  }
-}
-
-void refuse_extension(int old, int now) {
-  errorhead(kStttype);
-  out1x("DATA EXTENSION FAILURE:");
-  out1x("INITIAL DATA TYPE = " + type_name25(old));
-  out1x("FINAL   DATA TYPE = " + type_name25(now));
-  out1x("===> NO ACTION");
-  errortail00();
-}
-
-void refuse_setting(int old, int now) {
-  warninghead(kStttype);
-  out1x("DATA TYPE SETTING:");
-  out1x("INITIAL DATA TYPE = " + type_name25(old));
-  out1x("FINAL   DATA TYPE = " + type_name25(now));
-  out1x("CANNOT SET THIS TYPE");
-  out1x("===> NO ACTION");
-  out1x("===> KEEP INITIAL DATA TYPE");
-  warningtail00();
-}
-
-void refuse_mode(int inter) {
-  warninghead(kStttype);
-  out1x("UNKNOWN MODE = " + fmt_i(inter, 4));
-  out1x("===> NO ACTION");
-  warningtail00();
+// The type table as the shared look-up, menu and refusals see it.
+TypeTable type_table() {
+  return {kStttype, "STRESS TENSOR", as_span(sttblk2.typsttnam), as_span(sttblk1.idtypstt), sttblk1.maxtypstt,
+          kSttTypNamLen};
 }
 
 }  // namespace
@@ -276,7 +212,7 @@ void stttype(int& idtyp, int inter) {
   int index = 0;
   switch (inter) {
     case 0: case 1: case 10: case 11:
-      index = look_up(idtyp);
+      index = type_index(type_table(), idtyp, "    ");
       break;
     case 2: case 3:
       index = b.itypstt;
@@ -288,12 +224,13 @@ void stttype(int& idtyp, int inter) {
       index = 0;
       break;
     default:
-      refuse_mode(inter);
+      type_mode_refused(kStttype, inter);
       return;
   }
 
-  // 2. The selection menu of the even modes.
-  if (inter % 2 == 0) index = type_menu(index);
+  // 2. The selection menu of the even modes, under the box of the index
+  // being selected.
+  if (inter % 2 == 0) index = type_menu(type_table(), index, kTypeBeingSelected);
 
   // 3. The selected index becomes current.
   const int old = b.itypstt;
@@ -307,13 +244,13 @@ void stttype(int& idtyp, int inter) {
     if (pair) {
       extend_layout();
     } else {
-      refuse_extension(old, index);
+      type_extension_refused(type_table(), old, index);
       b.itypstt = old;
     }
   } else if (index == old && inter <= 3 && id_new != 0) {
     // 4. The type in force: tensors, title and file name stay.
   } else if (!settable(id_new)) {
-    refuse_setting(old, index);
+    type_setting_refused(type_table(), old, index);
     b.itypstt = old;
   } else {
     if (index != old) {

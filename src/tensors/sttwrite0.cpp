@@ -24,8 +24,8 @@
 #include "platform/console.hpp"
 #include "platform/numtext.hpp"
 #include "shell/blocks.hpp"
-#include "shell/commandfile.hpp"
 #include "shell/iocom.hpp"
+#include "shell/output_visit.hpp"
 #include "shell/prompts.hpp"
 #include "shell/text.hpp"
 #include "tensors/tensors.hpp"
@@ -101,6 +101,8 @@ const OutFormat* find_format(int type_id, int index) {
 
 // Unit 56 holds an output file that this command opened.  Lives for the run.
 int isttoutopen = 0;
+
+const OutputFile kOut{kSttwrite, kOutUnit, "stress data output", isttoutopen};
 
 // One visit of the command.
 struct Visit {
@@ -234,22 +236,6 @@ void refuse_type() {
   warningtail00();
 }
 
-void write_error(const Visit& v) {
-  errorhead(kSttwrite);
-  out1x("ERROR WHILE WRITING FILE");
-  out1x(stripped(v.outnam));
-  out1x("====> OUTPUT FILE IS INCOMPLETE");
-  errortail00();
-}
-
-// Closes unit 56; true when every write and the close went well.
-bool close_output() {
-  isttoutopen = 0;
-  return unit_close(kOutUnit);
-}
-
-void closed_line(const Visit& v) { out1x("output file " + stripped(v.outnam) + " closed"); }
-
 // The name proposed for a new file: the base name of the set's file and the
 // layout's suffix, in the current directory.  A blank file name gives one
 // blank before the suffix (the opening removes it).
@@ -285,55 +271,17 @@ void show_menu(const Visit& v) {
 void write_step(Visit& v) {
   const OutFormat* f = find_format(current_type_id(), sttblk1.ifmtoutstt);
   if (f == nullptr) return;  // cannot happen: the entry checked the type and index
-  if (isttoutopen == 1) {
-    warninghead(kSttwrite);
-    out1x("output file " + stripped(v.outnam) + " is already opened");
-    out1x("==>  data will be appended to it");
-    warningtail00();
-  } else {
-    v.outnam = proposed_name(f->suffix);
-    opef2(v.outnam, "stress data output", kOutUnit, "new", 0);
-    v.outnam = stripped(v.outnam);
-    isttoutopen = 1;
-  }
+  // A new file's name is kept, and shown, without the blanks it was given with.
+  if (output_open(kOut, v.outnam, proposed_name(f->suffix))) v.outnam = stripped(v.outnam);
 
   if (!write_layout(kLayouts[static_cast<std::size_t>(f->layout - 1)])) {
-    close_output();
-    write_error(v);
+    output_failed(kOut, v.outnam);
     v.choice = 0;  // the data are not saved yet
     return;
   }
 
-  submenuhead(kSttwrite);
-  out1x("OUTPUT FILE NAME = " + name_shown(v.outnam));
-  out1x("WRITING COMPLETED");
-  out1x("NUMBER OF SAVED DATA = " + fmt_i(sttblk1.nstt, 6));
-  out1x(kDashes43);
-  bool close = true;
-  int ierr = 0;
-  inlogicdef(close, "close output file", close, ierr);
-  if (close) {
-    if (!close_output()) {
-      write_error(v);
-      v.choice = 0;
-      return;
-    }
-    closed_line(v);
-  }
-  menutail();
-  v.choice = 99;
-}
-
-// Leaving the command closes an open output file.
-void leave(const Visit& v) {
-  if (isttoutopen != 1) return;
-  if (!close_output()) {
-    write_error(v);
-    return;
-  }
-  submenuhead(kSttwrite);
-  closed_line(v);
-  menutail();
+  // Saved: back to the menu with 99 as the default, unless the close failed.
+  v.choice = output_written(kOut, v.outnam, name_shown(v.outnam), sttblk1.nstt) ? 99 : 0;
 }
 
 }  // namespace
@@ -351,7 +299,7 @@ void sttwrite0(int mode) {
   Visit v;
   if (!offer_formats(current_type_id())) {
     refuse_type();
-    leave(v);
+    output_leave(kOut, v.outnam);
     return;
   }
   if (b.ifmtoutstt < 1 || b.ifmtoutstt > b.nfmtstt) b.ifmtoutstt = 1;
@@ -362,7 +310,7 @@ void sttwrite0(int mode) {
     const int def = v.choice;
     inintegdef(v.choice, "command", def, ierr);
     if (v.choice == 99) {
-      leave(v);
+      output_leave(kOut, v.outnam);
       return;
     }
     if (v.choice >= 1 && v.choice <= b.nfmtstt) {

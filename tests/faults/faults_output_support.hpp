@@ -9,13 +9,13 @@
 #include <array>
 #include <cmath>
 #include <numbers>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "faults/faults.hpp"
 #include "math/math.hpp"
 #include "shell/iocom.hpp"
+#include "support/angles_fixture.hpp"
 #include "support/test_console.hpp"
 
 namespace qor::test {
@@ -63,14 +63,6 @@ inline V3 scaled(const V3& a, double s) { return {a[0] * s, a[1] * s, a[2] * s};
 // Column c (1..3) of the frame of plane set p of datum i.
 inline V3 frame_column(int i, int p, int c) {
   return {fsblk1.egfs(1, c, i, p), fsblk1.egfs(2, c, i, p), fsblk1.egfs(3, c, i, p)};
-}
-
-inline std::vector<std::string> split_lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) out.push_back(line);
-  return out;
 }
 
 inline int count_of(const std::string& text, const std::string& what) {

@@ -4,14 +4,11 @@
 // on leaving, no overwrite) and a failed write.
 #include <algorithm>
 #include <filesystem>
-#include <functional>
-#include <iostream>
-#include <map>
-#include <streambuf>
 
 #include "faults_output_support.hpp"
 #include "platform/console.hpp"
 #include "shell/text.hpp"
+#include "support/own_console.hpp"
 #include "support/temp_dir.hpp"
 
 namespace qor::test {
@@ -345,29 +342,6 @@ TEST_F(FsWrite, AppendWhileOpenNeverOverwriteAfterClose) {
                                     "  30.0\t  60.0\t'E'\t  80.0\t'S'\t'N'\t  1"}));
 }
 
-// A keyboard that runs an action before it hands out a given line (0-based).
-class HookedKeyboard : public std::streambuf {
- public:
-  HookedKeyboard(std::vector<std::string> lines, std::map<int, std::function<void()>> hooks)
-      : lines_(std::move(lines)), hooks_(std::move(hooks)) {}
-
- protected:
-  int_type underflow() override {
-    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-    if (next_ >= static_cast<int>(lines_.size())) return traits_type::eof();
-    if (auto h = hooks_.find(next_); h != hooks_.end()) h->second();
-    cur_ = lines_[static_cast<std::size_t>(next_++)] + "\n";
-    setg(cur_.data(), cur_.data(), cur_.data() + cur_.size());
-    return traits_type::to_int_type(*gptr());
-  }
-
- private:
-  std::vector<std::string> lines_;
-  std::map<int, std::function<void()>> hooks_;
-  std::string cur_;
-  int next_ = 0;
-};
-
 TEST_F(FsWrite, FailedWriteIsReportedNotCompleted) {
   TempDir dir;
   fill_100({{30, 60, -100}}, {1});
@@ -377,10 +351,9 @@ TEST_F(FsWrite, FailedWriteIsReportedNotCompleted) {
   std::ostream failing(nullptr);
   HookedKeyboard keys({"0", a, "n", "0", "99"}, {{3, [&] { unit_attach_output(55, failing, a); }}});
   std::istream kb(&keys);
-  std::ostringstream out, err;
-  console_attach(kb, out, err);
+  OwnConsole console(kb);
   fswrite0(0);
-  const std::string text = out.str();
+  const std::string text = console.out();
   const std::size_t second = text.find(" is already opened");
   ASSERT_NE(second, std::string::npos);
   const std::string after = text.substr(second);
@@ -392,8 +365,6 @@ TEST_F(FsWrite, FailedWriteIsReportedNotCompleted) {
   EXPECT_FALSE(unit_is_open(55));
   // The first write reached the file.
   EXPECT_EQ(split_lines(TempDir::read(a)).size(), 3u);
-  // Let go of the local streams before they go.
-  console_attach(std::cin, std::cout, std::cerr);
 }
 
 }  // namespace

@@ -7,31 +7,16 @@
 #include <array>
 #include <cmath>
 #include <numbers>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "math/math.hpp"
+#include "support/angles_fixture.hpp"
 #include "support/test_console.hpp"
 
 namespace qor::test {
 
-class MathTest : public ::testing::Test {
- protected:
-  MathTest() {
-    trigoset();
-    con.clear();
-  }
-  TestConsole con;
-};
-
-inline std::vector<std::string> split_lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) out.push_back(line);
-  return out;
-}
+using MathTest = AnglesFixture;
 
 // The lines a reporting routine wrote itself: everything but the frames of
 // heads and tails and the pause notice.

@@ -166,5 +166,24 @@ TEST_F(SttTypeTest, SettingAndExtendingOverALoadedSet) {
   }
 }
 
+// The box above the selection menu shows the type proposed for the
+// selection (the id looked up), not the loaded one; the fault side's shows
+// the loaded type.
+TEST_F(SttTypeTest, TheMenuBoxShowsTheProposedType) {
+  int id = 200;
+  stttype(id, 1);
+  sttblk1.nstt = 5;
+  con.clear();
+  con.set_keyboard("99\n");
+  id = 250;
+  stttype(id, 0);
+  EXPECT_EQ(id, 250);
+  const std::string dash43 = " " + std::string(43, '-');
+  EXPECT_TRUE(contains(con.out(), test::lines({dash43, " CURRENT STRESS TENSOR DATA TYPE", dash43,
+                                               " Type name    : Si(Az,Pl)+r0", " Type ID      : 250",
+                                               " Type index   :   7", " Maximum index:  12"})))
+      << con.out();
+}
+
 }  // namespace
 }  // namespace qor

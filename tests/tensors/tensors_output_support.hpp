@@ -2,8 +2,9 @@
 // stresses and the ranking: the tensor set constructed, every tensor
 // command initialised, no pause after warning and error blocks; a loader
 // that fills a set from Euler angles without a file; independent
-// double-precision axes of Euler angles; a keyboard that can run code
-// between two answers.
+// double-precision axes of Euler angles; the working directory moved for a
+// test (the keyboard that can run code between two answers and the console
+// of a test's own come from support/own_console.hpp).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,18 +13,14 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
-#include <iostream>
-#include <map>
 #include <numbers>
-#include <sstream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
 #include "math/math.hpp"
-#include "platform/console.hpp"
 #include "shell/iocom.hpp"
 #include "shell/text.hpp"
+#include "support/own_console.hpp"
 #include "support/test_console.hpp"
 #include "tensors/tensors.hpp"
 #include "tensors_test_support.hpp"
@@ -131,44 +128,6 @@ inline std::vector<std::string> file_lines(const std::string& text) {
   if (!out.empty() && out.back().empty()) out.pop_back();
   return out;
 }
-
-// A keyboard of lines that runs a hook just before handing out line k (from 0).
-class HookedKeyboard : public std::streambuf {
- public:
-  HookedKeyboard(std::vector<std::string> lines, std::map<int, std::function<void()>> hooks)
-      : lines_(std::move(lines)), hooks_(std::move(hooks)) {}
-
- protected:
-  int_type underflow() override {
-    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-    if (next_ >= static_cast<int>(lines_.size())) return traits_type::eof();
-    if (auto h = hooks_.find(next_); h != hooks_.end()) h->second();
-    cur_ = lines_[static_cast<std::size_t>(next_++)] + "\n";
-    setg(cur_.data(), cur_.data(), cur_.data() + cur_.size());
-    return traits_type::to_int_type(*gptr());
-  }
-
- private:
-  std::vector<std::string> lines_;
-  std::map<int, std::function<void()>> hooks_;
-  std::string cur_;
-  int next_ = 0;
-};
-
-// The console on a given keyboard stream, with its own output and error
-// streams, for one test; the process streams again at the end (before the
-// streams here go away, every unit is closed and flushed).
-class OwnConsole {
- public:
-  explicit OwnConsole(std::istream& keyboard) { console_attach(keyboard, out_, err_); }
-  ~OwnConsole() { console_attach(std::cin, std::cout, std::cerr); }
-  OwnConsole(const OwnConsole&) = delete;
-  OwnConsole& operator=(const OwnConsole&) = delete;
-  std::string out() const { return out_.str(); }
-
- private:
-  std::ostringstream out_, err_;
-};
 
 // The working directory moved to dir for one test, and back.
 class InDirectory {
