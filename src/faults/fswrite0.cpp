@@ -99,24 +99,15 @@ std::string written(std::string_view s) {
 }
 
 // ------------------------------------------------------------ number fields
-// A value that fits its field keeps it exactly; one that does not (the
-// formatted conversion would give asterisks) is written with the fewest
-// characters that hold it, so that the free-format reader gets it back.
+// In the tab-separated layouts a value that fits its field keeps it
+// exactly; one that does not is written with the fewest characters that
+// hold it (fmt_i_fit, fmt_f_fit), so that the free-format reader gets it
+// back.  The fixed columns of the faille layout cannot grow: what does not
+// fit is written as asterisks and counted for a warning.
 
 bool starred(const std::string& s) { return s.find('*') != std::string::npos; }
 
-std::string fit_i(int v, int w) {
-  std::string s = fmt_i(v, w);
-  return starred(s) ? std::to_string(v) : s;
-}
-
-std::string fit_f(float x, int w, int d) {
-  std::string s = fmt_f(x, w, d);
-  for (int k = w + 1; starred(s) && k <= 64; ++k) s = fmt_f(x, k, d);
-  return s;
-}
-
-std::string angle_text(float radians) { return fit_f(deg(radians), 6, 1); }
+std::string angle_text(float radians) { return fmt_f_fit(deg(radians), 6, 1); }
 
 // ------------------------------------------------------------ data access
 
@@ -189,7 +180,7 @@ void write_adr(Sink& out, bool with_id) {
   sdr2ap(&b.rfs(1, 10), &b.rfs(1, 11), &b.rfs(1, js), &b.rfs(1, jd), &b.rfs(1, jr), b.nfs);
   for (int i = 1; i <= b.nfs; ++i) {
     std::string row = " " + plane_fields(i, p);
-    if (with_id) row += fit_i(datum_id(i), 3) + kTab;
+    if (with_id) row += fmt_i_fit(datum_id(i), 3) + kTab;
     row += angle_text(b.rfs(i, 10)) + kTab + angle_text(b.rfs(i, 11));
     out.line(row);
   }
@@ -217,31 +208,40 @@ void write_etch_tab(Sink& out) {
   out.line(header({"strike", "dip", "dd", "slip", "sd", "typ", "nb"}, false));
   for (int i = 1; i <= fsblk1.nfs; ++i) {
     const Etchecopar e = etchecopar(i, p);
-    out.line(fit_f(e.strike, 6, 1) + kTab + fit_f(e.dip, 6, 1) + kTab + quoted(fmt_a(e.dd, 1)) + kTab +
-             fit_f(e.pitch, 6, 1) + kTab + quoted(fmt_a(e.pitchcp, 1)) + kTab + quoted(fmt_a(e.sense, 1)) +
-             kTab + fit_i(datum_id(i), 3));
+    out.line(fmt_f_fit(e.strike, 6, 1) + kTab + fmt_f_fit(e.dip, 6, 1) + kTab + quoted(fmt_a(e.dd, 1)) + kTab +
+             fmt_f_fit(e.pitch, 6, 1) + kTab + quoted(fmt_a(e.pitchcp, 1)) + kTab + quoted(fmt_a(e.sense, 1)) +
+             kTab + fmt_i_fit(datum_id(i), 3));
   }
 }
 
-// 100/4: fixed columns, closed by the end line 450.  Returns the number of
-// ids that did not fit columns 70-72 (written as asterisks).
-int write_etch_faille(Sink& out) {
+// Fields of the faille layout that did not fit their columns.
+struct FailleOverflow {
+  int ids = 0;     // ids outside -99..999 (columns 70-72)
+  int angles = 0;  // strikes, dips and pitches too wide for their columns
+};
+
+// 100/4: fixed columns, closed by the end line 450.
+FailleOverflow write_etch_faille(Sink& out) {
   const int p = active_plane();
   out.line(" " + written(fsblk2.titlefs));
-  int nwide = 0;
+  FailleOverflow wide;
   for (int i = 1; i <= fsblk1.nfs; ++i) {
     const Etchecopar e = etchecopar(i, p);
     const int id = datum_id(i);
-    if (id < -99 || id > 999) ++nwide;
+    if (id < -99 || id > 999) ++wide.ids;
+    const std::string strike = fmt_i(saturating_nint(e.strike), 3);
+    const std::string dip = fmt_i(saturating_nint(e.dip), 2);
+    const std::string pitch = fmt_i(saturating_nint(e.pitch), 2);
+    if (starred(strike) || starred(dip) || starred(pitch)) ++wide.angles;
     std::string row;
     tab_to(row, 3);
-    row += fmt_i(saturating_nint(e.strike), 3);
+    row += strike;
     tab_to(row, 10);
-    row += fmt_i(saturating_nint(e.dip), 2);
+    row += dip;
     tab_to(row, 17);
     row += fmt_a(e.dd, 1);
     tab_to(row, 21);
-    row += fmt_i(saturating_nint(e.pitch), 2);
+    row += pitch;
     tab_to(row, 26);
     row += fmt_a(e.pitchcp, 1);
     tab_to(row, 35);
@@ -253,7 +253,7 @@ int write_etch_faille(Sink& out) {
   std::string end;
   tab_to(end, 3);
   out.line(end + fmt_i(450, 3));
-  return nwide;
+  return wide;
 }
 
 // 200/1: the planes from the last set to the first, the bedding, the id.
@@ -270,7 +270,7 @@ void write_rotated(Sink& out) {
     std::string row = " ";
     for (int k = b.nmultfs; k >= 1; --k) row += plane_fields(i, k);
     row += angle_text(real_var(i, b.ivstrfs(1))) + kTab + angle_text(real_var(i, b.ivstrfs(2))) + kTab +
-           fit_i(datum_id(i), 3);
+           fmt_i_fit(datum_id(i), 3);
     out.line(row);
   }
 }
@@ -290,22 +290,22 @@ void write_two_planes(Sink& out, bool with_coordinates) {
   for (int i = 1; i <= b.nfs; ++i) {
     std::string row = " ";
     for (int k = 1; k <= b.nmultfs; ++k) row += plane_fields(i, k);
-    for (int m = 1; m <= ncc; ++m) row += fit_f(real_var(i, b.ivccfs(m)), 11, 4) + kTab;
-    row += fit_i(datum_id(i), 3) + kTab + label_text(i);
+    for (int m = 1; m <= ncc; ++m) row += fmt_f_fit(real_var(i, b.ivccfs(m)), 11, 4) + kTab;
+    row += fmt_i_fit(datum_id(i), 3) + kTab + label_text(i);
     out.line(row);
   }
 }
 
-// Writes the layout on unit 55; nwide receives the ids too wide for the
+// Writes the layout on unit 55; wide receives the fields too wide for the
 // fixed columns of layout 100/4.  False when a line did not reach the file.
-bool write_layout(Layout layout, int& nwide) {
+bool write_layout(Layout layout, FailleOverflow& wide) {
   Sink out;
-  nwide = 0;
+  wide = FailleOverflow{};
   switch (layout) {
     case Layout::adr: write_adr(out, false); break;
     case Layout::adri: write_adr(out, true); break;
     case Layout::etch_tab: write_etch_tab(out); break;
-    case Layout::etch_faille: nwide = write_etch_faille(out); break;
+    case Layout::etch_faille: wide = write_etch_faille(out); break;
     case Layout::rotated: write_rotated(out); break;
     case Layout::two_planes: write_two_planes(out, false); break;
     case Layout::two_planes_xyz: write_two_planes(out, true); break;
@@ -399,15 +399,23 @@ void write_step(Visit& v) {
   }
   output_open(kOut, v.fsoutnam, proposed_name(l->suffix));
 
-  int nwide = 0;
-  if (!write_layout(l->layout, nwide)) {
+  FailleOverflow wide;
+  if (!write_layout(l->layout, wide)) {
     output_failed(kOut, v.fsoutnam);
     return;  // the choice stays 0: the data are not saved yet
   }
-  if (nwide > 0) {
+  if (wide.ids > 0) {
     warninghead(kFswrite0);
-    out1x("NB OF IDS TOO WIDE FOR COLUMNS 70-72 = " + fmt_i(nwide, 6));
+    out1x("NB OF IDS TOO WIDE FOR COLUMNS 70-72 = " + fmt_i(wide.ids, 6));
     out1x("====> WRITTEN AS ***");
+    warningtail00();
+  }
+  if (wide.angles > 0) {
+    // Angles outside their range (a dip of -180 read from a table) cannot
+    // be written in these columns; the file would not read back.
+    warninghead(kFswrite0);
+    out1x("NB OF DATA WITH ANGLES TOO WIDE FOR THEIR COLUMNS = " + fmt_i(wide.angles, 6));
+    out1x("====> WRITTEN AS **; THESE LINES WILL NOT READ BACK");
     warningtail00();
   }
 

@@ -529,4 +529,15 @@ std::string field_of(std::string_view line, int c1, int c2) {
   return out;
 }
 
+std::string fmt_i_fit(long long v, int w) {
+  std::string s = fmt_i(v, w);
+  return s.find('*') == std::string::npos ? s : std::to_string(v);
+}
+
+std::string fmt_f_fit(float x, int w, int d) {
+  std::string s = fmt_f(x, w, d);
+  for (int k = w + 1; s.find('*') != std::string::npos && k <= 64; ++k) s = fmt_f(x, k, d);
+  return s;
+}
+
 }  // namespace qor

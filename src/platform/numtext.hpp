@@ -43,6 +43,12 @@ std::string fmt_z(long long v, int w);
 std::string fmt_a(std::string_view s, int w);   // Aw: right-aligned when short, cut to the first w when long
 std::string fmt_x(int n);                       // nX: n blanks
 
+// For files read back in free format, which must never hold asterisks: the
+// Fortran field when the value fits it, otherwise the fewest characters that
+// hold the value (an integer's digits, a real with d decimals).
+std::string fmt_i_fit(long long v, int w);
+std::string fmt_f_fit(float x, int w, int d);
+
 // Tc: pads or cuts `line` so that the next character written lands in column c
 // (1-based, counting the leading blank of console lines like any other).
 void tab_to(std::string& line, int c);

@@ -156,7 +156,9 @@ std::string_view col_name(Col c) {
 
 float real_var(int i, int var) { return sttblk1.rstt(i, sttblk1.jsttacol(var)); }
 int int_var(int i, int var) { return sttblk1.istt(i, sttblk1.jsttacol(var)); }
-std::string angle(float radians) { return fmt_f(deg(radians), 8, 3); }
+// Fields hold their width when the value fits; a wider value keeps every
+// digit (fmt_*_fit): the file is read back in free format.
+std::string angle(float radians) { return fmt_f_fit(deg(radians), 8, 3); }
 
 // The field of column c for tensor i (without its TAB).
 std::string field(Col c, int i) {
@@ -165,11 +167,11 @@ std::string field(Col c, int i) {
     case Col::theta: return angle(real_var(i, b.iveustt(1)));
     case Col::phi: return angle(real_var(i, b.iveustt(2)));
     case Col::psi: return angle(real_var(i, b.iveustt(3)));
-    case Col::r0: return fmt_f(real_var(i, b.ivr0stt), 8, 3);
-    case Col::x: return fmt_f(real_var(i, b.ivccstt(1)), 11, 4);
-    case Col::y: return fmt_f(real_var(i, b.ivccstt(2)), 11, 4);
-    case Col::z: return fmt_f(real_var(i, b.ivccstt(3)), 11, 4);
-    case Col::id: return fmt_i(int_var(i, b.ividstt), 4);
+    case Col::r0: return fmt_f_fit(real_var(i, b.ivr0stt), 8, 3);
+    case Col::x: return fmt_f_fit(real_var(i, b.ivccstt(1)), 11, 4);
+    case Col::y: return fmt_f_fit(real_var(i, b.ivccstt(2)), 11, 4);
+    case Col::z: return fmt_f_fit(real_var(i, b.ivccstt(3)), 11, 4);
+    case Col::id: return fmt_i_fit(int_var(i, b.ividstt), 4);
     case Col::s1az: return angle(real_var(i, b.ivazstt(1)));
     case Col::s1pl: return angle(real_var(i, b.ivplstt(1)));
     case Col::s2az: return angle(real_var(i, b.ivazstt(2)));
@@ -177,8 +179,8 @@ std::string field(Col c, int i) {
     case Col::s3az: return angle(real_var(i, b.ivazstt(3)));
     case Col::s3pl: return angle(real_var(i, b.ivplstt(3)));
     case Col::azsh: return angle(real_var(i, b.ivshstt(1)));
-    case Col::isv: return fmt_i(int_var(i, b.ivshstt(2)), 2);
-    case Col::svqual: return fmt_i(int_var(i, b.ivshstt(3)), 4);
+    case Col::isv: return fmt_i_fit(int_var(i, b.ivshstt(2)), 2);
+    case Col::svqual: return fmt_i_fit(int_var(i, b.ivshstt(3)), 4);
   }
   return "";
 }

@@ -137,6 +137,19 @@ TEST_F(FsWriteLayouts, EtchecoparFailleFixedColumns) {
   EXPECT_LT(out.find("WRITTEN AS ***"), out.find("WRITING COMPLETED"));
 }
 
+TEST_F(FsWriteLayouts, FailleAnglesThatDoNotFitAreReported) {
+  // A dip of -180 read from a table has no place in the two columns of the
+  // dip: the line is written with asterisks, and the writer says so.
+  fill_100({{30, 60, -100}, {10, -180, 30}}, {1, 2});
+  const std::vector<std::string> lines = test::split_lines(write(4));
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[2].substr(8, 3), " **");
+  const std::string out = con.out();
+  EXPECT_EQ(count_of(out, " NB OF DATA WITH ANGLES TOO WIDE FOR THEIR COLUMNS =      1\n"), 1);
+  EXPECT_EQ(count_of(out, "NB OF IDS TOO WIDE"), 0);
+  EXPECT_LT(out.find("THESE LINES WILL NOT READ BACK"), out.find("WRITING COMPLETED"));
+}
+
 TEST_F(FsWriteLayouts, EmptySetWritesItsFrameLines) {
   fill_100({}, {});
   EXPECT_EQ(write(4), file({" Field A", "  450"}));

@@ -279,5 +279,26 @@ TEST(NumtextLines, TabsFieldsAndEdges) {
   EXPECT_EQ(fmt_i(-9223372036854775807LL - 1, 20), "-9223372036854775808") << "whole long long range";
 }
 
+// Fields of files read back in free format: the Fortran field when the value
+// fits, otherwise every digit (never asterisks).
+TEST(NumtextFit, WidensOnlyWhatDoesNotFit) {
+  struct Case {
+    std::string got, want;
+    const char* why;
+  };
+  const Case cases[] = {
+      {fmt_i_fit(42, 4), "  42", "fits: the field as it is"},
+      {fmt_i_fit(1000, 3), "1000", "too wide: its digits"},
+      {fmt_i_fit(-100, 3), "-100", "a sign that does not fit"},
+      {fmt_f_fit(0.25f, 8, 3), "   0.250", "fits"},
+      {fmt_f_fit(4.0e9f, 8, 3), "4000000000.000", "the decimals stay"},
+      {fmt_f_fit(-2.0e6f, 11, 4), "-2000000.0000", "negative"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    EXPECT_EQ(c.got, c.want);
+  }
+}
+
 }  // namespace
 }  // namespace qor

@@ -213,6 +213,24 @@ TEST_F(SttWriteTest, ThreeTensorsReadBackAsEulerAngles) {
   }
 }
 
+TEST_F(SttWriteTest, ValuesWiderThanTheirFieldsKeepTheirDigits) {
+  // An r0 of 4e9 and coordinates of 1e7 and -2e6 do not fit F8.3 and
+  // F11.4: they are written whole, never as asterisks, and read back.
+  test::TempDir dir;
+  test::load_euler(203, {{10.0, 20.0, 30.0, 4.0e9, {1.0e7, -2.0e6, 5.0}, 7, "far"}});
+  const std::string path = dir.name("wide.txt");
+  ASSERT_TRUE(write("0\n" + path + "\n\n\n"));
+  const std::string text = test::TempDir::read(path);
+  EXPECT_EQ(text.find('*'), std::string::npos) << text;
+  EXPECT_TRUE(contains(text, "\t4000000000.000\t"));
+  EXPECT_TRUE(contains(text, "\t10000000.0000\t-2000000.0000\t     5.0000\t"));
+  ASSERT_TRUE(read("1000\n" + path + "\n\n\n\n99\n"));
+  ASSERT_EQ(sttblk1.nstt, 1);
+  EXPECT_EQ(sttblk1.rstt(1, sttblk1.jsttacol(sttblk1.ivr0stt)), 4.0e9f);
+  EXPECT_EQ(sttblk1.rstt(1, sttblk1.jsttacol(sttblk1.ivccstt(1))), 1.0e7f);
+  EXPECT_EQ(sttblk1.rstt(1, sttblk1.jsttacol(sttblk1.ivccstt(2))), -2.0e6f);
+}
+
 TEST_F(SttWriteTest, ThreeTensorsReadBackAsAxes) {
   test::TempDir dir;
   test::load_euler(200, kThree);
