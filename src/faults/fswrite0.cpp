@@ -114,7 +114,7 @@ std::string angle_text(float radians) { return fmt_f_fit(deg(radians), 6, 1); }
 float real_var(int i, int var) { return fsblk1.rfs(i, fsblk1.jfsacol(var)); }
 int datum_id(int i) { return fsblk1.ifs(i, fsblk1.jfsacol(fsblk1.ividfs)); }
 
-std::string label_text(int i) { return "'" + written(fsblk2.cfs(i, fsblk1.jfsacol(fsblk1.ivlabfs))) + "'"; }
+std::string label_text(int i) { return list_quote(written(fsblk2.cfs(i, fsblk1.jfsacol(fsblk1.ivlabfs)))); }
 
 std::string var_name(int var) { return fsblk2.varfsnam(var); }
 
@@ -139,7 +139,8 @@ int active_plane() {
 
 // ------------------------------------------------------------ lines
 
-std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+// Quoted for the free-format reader: an apostrophe inside is doubled.
+std::string quoted(std::string_view s) { return list_quote(s); }
 
 // Header of quoted names: trimmed, or at their full stored width of 10.
 std::string header(const std::vector<std::string>& names, bool full_width) {

@@ -21,12 +21,14 @@ struct Unit {
   std::string name;
   bool writing = false;
   bool write_failed = false;
+  bool read_broken = false;       // a line longer than kMaxLineLength was met
 };
 
 struct ConsoleState {
   std::istream* keyboard = &std::cin;
   std::ostream* out = &std::cout;
   std::ostream* err = &std::cerr;
+  bool keyboard_broken = false;   // a line longer than kMaxLineLength was met
   std::map<int, Unit> units;
 };
 
@@ -45,22 +47,43 @@ void strip_line_end(std::string& line) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
 }
 
-ReadResult read_stream_line(std::istream& in, std::string& line) {
+// Both readers stop at kMaxLineLength characters: a line that long is no
+// answer and no data line (an endless input, a device, a binary file), and
+// reading on would take time and memory without end.  The stream is then
+// taken as broken: every later read fails.
+ReadResult read_stream_line(std::istream& in, std::string& line, bool& broken) {
   line.clear();
-  if (!std::getline(in, line)) {
-    return in.bad() ? ReadResult::error : ReadResult::end;
+  if (broken) return ReadResult::error;
+  char c;
+  bool any = false;
+  while (in.get(c)) {
+    any = true;
+    if (c == '\n') break;
+    if (line.size() >= kMaxLineLength) {
+      broken = true;
+      line.clear();
+      return ReadResult::error;
+    }
+    line.push_back(c);
   }
+  if (!any) return in.bad() ? ReadResult::error : ReadResult::end;
   strip_line_end(line);
   return ReadResult::ok;
 }
 
-ReadResult read_file_line(std::FILE* f, std::string& line) {
+ReadResult read_file_line(std::FILE* f, std::string& line, bool& broken) {
   line.clear();
+  if (broken) return ReadResult::error;
   int c;
   bool any = false;
   while ((c = std::fgetc(f)) != EOF) {
     any = true;
     if (c == '\n') break;
+    if (line.size() >= kMaxLineLength) {
+      broken = true;
+      line.clear();
+      return ReadResult::error;
+    }
     line.push_back(static_cast<char>(c));
   }
   if (!any) return std::ferror(f) ? ReadResult::error : ReadResult::end;
@@ -73,6 +96,7 @@ ReadResult read_file_line(std::FILE* f, std::string& line) {
 void console_attach(std::istream& keyboard, std::ostream& out, std::ostream& err) {
   close_all_units();
   state().keyboard = &keyboard;
+  state().keyboard_broken = false;
   state().out = &out;
   state().err = &err;
 }
@@ -95,14 +119,14 @@ void flush_all_units() {
 
 ReadResult read_line(int unit, std::string& line) {
   flush_all_units();
-  if (unit == kKeyboardUnit) return read_stream_line(*state().keyboard, line);
+  if (unit == kKeyboardUnit) return read_stream_line(*state().keyboard, line, state().keyboard_broken);
   Unit* u = find_unit(unit);
   if (u == nullptr || u->writing) {
     line.clear();
     return ReadResult::error;
   }
-  if (u->in != nullptr) return read_stream_line(*u->in, line);
-  return read_file_line(u->file, line);
+  if (u->in != nullptr) return read_stream_line(*u->in, line, u->read_broken);
+  return read_file_line(u->file, line, u->read_broken);
 }
 
 ReadResult read_line_cut(int unit, std::string& line, std::size_t width) {

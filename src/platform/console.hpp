@@ -23,6 +23,11 @@ std::ostream& console_err();  // the standard error stream
 
 enum class ReadResult { ok, end, error };
 
+// The longest line read: a longer one is a read error, and the unit (or the
+// keyboard) gives nothing more, so that an endless input cannot hold the
+// program.
+inline constexpr std::size_t kMaxLineLength = std::size_t{1} << 20;
+
 // Reads one line from a unit (without its line end, one trailing CR removed).
 ReadResult read_line(int unit, std::string& line);
 // Reads one line as a text of at most `width` characters: a longer line is

@@ -529,6 +529,16 @@ std::string field_of(std::string_view line, int c1, int c2) {
   return out;
 }
 
+std::string list_quote(std::string_view text) {
+  std::string s = "'";
+  for (char c : text) {
+    if (c == '\'') s += '\'';
+    s += c;
+  }
+  s += '\'';
+  return s;
+}
+
 std::string fmt_i_fit(long long v, int w) {
   std::string s = fmt_i(v, w);
   return s.find('*') == std::string::npos ? s : std::to_string(v);

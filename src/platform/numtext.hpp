@@ -43,6 +43,10 @@ std::string fmt_z(long long v, int w);
 std::string fmt_a(std::string_view s, int w);   // Aw: right-aligned when short, cut to the first w when long
 std::string fmt_x(int n);                       // nX: n blanks
 
+// A text between apostrophes, each apostrophe inside doubled, as the
+// list-directed reader (list_next_item) takes it back.
+std::string list_quote(std::string_view text);
+
 // For files read back in free format, which must never hold asterisks: the
 // Fortran field when the value fits it, otherwise the fewest characters that
 // hold the value (an integer's digits, a real with d decimals).

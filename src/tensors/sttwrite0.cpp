@@ -126,7 +126,7 @@ std::string stripped(std::string_view s) {
 // Between quotes, trimmed; a blank (or empty) text is one blank.
 std::string quoted_text(std::string_view s) {
   const std::string t = stripped(s);
-  return "'" + (t.empty() ? std::string(" ") : t) + "'";
+  return list_quote(t.empty() ? std::string(" ") : t);
 }
 
 // ------------------------------------------------------------ columns

@@ -7,6 +7,7 @@
 
 #include "faults_output_support.hpp"
 #include "platform/console.hpp"
+#include "platform/numtext.hpp"
 #include "shell/text.hpp"
 #include "support/own_console.hpp"
 #include "support/temp_dir.hpp"
@@ -148,6 +149,19 @@ TEST_F(FsWriteLayouts, FailleAnglesThatDoNotFitAreReported) {
   EXPECT_EQ(count_of(out, " NB OF DATA WITH ANGLES TOO WIDE FOR THEIR COLUMNS =      1\n"), 1);
   EXPECT_EQ(count_of(out, "NB OF IDS TOO WIDE"), 0);
   EXPECT_LT(out.find("THESE LINES WILL NOT READ BACK"), out.find("WRITING COMPLETED"));
+}
+
+TEST_F(FsWriteLayouts, ApostrophesInTitlesAndLabelsAreDoubled) {
+  // 2026-12-14: a title read as O'Brien was written 'O'Brien' and the file
+  // could not be read back.  The free-format reader takes '' as one '.
+  fill_100({{30, 60, -100}}, {1});
+  fsblk2.titlefs = "O'Brien faults";
+  const std::vector<std::string> lines = test::split_lines(write(1));
+  ASSERT_GE(lines.size(), 1u);
+  EXPECT_EQ(lines[0], " 'O''Brien faults'");
+  std::string_view rest;
+  const ListItem item = list_next_item(lines[0], rest);
+  EXPECT_EQ(item.text, "O'Brien faults");
 }
 
 TEST_F(FsWriteLayouts, EmptySetWritesItsFrameLines) {

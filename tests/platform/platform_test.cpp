@@ -53,6 +53,25 @@ TEST(ConsoleUnits, KeyboardLinesAndTheCutReader) {
   EXPECT_EQ(read_line(kKeyboardUnit, line), ReadResult::end);
 }
 
+// 2026-12-14: an endless first line (a device, a binary file) held the
+// program while its memory grew; past kMaxLineLength the unit gives up.
+TEST(ConsoleUnits, ALineBeyondTheLimitBreaksTheUnit) {
+  TempDir d;
+  const std::string longest(kMaxLineLength, 'x');
+  const std::string path = d.file("long.txt", longest + "\n" + longest + "y\nafter\n");
+  TestConsole tc(longest + "z\nnext\n");
+  ASSERT_EQ(unit_open(12, path, FileStatus::old_file), OpenResult::ok);
+  std::string line;
+  ASSERT_EQ(read_line(12, line), ReadResult::ok);
+  EXPECT_EQ(line.size(), kMaxLineLength) << "the longest line still reads";
+  EXPECT_EQ(read_line(12, line), ReadResult::error);
+  EXPECT_EQ(line, "");
+  EXPECT_EQ(read_line(12, line), ReadResult::error) << "nothing more from a broken unit";
+  EXPECT_EQ(read_line(kKeyboardUnit, line), ReadResult::error) << "the keyboard alike";
+  EXPECT_EQ(read_line(kKeyboardUnit, line), ReadResult::error);
+  unit_close(12);
+}
+
 TEST(ConsoleUnits, OpeningByStatus) {
   TempDir d;
   TestConsole tc;
