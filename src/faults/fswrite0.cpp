@@ -85,11 +85,6 @@ int current_type_id() { return fsblk1.idtypfs(fsblk1.itypfs); }
 
 std::string name_shown(const std::string& name) { return padded(name, kOutNamLen); }
 
-// The text from its first to its last non-blank character; blank -> "".
-std::string stripped(std::string_view s) {
-  const std::string t = trimmed(s);
-  return t == " " ? std::string() : t;
-}
 
 // A stored text as the layouts write it: trimmed, and one blank when it
 // holds none (an empty string is a stored text of blanks).
@@ -365,10 +360,7 @@ void refuse_layout() {
 // The name proposed for a new file: the base name of the input file and
 // the layout's suffix, in the current directory.
 std::string proposed_name(std::string_view suffix) {
-  std::string base = stripped(fsblk2.finamfs);
-  const std::size_t slash = base.find_last_of('/');
-  if (slash != std::string::npos) base = base.substr(slash + 1);
-  return base + stripped(suffix);
+  return base_name(stripped(fsblk2.finamfs)) + stripped(suffix);
 }
 
 void show_menu(const Visit& v) {

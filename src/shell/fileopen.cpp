@@ -23,11 +23,6 @@ FileStatus status_of(std::string_view fstatus) {
   return FileStatus::old_file;
 }
 
-// The name as opened: without its leading and trailing blanks.
-std::string name_to_open(const std::string& fname) {
-  const std::string t = trimmed(fname);
-  return t == " " ? std::string() : t;
-}
 
 }  // namespace
 
@@ -52,7 +47,7 @@ void opef2(std::string& fname, std::string_view desc, int iunit, std::string_vie
       fname = rtrim(chosen);
     }
     unit_close(iunit);
-    const std::string path = name_to_open(fname);
+    const std::string path = stripped(fname);
     OpenResult r = path.empty() ? OpenResult::failed : unit_open(iunit, path, status);
     if (r == OpenResult::ok) return;
     if (!ask) {

@@ -108,9 +108,7 @@ int tensor_type_id() { return sttblk1.idtypstt(sttblk1.itypstt); }
 // Taken from the base name, not from the whole name: "/data/x.txt" must not
 // put the plot file in the root directory.
 void plot_names_from(std::string_view finam, std::string& prefix, std::string& file) {
-  const std::size_t slash = finam.find_last_of('/');
-  const std::string_view base = slash == std::string_view::npos ? finam : finam.substr(slash + 1);
-  prefix = padded(base, 4);
+  prefix = padded(base_name(finam), 4);
   file = prefix + ".qor.ps";
 }
 

@@ -17,11 +17,6 @@ namespace {
 
 const std::string kDashes43(43, '-');
 
-// The text from its first to its last non-blank character; blank -> "".
-std::string stripped(std::string_view s) {
-  const std::string t = trimmed(s);
-  return t == " " ? std::string() : t;
-}
 
 // Closes the unit; true when every write and the close went well.
 bool close_output(const OutputFile& f) {

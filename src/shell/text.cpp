@@ -86,6 +86,17 @@ std::string trimmed(std::string_view text) {
   return std::string(text.substr(static_cast<std::size_t>(i1 - 1), static_cast<std::size_t>(i2 - i1 + 1)));
 }
 
+std::string stripped(std::string_view text) {
+  const std::string t = trimmed(text);
+  return t == " " ? std::string() : t;
+}
+
+std::string base_name(std::string_view path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string_view::npos || slash + 1 == path.size()) return std::string(path);
+  return std::string(path.substr(slash + 1));
+}
+
 std::string padded(std::string_view text, int w) {
   std::string s(text.substr(0, static_cast<std::size_t>(w > 0 ? w : 0)));
   s.resize(static_cast<std::size_t>(w > 0 ? w : 0), ' ');

@@ -15,6 +15,13 @@ void textlen(int& i1, int& i2, std::string_view text);
 // The text from its first to its last non-blank character, as textlen gives
 // it (an all-blank text trims to one blank, an empty one to "").
 std::string trimmed(std::string_view text);
+// The text without its leading and trailing blanks; an all-blank text gives
+// "" (the name a file is opened under, the stem of a proposed name).
+std::string stripped(std::string_view text);
+// The file name without its folders: what follows the last '/' (a name that
+// ends in '/' is kept whole).  Names derived from another file's name are
+// built from it, so that the new file lands in the current directory.
+std::string base_name(std::string_view path);
 // Blank-padded or cut to exactly w characters (a fixed-width stored text).
 std::string padded(std::string_view text, int w);
 // Trailing blanks removed.

@@ -117,11 +117,6 @@ std::string name_shown(const std::string& name) {
   return name.size() < static_cast<std::size_t>(kOutNamLen) ? padded(name, kOutNamLen) : name;
 }
 
-// The text from its first to its last non-blank character; blank -> "".
-std::string stripped(std::string_view s) {
-  const std::string t = trimmed(s);
-  return t == " " ? std::string() : t;
-}
 
 // Between quotes, trimmed; a blank (or empty) text is one blank.
 std::string quoted_text(std::string_view s) {
@@ -242,11 +237,8 @@ void refuse_type() {
 // layout's suffix, in the current directory.  A blank file name gives one
 // blank before the suffix (the opening removes it).
 std::string proposed_name(std::string_view suffix) {
-  std::string base = trimmed(sttblk2.finamstt);
-  if (base.empty()) base = " ";
-  const std::size_t slash = base.find_last_of('/');
-  if (slash != std::string::npos && slash + 1 < base.size()) base = base.substr(slash + 1);
-  return base + stripped(suffix);
+  const std::string name = trimmed(sttblk2.finamstt);
+  return base_name(name.empty() ? " " : name) + stripped(suffix);
 }
 
 void show_menu(const Visit& v) {
