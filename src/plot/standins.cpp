@@ -5,7 +5,9 @@
 // replace this file.
 #include <string_view>
 
-#include "plot/plot.hpp"
+#include "plot/axes.hpp"
+#include "plot/device.hpp"
+#include "plot/draw.hpp"
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
 
@@ -49,6 +51,31 @@ void snaxis(int inter) {
 // initialisation.  Other modes return at once, as the real routine does.
 void sqoraxis(int inter) {
   if (inter == 4 || inter == 5) snaxis(5);
+}
+
+// No plot file is opened yet: the device entries reach whatever sink a test
+// installed and otherwise draw nothing.
+namespace {
+DeviceSink* g_sink = nullptr;
+}  // namespace
+
+DeviceSink* set_device_sink(DeviceSink* sink) {
+  DeviceSink* old = g_sink;
+  g_sink = sink;
+  return old;
+}
+
+void deline(const float* xde, const float* yde, int n) {
+  if (g_sink != nullptr && n >= 1) g_sink->line(xde, yde, n);
+}
+void depolygon(const float* xde, const float* yde, int n) {
+  if (g_sink != nullptr && n >= 1) g_sink->polygon(xde, yde, n);
+}
+void deplot(float xde, float yde, int ipen) {
+  if (g_sink != nullptr) g_sink->plot(xde, yde, ipen);
+}
+void detext2(float xde, float yde, std::string_view text) {
+  if (g_sink != nullptr) g_sink->text(xde, yde, text);
 }
 
 }  // namespace qor
