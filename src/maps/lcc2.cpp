@@ -3,9 +3,9 @@
 //   t = tan(pi/4 - phi/2)^n, theta = n (lam - long1),
 //   X = F t sin theta, Y = F (1 - t cos theta); Y = 0 is the equator on the
 //   central meridian.
-// At the pole away from the apex the base of the power is 0, or just below 0
-// in single precision at -90 degrees: such a base counts as +infinity, and a
-// power that overflows becomes 1.0e20, so that pole lies far off but finite.
+// The pole away from the apex lies far off but finite (conic_power: the
+// south pole's tangent, negative in single precision, counts as +infinity,
+// and an infinite power becomes 1.0e20).
 //   Reads: llpparam.long1, pconst1, pconst2; anglerad.pi_4; llorig offsets.
 #include <cmath>
 
