@@ -16,6 +16,8 @@
 // subtracts last.  Single precision throughout.
 #pragma once
 
+#include <vector>
+
 #include "platform/farray.hpp"
 
 namespace qor {
@@ -189,16 +191,50 @@ void lcnesphe2(float* x, float* y, const float* along, const float* alat, int n)
 void mollw2(float* x, float* y, const float* along, const float* alat, int n);       // 24
 void grinte2(float* x, float* y, const float* along, const float* alat, int n);      // 25
 
-// One row per projection (numbers 1..25): its formula, whether the points
-// are turned into the oblique frame first.  Projections 7, 8, 9, 11, 17 and
-// 18 go to the polar routines of the stereonets with their extra arguments
-// (formula = nullptr, polar names which).
+// What the set-up of a projection runs after its head lines, in order.
+enum class SetupStep {
+  long1,             // slong1
+  long2_from_long1,  // slong2 with the central meridian + 2 degrees, mode m - 2
+  lat1,              // slat1
+  lat2,              // slat2
+  angle1,            // sangle1
+  oblique,           // soblique
+  lcc2,
+  lcce2,
+  spers2,
+  simwpoly2,
+  albesph2,
+  bonnesph2,
+};
+
+// Parameters a projection cannot use (checked after its set-up routines).
+enum class ParameterCheck {
+  none,
+  cone,             // 3, 4: n = 0, or n or F not finite
+  equal_parallels,  // 14: lat1 = lat2
+  view_angle,       // 11, 12: the angle of view outside ]0, 180[
+};
+
+// One row per projection (numbers 1..25), read by projlln's dispatch, the
+// projection menu and the set-up: its formula, or which polar routine of the
+// stereonets computes it (projections 7, 8, 9, 11, 17, 18: formula nullptr);
+// whether the points are turned into the oblique frame first; its menu group
+// (1..6: I spherical conformal, II spherical equivalent, III spherical
+// others, IV ellipsoidal conformal, V ellipsoidal equivalent (empty), VI
+// ellipsoidal others) and menu line; whether it needs an ellipsoid; the head
+// lines and the routines of its set-up; the check of its parameters.
 enum class PolarRoutine { none, stereographic, orthographic, perspective, gnomonic };
 struct ProjectionEntry {
   int number;
   ProjectionFormula formula;
   PolarRoutine polar;
   bool rotated_first;
+  int group;
+  const char* menu_line;
+  bool ellipsoidal;
+  std::vector<const char*> head;
+  std::vector<SetupStep> steps;
+  ParameterCheck check;
 };
 extern const ProjectionEntry kProjections[25];
 

@@ -26,34 +26,6 @@
 
 namespace qor {
 
-const ProjectionEntry kProjections[25] = {
-    {1, tm2, PolarRoutine::none, false},
-    {2, tme2, PolarRoutine::none, false},
-    {3, lcc2, PolarRoutine::none, false},
-    {4, lcce2, PolarRoutine::none, false},
-    {5, lazea2, PolarRoutine::none, false},
-    {6, lazea2, PolarRoutine::none, true},
-    {7, nullptr, PolarRoutine::stereographic, false},
-    {8, nullptr, PolarRoutine::stereographic, true},
-    {9, nullptr, PolarRoutine::orthographic, false},
-    {10, orthobl2, PolarRoutine::none, false},
-    {11, nullptr, PolarRoutine::perspective, false},
-    {12, persobl2, PolarRoutine::none, false},
-    {13, polyco2, PolarRoutine::none, false},
-    {14, imwpoly2, PolarRoutine::none, false},
-    {15, mersphe2, PolarRoutine::none, false},
-    {16, merel2, PolarRoutine::none, false},
-    {17, nullptr, PolarRoutine::gnomonic, false},
-    {18, nullptr, PolarRoutine::gnomonic, true},
-    {19, albesph2, PolarRoutine::none, false},
-    {20, bonnesph2, PolarRoutine::none, false},
-    {21, wernesphe2, PolarRoutine::none, false},
-    {22, sanflamsph2, PolarRoutine::none, false},
-    {23, lcnesphe2, PolarRoutine::none, false},
-    {24, mollw2, PolarRoutine::none, false},
-    {25, grinte2, PolarRoutine::none, false},
-};
-
 namespace {
 
 constexpr int kChunk = 256;  // points whose input is judged before projecting
