@@ -1,11 +1,10 @@
 // maps -- the map command and the map projections.
 //
 // The projection state (records llpparam, projtype, llorig, ellipsoid,
-// forimwpoly, a2b) and the 25 projection formulas are built; the map
-// command and the projection menu are still stand-ins (standins.cpp): at
-// start-up each prints its head and its initialisation line; chosen as a
-// command it reports that the command is not available yet and changes
-// nothing.
+// forimwpoly, a2b), the 25 projection formulas and the projection settings
+// are built; the map command is still a stand-in (standins.cpp): at start-up
+// it prints its head and its initialisation line; chosen as a command it
+// reports that the command is not available yet and changes nothing.
 //
 // Map coordinates.  (longitude, latitude) in radians, longitude positive
 // east, become map (x, y), x to the right and y upwards, in units of the
@@ -247,16 +246,58 @@ extern const ProjectionEntry kProjections[25];
 void projlln(float* x, float* y, const float* along, const float* alat, int n);
 
 // ---------------------------------------------------------------------------
+// Settings of the projections (console dialogues).  Modes of the value
+// setters: 0 ask with the caller's values, 1 store them, 2 fetch the stored
+// ones and ask, 3 fetch, 4 reset to the defaults and ask, 5 reset; other
+// even values as 0, other odd ones as 1.  Values are exchanged in degrees.
+
+// sprojll2 -- choice and set-up of the map projection (sprojll2.cpp).
+//   iproj  in-out  projection 1..25; modes 4, 5 return the default 15
+//   inter  2, 3 fetch; 4, 5 initialise every projection parameter; even
+//          modes open the projection menu; every mode ends with the set-up.
+void sprojll2(int& iproj, int inter);
+// screenproj -- the picture of a globe projected onto a plane (14 lines).
+void screenproj();
+
+// The value routines of llpparam: long1, long2, lat1, lat2, angle1
+// [0, 0, 30, 60, 180 degrees].
+void slong1(float& value, int inter);
+void slong2(float& value, int inter);
+void slat1(float& value, int inter);
+void slat2(float& value, int inter);
+void sangle1(float& value, int inter);
+
+// sellipsoid -- choice of the ellipsoid (1..9, default 1 GRS80); prints the
+// summary of the one stored in every mode.
+void sellipsoid(int& iell, int inter);
+
+// soblique -- the oblique centre (alon, alat) [0, 45]; every mode ends by
+// storing it and rebuilding a2b.
+void soblique(float& alon, float& alat, int inter);
+// smatab33 -- the setter of a2b, entry by entry (no check).
+void smatab33(Mat3& aba, int inter);
+
+// sllorig -- the map origin (long, lat) [0, 45] and its projected position,
+// the offsets of llorig.  An origin without a finite image within 1.0e6 map
+// units is reported and gets offsets 0.
+void sllorig(float& alon, float& alat, int inter);
+
+// Map line settings, for the whole run.
+struct ContourSettings {
+  float ptsperdeg = 0.0f;  // points per degree on the sides of a selection polygon [10.0]
+  bool clipon = false;     // clip the lines of file types 1, 2 and 5 to the box [yes]
+};
+extern ContourSettings contour_settings;
+
+// contours1 -- map line files.  Modes 4, 5 initialise contour_settings (the
+// bounds are not read); the command itself is not built yet (stand-in).
+void contours1(float& longmin, float& longmax, float& latmin, float& latmax, int inter);
+
+// ---------------------------------------------------------------------------
 // Commands (stand-ins).
 
 // fsxsttmap -- map of faults and tensors (main command 310).
 //   inter  4, 5 initialise its settings; any other value runs the menu.
 void fsxsttmap(int inter);
-
-// sprojll2 -- choice and set-up of the map projection.
-//   iproj  in-out  projection 1..25; modes 4, 5 return the default 15
-//   inter  4, 5 initialise every projection parameter; even modes open the
-//          projection menu.
-void sprojll2(int& iproj, int inter);
 
 }  // namespace qor
