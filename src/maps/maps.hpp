@@ -10,9 +10,9 @@
 // east, become map (x, y), x to the right and y upwards, in units of the
 // sphere of radius 1 or of the equatorial radius of the ellipsoid (the
 // azimuthal projections 5 to 8, 11, 12 and Mollweide and Van der Grinten
-// have scales of their own, see projections.cpp), measured from the map
-// origin, whose projected position (xoffset, yoffset) every formula
-// subtracts last.  Single precision throughout.
+// have scales of their own, given at the head of their files), measured
+// from the map origin, whose projected position (xoffset, yoffset) every
+// formula subtracts last.  Single precision throughout.
 #pragma once
 
 #include <vector>

@@ -5,7 +5,10 @@
 // project them about its pole; 10 and 12 turn them inside their formulas.
 // The polar stereographic, orthographic, perspective and gnomonic
 // projections are the stereonets' routines, given the central angle
-// (angle1), the perspective constants (pconst2, pconst1) and the offsets.
+// (angle1), the perspective constants (pconst2, pconst1) and the offsets:
+// the stereographic at half the usual scale (r = tan(c/2), the equator of
+// its frame on the unit circle), the perspective with its horizon at
+// radius 1 (pconst1, pconst2 the sine and cosine of half the angle of view).
 //
 // Every formula keeps a finite point finite where it can (its own limits
 // at poles and apexes); what still overflows (a constant that is not finite,
