@@ -2,10 +2,12 @@
 // fault and tensor plot symbols, the reduced Mohr frame, the triangular
 // diagram projection and frame.
 //
-// For now every routine here is a stand-in (standins.cpp): at start-up it
-// prints its head and its initialisation line and hands back the defaults
-// its callers read; chosen as a command it reports that the command is not
-// available yet and changes nothing.
+// The azimuthal projections about the pole and the circle samplers are
+// built (polar_projections.cpp); every other routine here is still a
+// stand-in (standins.cpp): at start-up it prints its head and its
+// initialisation line and hands back the defaults its callers read; chosen
+// as a command it reports that the command is not available yet and changes
+// nothing.
 #pragma once
 
 #include <string>
