@@ -1,4 +1,4 @@
-// plot_test_support -- what the plot tests share: a plot file captured on a
+// psfile_support -- what the plot-file tests share: a plot file captured on a
 // string stream, a fresh working folder, and Ghostscript as the judge of
 // every plot file a test writes.
 #pragma once
@@ -19,15 +19,9 @@
 #include "plot/pending_coords.hpp"
 #include "plot/psfile_detail.hpp"
 #include "shell/iocom.hpp"
+#include "support/angles_fixture.hpp"
 
 namespace qor::test {
-
-inline std::vector<std::string> split_lines(const std::string& text) {
-  std::vector<std::string> v;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) v.push_back(l);
-  return v;
-}
 
 inline std::string padded22(std::string s) {
   s.resize(22, ' ');
