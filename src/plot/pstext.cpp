@@ -19,7 +19,6 @@
 #include "platform/numtext.hpp"
 #include "plot/device.hpp"
 #include "plot/draw.hpp"
-#include "plot/pending_coords.hpp"
 #include "plot/psfile_detail.hpp"
 #include "shell/text.hpp"
 

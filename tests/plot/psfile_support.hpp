@@ -16,7 +16,6 @@
 #include "plot/device.hpp"
 #include "plot/draw.hpp"
 #include "math/math.hpp"
-#include "plot/pending_coords.hpp"
 #include "plot/psfile_detail.hpp"
 #include "shell/iocom.hpp"
 #include "support/angles_fixture.hpp"
