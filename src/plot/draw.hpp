@@ -5,7 +5,8 @@
 //
 // Point arrays are plain: x[0] .. x[n-1] hold points 1 .. n.
 //
-// Still a stand-in (standins.cpp): the plot-attributes menu.
+// Still stand-ins (standins.cpp): the plot-attributes menu and the colour
+// table.
 #pragma once
 
 #include <string>
@@ -13,13 +14,17 @@
 
 #include "platform/farray.hpp"
 #include "plot/device.hpp"
-#include "plot/pending_deps.hpp"  // TEMPORARY: until the coordinate and attribute layers land
+#include "plot/pending_deps.hpp"  // TEMPORARY: until the attribute layer lands
 
 namespace qor {
 
 // splotparam2 -- plot attributes: resets (modes 4 to 9) and the menu
 // "SETTING PLOT ATTRIBUTES" (main command 15 passes 0).
 void splotparam2(int mode);
+
+// scolortable -- the colour table: modes 4 and 5 reset it (printing its
+// head and start-up lines), even modes run its menu.
+void scolortable(int mode);
 
 // =========================================================== lines, polygons, texts
 

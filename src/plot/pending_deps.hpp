@@ -1,6 +1,5 @@
 // TEMPORARY -- pending_deps: what the drawing primitives need from the
-// coordinate layer and the plot attributes while those are being built in
-// parallel.  Declared with their final names and signatures; this file and
+// plot attributes while those are being built in parallel.  Declared with their final names and signatures; this file and
 // pending_deps.cpp are deleted as soon as the real ones are merged.
 #pragma once
 
@@ -35,13 +34,5 @@ void stextsize(float& h, int inter);
 void stextalign(int& j, int inter);
 void ssymbolsize(float& s, int inter);
 void sfillstyle(int& s, int inter);
-
-// Coordinates: one transform, user -> cm (origin, matrix), cm -> device.
-void ssubplot(int& isub, int inter);
-void scm2de();
-void sus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& yy, int inter);
-void us2de(float* xde, float* yde, const float* xu, const float* yu, int n);
-void cm2de(float* xde, float* yde, const float* xcm, const float* ycm, int n);
-void lengthcm2de(float& lde, float lcm);
 
 }  // namespace qor
