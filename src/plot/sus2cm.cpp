@@ -4,8 +4,9 @@
 // current one (none while no subplot is current: nothing is stored).  For
 // each: fetch (modes 2, 3) or reset (4 to 7) the arguments, run the dialogue
 // (even modes), store, and with the plot file open derive the current
-// subplot's user-to-device and cm-to-user transforms.  Other even modes act
-// as 0 (ask with the caller's values), other odd ones as 1 (store them).
+// subplot's user-to-device and cm-to-user transforms (in modes 6 and 7 once,
+// when the current subplot has been stored).  Other even modes act as 0 (ask
+// with the caller's values), other odd ones as 1 (store them).
 //
 // sus2cm1, matrix form: us0tocm(., k) = (xcm0, ycm0),
 //   ustocm(., ., k) = ((xx, yx), (xy, yy)) column by column.
@@ -67,8 +68,12 @@ void subplots_to_treat(int mode, int& k1, int& k2) {
   }
 }
 
-void derive_if_open() {
-  if (iocom.iplotopen != 1) return;
+// Only the current subplot is derived.  In modes 6 and 7 that happens once,
+// right after the current subplot is stored: deriving it on the other
+// subplots' turns would invert its old transform (zero for a subplot never
+// set) and report a singular matrix that is about to be replaced.
+void derive_if_open(int k) {
+  if (iocom.iplotopen != 1 || k != plt1blk.isubcur) return;
   sus2de();
   scm2us();
 }
@@ -106,7 +111,7 @@ void sus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& y
     p.ustocm(1, 2, k) = xy;
     p.ustocm(2, 1, k) = yx;
     p.ustocm(2, 2, k) = yy;
-    derive_if_open();
+    derive_if_open(k);
   }
 }
 
@@ -175,7 +180,7 @@ void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, f
     p.ustocm(2, 1, k) = 0.0f;
     p.us0tocm(1, k) = ox;
     p.us0tocm(2, k) = oy;
-    derive_if_open();
+    derive_if_open(k);
   }
 }
 
