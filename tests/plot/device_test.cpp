@@ -14,7 +14,7 @@
 
 #include "plot/device.hpp"
 #include "plot/draw.hpp"
-#include "plot_test_support.hpp"
+#include "psfile_support.hpp"
 #include "support/test_console.hpp"
 
 namespace qor {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "plot/plot_test_support.hpp"
+#include "plot/psfile_support.hpp"
 #include "shell/runinfo.hpp"
 #include "support/test_console.hpp"
 

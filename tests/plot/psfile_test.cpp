@@ -12,7 +12,7 @@
 #include "platform/stop.hpp"
 #include "plot/device.hpp"
 #include "plot/draw.hpp"
-#include "plot_test_support.hpp"
+#include "psfile_support.hpp"
 #include "shell/iocom.hpp"
 #include "support/test_console.hpp"
 
