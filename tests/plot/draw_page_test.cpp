@@ -18,7 +18,7 @@
 namespace qor {
 namespace {
 
-class Picture : public test::InTempDir {
+class DrawPage : public test::InTempDir {
  protected:
   void SetUp() override {
     build_dir_ = std::filesystem::current_path();
@@ -27,7 +27,7 @@ class Picture : public test::InTempDir {
   std::filesystem::path build_dir_;
 };
 
-TEST_F(Picture, OnePageOfEveryPrimitivePassesGhostscript) {
+TEST_F(DrawPage, OnePageOfEveryPrimitivePassesGhostscript) {
   // settings question, file name, the polygon's two pauses, the closing line
   test::TestConsole con(std::string(12, '\n'));
   trigoset();
