@@ -13,7 +13,7 @@
 
 #include "histograms/histograms.hpp"
 #include "histograms/hst_detail.hpp"
-#include "histograms/pending_plot.hpp"
+#include "plot/draw.hpp"
 #include "platform/numtext.hpp"
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"

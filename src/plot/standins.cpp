@@ -1,10 +1,10 @@
-// Stand-ins for commands not built yet: the plot file, the page layout, the
-// plot attributes and the axes.  At start-up each prints its head and its
-// initialisation line; chosen as a command it prints a warning that the
-// command is not available yet and changes nothing.  The real routines
-// replace this file.
+// Stand-ins for commands not built yet: the page layout, the symbol type and
+// the axes.  At start-up each prints its head and its initialisation line;
+// chosen as a command it prints a warning that the command is not available
+// yet and changes nothing.  The real routines replace this file.
 #include <string_view>
 
+#include "platform/numtext.hpp"
 #include "plot/axes.hpp"
 #include "plot/device.hpp"
 #include "plot/draw.hpp"
@@ -16,28 +16,32 @@ namespace qor {
 namespace {
 
 constexpr Ident kSqorplot{"sqorplot", " 4.4", "29-04-2010"};
-// the page layout's start-up shows only the colour table's reset
-constexpr Ident kScolortable{"scolortable", " 1.3", "10-05-2009"};
-constexpr Ident kPlinit{"plinit", " 6.1", "14-05-2010"};
-constexpr Ident kPlend{"plend", " 6.0", "17-03-2009"};
-constexpr Ident kSplotparam2{"splotparam2", " 6.0", "14-05-2010"};
+constexpr Ident kSsymboltype{"ssymboltype", " 2.5", "27-03-2009"};
 constexpr Ident kSnaxis{"snaxis", " 2.1", "2012-05-09"};
 
 }  // namespace
 
+// The page layout's start-up shows only the colour table's reset.
 void sqorplot(int inter) {
   if (inter == 4 || inter == 5) {
-    standin_init(kScolortable, "INITIALIZING COLOR TABLE:");
+    scolortable(inter);
     return;
   }
   standin_warning(kSqorplot);
 }
 
-void plinit(std::string&, int) { standin_warning(kPlinit); }
-
-void plend() { standin_warning(kPlend); }
-
-void splotparam2(int) { standin_warning(kSplotparam2); }
+// The symbol type is kept (fetch, reset to 1, store); its menu is not
+// available yet.
+void ssymboltype(int& itype, int mode) {
+  if (mode == 2 || mode == 3) itype = plt2blk.symbtype;
+  if (mode == 4 || mode == 5) itype = 1;
+  if (mode == 5) {
+    submenuhead(kSsymboltype);
+    out1x("INITIALISING SYMBOL TYPE = " + fmt_i(itype, 4));
+  }
+  if (mode == 0 || mode == 2 || mode == 4) standin_warning(kSsymboltype);
+  if (mode >= 0 && mode <= 5) plt2blk.symbtype = itype;
+}
 
 void snaxis(int inter) {
   if (inter == 4 || inter == 5) {
@@ -51,31 +55,6 @@ void snaxis(int inter) {
 // initialisation.  Other modes return at once, as the real routine does.
 void sqoraxis(int inter) {
   if (inter == 4 || inter == 5) snaxis(5);
-}
-
-// No plot file is opened yet: the device entries reach whatever sink a test
-// installed and otherwise draw nothing.
-namespace {
-DeviceSink* g_sink = nullptr;
-}  // namespace
-
-DeviceSink* set_device_sink(DeviceSink* sink) {
-  DeviceSink* old = g_sink;
-  g_sink = sink;
-  return old;
-}
-
-void deline(const float* xde, const float* yde, int n) {
-  if (g_sink != nullptr && n >= 1) g_sink->line(xde, yde, n);
-}
-void depolygon(const float* xde, const float* yde, int n) {
-  if (g_sink != nullptr && n >= 1) g_sink->polygon(xde, yde, n);
-}
-void deplot(float xde, float yde, int ipen) {
-  if (g_sink != nullptr) g_sink->plot(xde, yde, ipen);
-}
-void detext2(float xde, float yde, std::string_view text) {
-  if (g_sink != nullptr) g_sink->text(xde, yde, text);
 }
 
 }  // namespace qor

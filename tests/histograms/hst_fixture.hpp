@@ -8,7 +8,7 @@
 #include <string>
 
 #include "histograms/histograms.hpp"
-#include "histograms/pending_plot.hpp"
+#include "plot/draw.hpp"
 #include "shell/iocom.hpp"
 #include "support/test_console.hpp"
 
