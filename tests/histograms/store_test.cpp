@@ -288,6 +288,22 @@ TEST_F(HstTest, ModeFourResetsAndAsksEverywhere) {
   EXPECT_EQ(blkhst8.labelhst0(1, 2), pad25("East"));
 }
 
+// The layout menu: 10 opens the list with switch 1, other numbers show it
+// again; printed at every output level.
+TEST_F(HstTest, LayoutMenu) {
+  level2_off();
+  blkhst8.nusehst0 = 5;
+  keyboard({"7", "10", "99", "99"});
+  sqorhst(2);
+  const std::string menu = head("sqorhst") + lines({" " + kDash43, " HISTOGRAMS LAYOUT", " " + kDash43,
+                                                    " modify histogram  .........10", " " + kDash43,
+                                                    " EXIT ......................99", " " + std::string(50, '@')});
+  EXPECT_EQ(out().rfind(menu, 0), 0u) << out();
+  EXPECT_EQ(test::count_of(out(), menu), 3);
+  EXPECT_EQ(test::count_of(out(), head("shstall")), 1);
+  EXPECT_EQ(blkhst8.nusehst0, 5) << "mode 2 builds nothing";
+}
+
 TEST_F(HstTest, ClearEmptiesTheBinsOfItsAxis) {
   Blkhst8& b = blkhst8;
   for (int k = 1; k <= 180; ++k) b.nycthst0(k, 5) = 7;
