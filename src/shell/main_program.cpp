@@ -194,7 +194,11 @@ void dispatch_settings(MainState& m, int& choice) {
     case 2: swpinfo(scratch, 2); break;
     case 10: sqorplot(0); break;
     case 11: sspro(scratch, 2); break;
-    case 12: shstall(1, 2); break;
+    case 12: {
+      int imod = 1;
+      shstall(imod, 2);
+      break;
+    }
     case 13: srepmohr(m.mohr_xlab, m.mohr_ylab, m.mohr_glab, m.mohr_np, m.mohr_ifull, 2); break;
     case 14: snaxis(2); break;
     case 15: splotparam2(0); break;
