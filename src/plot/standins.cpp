@@ -1,11 +1,10 @@
-// Stand-ins for commands not built yet: the plot file, the page layout, the
-// plot attributes and the axes.  At start-up each prints its head and its
+// Stand-ins for commands not built yet: the plot file, the page layout and the
+// plot attributes.  At start-up each prints its head and its
 // initialisation line; chosen as a command it prints a warning that the
 // command is not available yet and changes nothing.  The real routines
 // replace this file.
 #include <string_view>
 
-#include "plot/axes.hpp"
 #include "plot/device.hpp"
 #include "plot/draw.hpp"
 #include "shell/blocks.hpp"
@@ -21,7 +20,6 @@ constexpr Ident kScolortable{"scolortable", " 1.3", "10-05-2009"};
 constexpr Ident kPlinit{"plinit", " 6.1", "14-05-2010"};
 constexpr Ident kPlend{"plend", " 6.0", "17-03-2009"};
 constexpr Ident kSplotparam2{"splotparam2", " 6.0", "14-05-2010"};
-constexpr Ident kSnaxis{"snaxis", " 2.1", "2012-05-09"};
 
 }  // namespace
 
@@ -38,20 +36,6 @@ void plinit(std::string&, int) { standin_warning(kPlinit); }
 void plend() { standin_warning(kPlend); }
 
 void splotparam2(int) { standin_warning(kSplotparam2); }
-
-void snaxis(int inter) {
-  if (inter == 4 || inter == 5) {
-    standin_init(kSnaxis, "INITIALIZING AXES");
-    return;
-  }
-  standin_warning(kSnaxis);
-}
-
-// The standard axes print nothing of their own: what shows is the axes'
-// initialisation.  Other modes return at once, as the real routine does.
-void sqoraxis(int inter) {
-  if (inter == 4 || inter == 5) snaxis(5);
-}
 
 // No plot file is opened yet: the device entries reach whatever sink a test
 // installed and otherwise draw nothing.
