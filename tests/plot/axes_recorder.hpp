@@ -1,0 +1,87 @@
+// axes_recorder -- a device sink that keeps every line and text the axis
+// drawers send, in cm (device points / 28.35), each text with the text
+// height, angle and justification in force when it was written.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "plot/axes.hpp"
+#include "plot/device.hpp"
+#include "plot/pending_axes_deps.hpp"
+#include "shell/iocom.hpp"
+
+namespace qor::test {
+
+constexpr float kPtPerCm = 28.35f;
+
+struct RecLine {
+  std::vector<float> x, y;  // cm
+  float length() const {
+    if (x.size() != 2) return -1.0f;
+    return std::hypot(x[1] - x[0], y[1] - y[0]);
+  }
+};
+
+struct RecText {
+  float x, y;  // cm
+  std::string text;
+  float height, angle;
+  int justif;
+};
+
+class AxesRecorder : public DeviceSink {
+ public:
+  AxesRecorder() { old_ = set_device_sink(this); }
+  ~AxesRecorder() override { set_device_sink(old_); }
+  AxesRecorder(const AxesRecorder&) = delete;
+  AxesRecorder& operator=(const AxesRecorder&) = delete;
+
+  void line(const float* xde, const float* yde, int n) override {
+    RecLine l;
+    for (int i = 0; i < n; ++i) {
+      l.x.push_back(xde[i] / kPtPerCm);
+      l.y.push_back(yde[i] / kPtPerCm);
+    }
+    lines.push_back(l);
+    order.push_back('L');
+  }
+  void polygon(const float*, const float*, int) override { order.push_back('P'); }
+  void plot(float, float, int) override { order.push_back('M'); }
+  void text(float xde, float yde, std::string_view t) override {
+    RecText r{xde / kPtPerCm, yde / kPtPerCm, std::string(t), 0.0f, 0.0f, 0};
+    stextsize(r.height, 3);
+    stextangle(r.angle, 3);
+    stextalign(r.justif, 3);
+    texts.push_back(r);
+    order.push_back('T');
+  }
+  void clear() {
+    lines.clear();
+    texts.clear();
+    order.clear();
+  }
+
+  std::vector<RecLine> lines;
+  std::vector<RecText> texts;
+  std::string order;
+
+ private:
+  DeviceSink* old_ = nullptr;
+};
+
+// A page to draw on: the plot counts as open (the text setters then reach
+// the device) and the current subplot maps user (u, v) to cm
+// (xcm0 + xx u, ycm0 + yy v).
+inline void plot_page(float xcm0, float ycm0, float xx, float yy) {
+  iocom.iplotopen = 1;
+  float xy = 0.0f;
+  float yx = 0.0f;
+  sus2cm1(xcm0, ycm0, xx, xy, yx, yy, 1);
+}
+
+}  // namespace qor::test
