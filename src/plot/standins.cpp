@@ -1,5 +1,5 @@
-// Stand-ins for commands not built yet: the plot file, the page layout and the
-// plot attributes.  At start-up each prints its head and its
+// Stand-ins for commands not built yet: the plot file, the plot attributes
+// and the colour table.  At start-up each prints its head and its
 // initialisation line; chosen as a command it prints a warning that the
 // command is not available yet and changes nothing.  The real routines
 // replace this file.
@@ -14,8 +14,6 @@ namespace qor {
 
 namespace {
 
-constexpr Ident kSqorplot{"sqorplot", " 4.4", "29-04-2010"};
-// the page layout's start-up shows only the colour table's reset
 constexpr Ident kScolortable{"scolortable", " 1.3", "10-05-2009"};
 constexpr Ident kPlinit{"plinit", " 6.1", "14-05-2010"};
 constexpr Ident kPlend{"plend", " 6.0", "17-03-2009"};
@@ -23,12 +21,17 @@ constexpr Ident kSplotparam2{"splotparam2", " 6.0", "14-05-2010"};
 
 }  // namespace
 
-void sqorplot(int inter) {
-  if (inter == 4 || inter == 5) {
+// The colour table's start-up lines are those of the real reset; no table
+// is kept yet.  Its menu (even modes) is not available.
+void scolortable(int mode) {
+  if (mode == 4 || mode == 5) {
     standin_init(kScolortable, "INITIALIZING COLOR TABLE:");
-    return;
+    out1x("0   -> BKG = WHITE");
+    out1x("1   -> FRG = BLACK");
+    out1x("2-4 -> RGB COLORS");
+    out1x("5-7 -> CMY COLORS");
   }
-  standin_warning(kSqorplot);
+  if (mode % 2 == 0) standin_warning(kScolortable);
 }
 
 void plinit(std::string&, int) { standin_warning(kPlinit); }

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "math/math.hpp"
+#include "platform/farray.hpp"
 #include "plot/axes.hpp"
 #include "plot/pending_axes_deps.hpp"
 
@@ -39,8 +40,10 @@ void plain(float xa, float ya, float xb, float yb) {
 // The box with its annotated sides drawn by cmaxis11 (every11) or cmaxis01.
 void framed_box(bool every11, float xumin, float xumax, float yumin, float yumax, const Axis& ax,
                 const Axis& ay, int imark, int itop, int ibottom, int ileft, int iright) {
-  float orig[2] = {0.0f, 0.0f};
-  float mat[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+  // Only the sign of the determinant counts: the user-to-cm matrix and the
+  // user-to-device one (28.35 times it) share it.
+  FArray1<float, 2> orig;
+  Mat2 mat;
   splotunits(orig, mat, 1, 3);
   float det = 0.0f;
   detm22(det, mat);

@@ -75,10 +75,13 @@ class AxesRecorder : public DeviceSink {
 };
 
 // A page to draw on: the plot counts as open (the text setters then reach
-// the device) and the current subplot maps user (u, v) to cm
+// the device) and the current subplot, 1, maps user (u, v) to cm
 // (xcm0 + xx u, ycm0 + yy v).
 inline void plot_page(float xcm0, float ycm0, float xx, float yy) {
   iocom.iplotopen = 1;
+  scm2de();
+  int isub = 1;
+  ssubplot(isub, 1);
   float xy = 0.0f;
   float yx = 0.0f;
   sus2cm1(xcm0, ycm0, xx, xy, yx, yy, 1);
