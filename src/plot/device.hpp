@@ -2,9 +2,6 @@
 // device entries, the subplot coordinate transforms and the standard page
 // layout.  Takes plain arrays and numbers; never includes a data set.
 //
-// Still stand-ins (standins.cpp): opening and closing the plot file.  No
-// plot file is ever opened yet: iocom.iplotopen stays 0.
-//
 // Three coordinate systems: user units of the current subplot, centimetres
 // on the paper, device points of the PostScript output (28.35 per cm exactly,
 // paper point (0, 0) at device point (0, 0)).  A transform is an origin o and
@@ -20,6 +17,35 @@
 namespace qor {
 
 // ---------------------------------------------------------------------------
+// Record psparams -- the PostScript output state, shared by the plot file and
+// the device entries.  Set afresh by every opening of a plot file (intplinit),
+// except ipsfont and pstextpt, which the attribute reset after it sets.  Keeps
+// its values after the file is closed.
+struct Psparams {
+  int ipsunit = 0;    // unit of the plot file [50]
+  int ipsfont = 0;    // current font number 1..16, index into fonts
+  int ipstype = 0;    // 1 "Compressed" (macros), 2 "NeWS" (plain), 3 Illustrator 88 EPS
+  int ipspage = 0;    // current page [1 after opening]
+  int ipspath = 0;    // 1 while a path is started and not yet stroked
+  float pstextpt = 0.0f;            // current text height, points
+  FArray1<std::string, 16> fonts;   // font name written per font number, 22 characters
+  std::string cpsorient;            // "P  " portrait, "LUS" / "LA4" landscape
+};
+extern Psparams psparams;
+
+// The names of the three PostScript types as the dialogue shows them (20
+// characters each).
+extern const FArray1<std::string, 3> cpstype;
+
+// The name of the plot settings file, in the current directory.
+inline constexpr const char* kPlotSettingsFile = "kolam7_ini.txt";
+// The unit of the plot file (and, while no plot file is open, of the
+// settings file).
+inline constexpr int kPlotUnit = 50;
+
+// sqorplot -- standard page layout of the 32 subplots and its menu.
+//   inter  4, 5 initialise (the colour table is reset first); main command
+//          10 passes 0 (menu).
 // Subplot transforms.  The last index of a per-subplot array is the subplot
 // number, 1 to 35.  All zero at program start (no constructor of its own);
 // the page layout's start-up sets subplots 1 to 32.
@@ -117,14 +143,54 @@ void mus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, f
 //   Writes: plt1blk (subplots 1 to 32; 32 is current after the start-up).
 void sqorplot(int inter);
 
-// plinit -- opens the plot file (main command 30).
+// plinit -- opens the plot file (main command 30): the settings dialogue,
+// the file, its header and prolog, then the attribute reset (splotparam2 7,
+// or 5 when imode is neither 2 nor 3).  A file already open: a warning, and
+// drawing goes on into it.  Registers the stop hook that finishes an open
+// file at every stop.
 //   fname  in-out  proposed name; on return the name of the file opened
 //   imode  even: ask for the name (every caller passes 2)
-void plinit(std::string& fname, int imode);
+//   width  the caller's field for the name (the type-3 title line pads the
+//          name to it); 0: the name as it stands
+void plinit(std::string& fname, int imode, int width = 0);
+// intplinit -- the opening itself: settings file and dialogue, the file
+// (opef2 on unit 50), psparams, header and prolog.  Only plinit calls it.
+void intplinit(std::string& fname, int imode, int width = 0);
 
 // plend -- closes the plot file (main command 20, and quitting while a
-// plot file is open).
+// plot file is open); a closed file: a warning.
 void plend();
+// intplend -- the closing dialogue (one line read) and psend; a failed write
+// is reported instead of the closing line.
+void intplend();
+// psend -- strokes a pending path, writes the trailer of the file's type and
+// closes the unit.  False when any write, the flush or the close failed.
+bool psend();
+// newpage -- the page dialogue: new page, new file ("Next_plot"), or append.
+void newpage();
+// intnewpage -- the page break: stroke, show the page, next page comment.
+void intnewpage();
+
+// ---------------------------------------------------------------------------
+// Device paths, colours, widths and texts (the current plot file, in the
+// dialect of psparams.ipstype).  Coordinates in device points, clamped to
+// +-9.9e7 with a warning (the bound replaces the caller's value); a move,
+// draw or text with a coordinate or angle that is not finite is left out
+// after an error block.
+//   psmoveto      strokes a pending path, then moves; newpath 1 opens a path
+//   pslineto      n draws on the open path (a draw without a path warns and
+//                 moves to its first point)
+//   psstrokepath  strokes the open path, in the line colour
+//   psrgbcolor    colour cache: -1 reset to colour 1, 1 line, 2 fill,
+//                 3 text colour when it differs from lastcolor, 0 again
+//   intslinewidth strokes a pending path, then sets the width (points)
+//   intstextsize  text height, cm -> psparams.pstextpt in points
+void psmoveto(float& x, float& y, int newpath);
+void pslineto(float* x, float* y, int n);
+void psstrokepath();
+void psrgbcolor(int code);
+void intslinewidth(float wpt);
+void intstextsize(float height);
 
 // ---------------------------------------------------------------------------
 // Device entries: every drawing of every plot reaches the plot file through

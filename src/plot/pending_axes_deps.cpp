@@ -7,27 +7,6 @@
 
 namespace qor {
 
-namespace {
-
-struct PendingText {
-  float textheight = 0.5f;
-  float textangle = 0.0f;
-  int justif = -1;
-};
-PendingText g;
-
-template <class T>
-void setter(T& v, T& field, int inter) {
-  if (inter == 2 || inter == 3) v = field;
-  if (inter >= 0 && inter <= 5) field = v;
-}
-
-}  // namespace
-
-void stextsize(float& textheight, int inter) { setter(textheight, g.textheight, inter); }
-void stextangle(float& textangle, int inter) { setter(textangle, g.textangle, inter); }
-void stextalign(int& justif, int inter) { setter(justif, g.justif, inter); }
-
 void usline(const float* x, const float* y, int n) {
   if (n < 1) return;
   std::vector<float> xd(static_cast<std::size_t>(n)), yd(static_cast<std::size_t>(n));

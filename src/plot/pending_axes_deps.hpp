@@ -1,16 +1,11 @@
-// TEMPORARY -- stand-ins of the text setters and drawing primitives the axis
-// drawers use, until the plot layer below brings them.  No range checks, no
-// messages.  Delete this pair (pending_axes_deps.hpp/.cpp) when the real
+// TEMPORARY -- stand-ins of the drawing primitives the axis drawers use,
+// until the plot layer below brings them: no chunking, no messages.  Delete this pair (pending_axes_deps.hpp/.cpp) when the real
 // ones arrive.
 #pragma once
 
 #include <string_view>
 
 namespace qor {
-
-void stextsize(float& textheight, int inter);
-void stextangle(float& textangle, int inter);
-void stextalign(int& justif, int inter);
 
 void usline(const float* x, const float* y, int n);
 void cmline(const float* xcm, const float* ycm, int n);

@@ -209,7 +209,7 @@ void dispatch_settings(MainState& m, int& choice) {
 // Stage 2: the plot file.
 void dispatch_plot_file(MainState& m, int choice) {
   if (choice == 20 || (choice == 9999 && iocom.iplotopen == 1)) plend();
-  if (choice == 30) plinit(m.plot_file, 2);
+  if (choice == 30) plinit(m.plot_file, 2, 50);
 }
 
 // Stage 3: data and analysis commands.

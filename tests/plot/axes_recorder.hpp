@@ -12,7 +12,6 @@
 
 #include "plot/axes.hpp"
 #include "plot/device.hpp"
-#include "plot/pending_axes_deps.hpp"
 #include "shell/iocom.hpp"
 
 namespace qor::test {
@@ -85,6 +84,13 @@ inline void plot_page(float xcm0, float ycm0, float xx, float yy) {
   float xy = 0.0f;
   float yx = 0.0f;
   sus2cm1(xcm0, ycm0, xx, xy, yx, yy, 1);
+  // the text attributes as a plot opening leaves them
+  float h = 0.5f;
+  float a = 0.0f;
+  int j = -1;
+  stextsize(h, 1);
+  stextangle(a, 1);
+  stextalign(j, 1);
 }
 
 }  // namespace qor::test
