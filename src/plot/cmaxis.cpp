@@ -24,7 +24,6 @@
 #include "platform/numtext.hpp"
 #include "plot/axes.hpp"
 #include "plot/axes_lines.hpp"
-#include "plot/pending_axes_deps.hpp"
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
 #include "shell/text.hpp"

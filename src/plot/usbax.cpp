@@ -16,7 +16,6 @@
 #include "math/math.hpp"
 #include "platform/farray.hpp"
 #include "plot/axes.hpp"
-#include "plot/pending_axes_deps.hpp"
 
 namespace qor {
 
