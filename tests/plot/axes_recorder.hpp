@@ -1,6 +1,6 @@
-// axes_recorder -- a device sink that keeps every line and text the axis
-// drawers send, in cm (device points / 28.35), each text with the text
-// height, angle and justification in force when it was written.
+// axes_recorder -- the device recorder with every line and text the axis
+// drawers send also kept in cm (device points / 28.35), each text with the
+// text height, angle and justification in force when it was written.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,7 +12,9 @@
 
 #include "plot/axes.hpp"
 #include "plot/device.hpp"
+#include "plot/draw.hpp"
 #include "shell/iocom.hpp"
+#include "support/device_recorder.hpp"
 
 namespace qor::test {
 
@@ -33,14 +35,11 @@ struct RecText {
   int justif;
 };
 
-class AxesRecorder : public DeviceSink {
+// The device recorder's calls, kept again in cm for the axis tests.
+class AxesRecorder : public DeviceRecorder {
  public:
-  AxesRecorder() { old_ = set_device_sink(this); }
-  ~AxesRecorder() override { set_device_sink(old_); }
-  AxesRecorder(const AxesRecorder&) = delete;
-  AxesRecorder& operator=(const AxesRecorder&) = delete;
-
   void line(const float* xde, const float* yde, int n) override {
+    DeviceRecorder::line(xde, yde, n);
     RecLine l;
     for (int i = 0; i < n; ++i) {
       l.x.push_back(xde[i] / kPtPerCm);
@@ -49,17 +48,22 @@ class AxesRecorder : public DeviceSink {
     lines.push_back(l);
     order.push_back('L');
   }
-  void polygon(const float*, const float*, int) override { order.push_back('P'); }
-  void plot(float, float, int) override { order.push_back('M'); }
+  void polygon(const float* xde, const float* yde, int n) override {
+    DeviceRecorder::polygon(xde, yde, n);
+    order.push_back('P');
+  }
+  void plot(float xde, float yde, int ipen) override {
+    DeviceRecorder::plot(xde, yde, ipen);
+    order.push_back('M');
+  }
   void text(float xde, float yde, std::string_view t) override {
-    RecText r{xde / kPtPerCm, yde / kPtPerCm, std::string(t), 0.0f, 0.0f, 0};
-    stextsize(r.height, 3);
-    stextangle(r.angle, 3);
-    stextalign(r.justif, 3);
-    texts.push_back(r);
+    DeviceRecorder::text(xde, yde, t);
+    const DeviceCall& c = calls.back();
+    texts.push_back(RecText{xde / kPtPerCm, yde / kPtPerCm, c.str, c.height, c.angle, c.justif});
     order.push_back('T');
   }
   void clear() {
+    DeviceRecorder::clear();
     lines.clear();
     texts.clear();
     order.clear();
@@ -68,9 +72,6 @@ class AxesRecorder : public DeviceSink {
   std::vector<RecLine> lines;
   std::vector<RecText> texts;
   std::string order;
-
- private:
-  DeviceSink* old_ = nullptr;
 };
 
 // A page to draw on: the plot counts as open (the text setters then reach
