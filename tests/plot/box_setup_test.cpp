@@ -187,8 +187,8 @@ TEST_F(Box, DrawnFromTheRecords) {
   EXPECT_EQ(rec.texts[3].text, "Generic 0-10 axis");
   EXPECT_EQ(rec.texts[3].angle, 90.0f);
 
-  auto drawing = [&](int code) {
-    int bx = 1, by = 2, bl = code, br = code, bb = code, bt = code, bc = 0, bm = 0;
+  auto drawing = [&](int code, int clip = 0) {
+    int bx = 1, by = 2, bl = code, br = code, bb = code, bt = code, bc = clip, bm = 0;
     std::string blab(25, ' ');
     s1bx2d(bx, by, bl, br, bb, bt, bc, bm, blab, 1, 1);
     rec.clear();
@@ -206,7 +206,23 @@ TEST_F(Box, DrawnFromTheRecords) {
     return std::make_pair(v, rec.order);
   };
   EXPECT_EQ(drawing(3), drawing(1));
+  EXPECT_EQ(drawing(1, 1), drawing(1)) << "clipping changes nothing";
   EXPECT_EQ(drawing(1).second.find('T') == std::string::npos, false);
+}
+
+// Box 1 is zero until a drawing command's initialisation sets it: drawing
+// it then is refused instead of reading axis 0.
+TEST(BoxNotSet, DrawingIsRefused) {
+  test::TestConsole con;
+  trigoset();
+  sqoraxis(5);
+  axisblk7a.ibxaxis = 0;
+  axisblk7a.ibyaxis = 0;
+  test::AxesRecorder rec;
+  d1bx2d(1);
+  EXPECT_TRUE(rec.order.empty());
+  EXPECT_NE(con.out().find(" X axis nb =    0\n Y axis nb =    0\n ===> NO ACTION\n"), std::string::npos)
+      << con.out();
 }
 
 }  // namespace
