@@ -5,17 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "math/math.hpp"
-#include "platform/console.hpp"
 #include "plot/device.hpp"
-#include "plot/draw.hpp"
-#include "plot/psfile_detail.hpp"
 #include "shell/iocom.hpp"
 #include "support/angles_fixture.hpp"
 
