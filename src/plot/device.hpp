@@ -2,7 +2,11 @@
 // device entries, the subplot coordinate transforms and the standard page
 // layout.  Takes plain arrays and numbers; never includes a data set.
 //
-// Still a stand-in (standins.cpp): the page layout.
+// Three coordinate systems: user units of the current subplot, centimetres
+// on the paper, device points of the PostScript output (28.35 per cm exactly,
+// paper point (0, 0) at device point (0, 0)).  A transform is an origin o and
+// a 2x2 matrix M (stored column by column: M(1,1), M(2,1), M(1,2), M(2,2));
+// it maps p to o + M p.
 #pragma once
 
 #include <string>
@@ -42,6 +46,101 @@ inline constexpr int kPlotUnit = 50;
 // sqorplot -- standard page layout of the 32 subplots and its menu.
 //   inter  4, 5 initialise (the colour table is reset first); main command
 //          10 passes 0 (menu).
+// Subplot transforms.  The last index of a per-subplot array is the subplot
+// number, 1 to 35.  All zero at program start (no constructor of its own);
+// the page layout's start-up sets subplots 1 to 32.
+//   The user-to-cm transform is the defining one (written by sus2cm1 and
+//   sus2cm3 only).  The user-to-device and cm-to-user transforms are derived
+//   from it for the current subplot only, and only while a plot file is open
+//   (sus2de, scm2us); selecting a subplot derives nothing.
+struct Plt1blk {
+  FArray2<float, 2, 35> cm0tode;     // device position of paper (0, 0), points [0]
+  FArray2<float, 2, 2> cmtode;       // cm to device matrix, points per cm [cm2pt * I]
+  float cm2pt = 0.0f;                // points per cm [28.35 once scm2de ran]
+  FArray2<float, 2, 35> us0tode;     // device position of user (0, 0), points
+  FArray3<float, 2, 2, 35> ustode;   // user to device matrix, points per user unit
+  FArray2<float, 2, 35> us0tocm;     // paper position of user (0, 0), cm
+  FArray3<float, 2, 2, 35> ustocm;   // user to cm matrix, cm per user unit
+  FArray2<float, 2, 35> cm0tous;     // user coordinates of paper (0, 0)
+  FArray3<float, 2, 2, 35> cmtous;   // cm to user matrix, user units per cm
+  // Box form, as last stored by sus2cm3 (the matrix form leaves them):
+  FArray2<float, 2, 35> usmintocm;   // paper position (xcm0, ycm0) of (xumin, yumin), cm
+  FArray2<float, 4, 35> usextr;      // user box xumin, xumax, yumin, yumax
+  FArray2<float, 2, 35> cmaxlength;  // paper lengths xlcm, ylcm, cm
+  FArray1<int, 35> isoxy;            // 1: equal scales along x and y
+  int isubcur = 0;                   // current subplot: 0 until the first selection
+};
+extern Plt1blk plt1blk;
+
+// ssubplot -- selects the current subplot (modes 0, 1), reports it (2, 3) or
+// selects subplot 1 with the head and "INITIALISING SUBPLOT =" (4 to 7).
+// Even modes show the SUBPLOTS box.  A number outside 1..35: cinvin's error
+// block, then everything again in mode 4.
+//   isub  in-out  the subplot number; on return the current one.
+//   Reads/writes: plt1blk.isubcur.
+void ssubplot(int& isub, int mode);
+
+// sus2cm1 -- matrix form of the user-to-cm transform of the current subplot
+// (all 35 in modes 6 and 7): xcm = xx xu + xy yu + xcm0, ycm = yx xu + yy yu
+// + ycm0.  Modes 2, 3 fetch the stored values, 4 to 7 reset them to origin
+// (10, 10) cm and the identity; even modes then run mus2cm1; every mode
+// stores, and with the plot file open derives the current subplot (sus2de,
+// scm2us).  A non-finite value is refused (warning block, nothing changes).
+//   Reads/writes: plt1blk.   Reads: iocom.iplotopen.
+void sus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& yy, int mode);
+
+// sus2cm3 -- box form of the user-to-cm transform of the current subplot
+// (all 35 in modes 6 and 7): the user box [xumin, xumax] x [yumin, yumax]
+// with its corner (xumin, yumin) at paper (xcm0, ycm0), spanning xlcm by
+// ylcm cm; ixy 1 gives both axes the smaller scale magnitude.  Modes 2, 3
+// fetch the box last stored (mode 3 returns then, storing nothing); 4 to 7
+// reset it to [-10, 10] x [-10, 10] at (2, 2) cm, 15 x 15 cm, ixy 1; even
+// modes run mus2cm3.  A box whose scales or origin would not be finite (an
+// empty extent, an overflow, a non-finite value) is refused: warning block,
+// nothing of the subplot changes.
+//   Reads/writes: plt1blk.   Reads: iocom.iplotopen.
+void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, float& xumax,
+             float& yumin, float& yumax, int& ixy, int mode);
+
+// scm2de -- cm2pt = 28.35; the cm-to-device transform of every subplot.
+void scm2de();
+// sus2de -- user-to-device transform of the current subplot.
+void sus2de();
+// scm2us -- cm-to-user transform of the current subplot (inverse of the
+// user-to-cm one).  A singular matrix: minv2d's error block and question;
+// if the run goes on, the subplot keeps its previous cm-to-user transform.
+void scm2us();
+
+// Point conversions in the current subplot: out = origin + matrix * in, for
+// n points (n < 1 writes nothing; so does a run with no current subplot).
+// The outputs may be the input arrays themselves (in place).
+void us2cm(float* xcm, float* ycm, const float* xu, const float* yu, int n);
+void cm2us(float* xu, float* yu, const float* xcm, const float* ycm, int n);
+void us2de(float* xde, float* yde, const float* xu, const float* yu, int n);
+void cm2de(float* xde, float* yde, const float* xcm, const float* ycm, int n);
+// lengthcm2de -- a length: points = cm * cm2pt.
+void lengthcm2de(float& pt, float cm);
+
+// splotunits -- copies a transform of the current subplot (modes 2 and 3):
+// imat 1 the user-to-cm one, imat 3 the user-to-device one.  Any other mode
+// or imat: a warning block, the outputs untouched.
+void splotunits(FArray1<float, 2>& v0tow, FArray2<float, 2, 2>& vtow, int imat, int mode);
+
+// mus2cm1, mus2cm3 -- the set-up dialogues of the two forms: the display of
+// the values (output level 2 only), "Do you want to alter this", and on Yes
+// each value with its current value as default.  They store nothing.
+void mus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& yy);
+void mus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, float& xumax,
+             float& yumin, float& yumax, int& ixy);
+
+// ---------------------------------------------------------------------------
+// Standard page layout.
+// sqorplot -- the 32 standard subplots of the A4 page and the menu
+// "MULTIPLE PLOTS LAYOUT".
+//   inter  4, 5 initialise (colour table first; 4 asks for every subplot),
+//          then even modes run the menu until 99, odd modes return.  The
+//          start-up passes 5, main command 10 passes 0.
+//   Writes: plt1blk (subplots 1 to 32; 32 is current after the start-up).
 void sqorplot(int inter);
 
 // plinit -- opens the plot file (main command 30): the settings dialogue,

@@ -83,4 +83,8 @@ void scolortable(int mode);
 // passes 0).
 void splotparam2(int mode);
 
+// scolortable -- the colour table: modes 4 and 5 reset it (printing its
+// head and start-up lines), even modes run its menu.
+void scolortable(int mode);
+
 }  // namespace qor

@@ -208,12 +208,15 @@ void update_dialogue(Settings& s) {
   out1x(std::string(39, '-'));
   int ierr = 0;
   inlogicdef(s.overlay, "(tarvok) Is this an overlay?", s.overlay, ierr);
-  // Three columns in the settings file and the copies line.
-  inintegvindef(s.copies, "(tarvok) number of copies:", s.copies, -99, 999, ierr);
+  // Three columns in the settings file and the copies line.  The default
+  // stays the current count while a refused answer is asked again.
+  const int copies = s.copies;
+  inintegvindef(s.copies, "(tarvok) number of copies:", copies, -99, 999, ierr);
   ask_orientation(s);
   out1x("choose Postscript type");
   for (int i = 1; i <= 3; ++i) out1x(cpstype(i) + " " + fmt_i(i, 3));
-  inintegvindef(s.type, "your choice", s.type, 1, 3, ierr);
+  const int type = s.type;
+  inintegvindef(s.type, "your choice", type, 1, 3, ierr);
 }
 
 void write_landscape(const std::string& orient) {

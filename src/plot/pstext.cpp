@@ -19,7 +19,6 @@
 #include "platform/numtext.hpp"
 #include "plot/device.hpp"
 #include "plot/draw.hpp"
-#include "plot/pending_coords.hpp"
 #include "plot/psfile_detail.hpp"
 #include "shell/text.hpp"
 
@@ -89,7 +88,9 @@ void text_types12(float xde, float yde, const std::string& body) {
     x = xde + d * std::sin(a);
     y = yde - d * std::cos(a);
   }
-  std::string xs, ys;
+  // The font is re-encoded before the move, so that the move, the font and
+  // the string stay together.
+  reencode_once(psparams.ipsfont);
   psmoveto(x, y, 0);
   // A start point that is no number: psmoveto has reported it and moved
   // nowhere, so the text is left out.
@@ -97,7 +98,6 @@ void text_types12(float xde, float yde, const std::string& body) {
   const bool t1 = psparams.ipstype == 1;
   const bool turned = plt2blk.textangle != 0.0f;
   if (turned) psfile::line(psfile::field_f(plt2blk.textangle, 7, 2) + " rotate");
-  reencode_once(psparams.ipsfont);
   psfile::line(font_size() + " " + font_name() + " " +
                (t1 ? "sym" : "findfont exch scalefont setfont"));
   psrgbcolor(3);

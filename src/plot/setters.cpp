@@ -10,7 +10,6 @@
 
 #include "platform/numtext.hpp"
 #include "plot/draw.hpp"
-#include "plot/pending_coords.hpp"
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
 #include "shell/prompts.hpp"

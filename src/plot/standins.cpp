@@ -1,7 +1,7 @@
-// Stand-ins for commands not built yet: the page layout, the symbol type and
-// the axes.  At start-up each prints its head and its initialisation line;
-// chosen as a command it prints a warning that the command is not available
-// yet and changes nothing.  The real routines replace this file.
+// Stand-ins for commands not built yet: the symbol type and the axes.  At
+// start-up each prints its head and its initialisation line; chosen as a
+// command it prints a warning that the command is not available yet and
+// changes nothing.  The real routines replace this file.
 #include <string_view>
 
 #include "platform/numtext.hpp"
@@ -15,20 +15,10 @@ namespace qor {
 
 namespace {
 
-constexpr Ident kSqorplot{"sqorplot", " 4.4", "29-04-2010"};
 constexpr Ident kSsymboltype{"ssymboltype", " 2.5", "27-03-2009"};
 constexpr Ident kSnaxis{"snaxis", " 2.1", "2012-05-09"};
 
 }  // namespace
-
-// The page layout's start-up shows only the colour table's reset.
-void sqorplot(int inter) {
-  if (inter == 4 || inter == 5) {
-    scolortable(inter);
-    return;
-  }
-  standin_warning(kSqorplot);
-}
 
 // The symbol type is kept (fetch, reset to 1, store); its menu is not
 // available yet.

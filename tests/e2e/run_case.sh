@@ -59,5 +59,14 @@ if command -v gs >/dev/null 2>&1; then
       echo "FAIL: Ghostscript rejects $(basename "$ps")"; fail=1
     fi
   done
+  # Illustrator 88 files (*.ai) name procedure sets they do not hold: they
+  # are read after a prelude that defines them.
+  prelude=$dir/../data/plot/illustrator88_prelude.ps
+  for ai in "$work"/*.ai; do
+    [ -f "$ai" ] || continue
+    if ! gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage "$prelude" "$ai" > /dev/null 2>&1; then
+      echo "FAIL: Ghostscript rejects $(basename "$ai")"; fail=1
+    fi
+  done
 fi
 exit $fail

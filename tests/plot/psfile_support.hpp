@@ -1,0 +1,138 @@
+// psfile_support -- what the plot-file tests share: a plot file captured on a
+// string stream, a fresh working folder, and Ghostscript as the judge of
+// every plot file a test writes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/console.hpp"
+#include "plot/device.hpp"
+#include "plot/draw.hpp"
+#include "math/math.hpp"
+#include "plot/psfile_detail.hpp"
+#include "shell/iocom.hpp"
+#include "support/angles_fixture.hpp"
+
+namespace qor::test {
+
+inline std::string padded22(std::string s) {
+  s.resize(22, ' ');
+  return s;
+}
+
+inline std::string read_file(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The attributes a plot opening leaves, set without printing: the standard
+// colour table and the defaults of the setters.
+inline void default_attributes() {
+  plt2blk = Plt2blk{};
+  const float rgb[13][3] = {{100, 100, 100}, {0, 0, 0},    {50, 0, 0},   {0, 50, 0},   {0, 0, 50},
+                            {0, 50, 50},     {50, 0, 50},  {50, 50, 0},  {80, 80, 80}, {70, 70, 70},
+                            {60, 60, 60},    {50, 50, 50}, {30, 30, 30}};
+  for (int i = 0; i <= 12; ++i) {
+    plt2blk.red(i) = rgb[i][0];
+    plt2blk.green(i) = rgb[i][1];
+    plt2blk.blue(i) = rgb[i][2];
+  }
+  plt2blk.ncolor = 12;
+  plt2blk.icolorplot = 1;
+  plt2blk.lastcolor = 1;
+  plt2blk.linethick = 0.02f;
+  plt2blk.textheight = 0.5f;
+  plt2blk.symbsize = 0.4f;
+  plt2blk.linecolor = 1;
+  plt2blk.fillstyle = 1;
+  plt2blk.fillcolor = 8;
+  plt2blk.justif = -1;
+  plt2blk.ifont = 1;
+  plt2blk.textcolor = 1;
+  plt2blk.symbtype = 1;
+}
+
+// A plot file of one type on a string stream (unit 50), as an opening
+// leaves it: page 1, no path, font 1 at 0.5 cm.
+class PsCapture {
+ public:
+  explicit PsCapture(int type) {
+    default_attributes();
+    trigoset();
+    scm2de();
+    psfile::forget_fonts();
+    psparams = Psparams{};
+    psparams.ipsunit = kPlotUnit;
+    psparams.ipstype = type;
+    psparams.ipspage = 1;
+    psparams.ipsfont = 1;
+    const char* names[16] = {"Helvetica",   "Helvetica-Bold", "Helvetica-Oblique", "Helvetica-BoldOblique",
+                             "Times-Roman", "Times-Bold",     "Times-Italic",      "Times-BoldItalic",
+                             "Courier",     "Courier-Bold",   "Courier-Oblique",   "Courier-BoldOblique",
+                             "Symbol",      "Symbol-Bold",    "Symbol-Oblique",    "Symbol-BoldOblique"};
+    const char* macros[16] = {"HPP", "HBP", "HPI", "HBI", "TPP", "TBP", "TPI", "TBI",
+                              "CPP", "CBP", "CPI", "CBI", "SPP", "SBP", "SPI", "SBI"};
+    for (int k = 1; k <= 16; ++k) {
+      std::string f = type == 1 ? macros[k - 1] : (type == 2 ? std::string("/") : std::string()) + names[k - 1];
+      f.resize(22, ' ');
+      psparams.fonts(k) = f;
+    }
+    intstextsize(0.5f);
+    unit_attach_output(kPlotUnit, out_, "capture.ps");
+    iocom.iplotopen = 1;
+  }
+  ~PsCapture() {
+    unit_close(kPlotUnit);
+    iocom.iplotopen = 0;
+  }
+  std::vector<std::string> lines() const { return split_lines(out_.str()); }
+  std::string text() const { return out_.str(); }
+  void clear() { out_.str(""); }
+
+ private:
+  std::ostringstream out_;
+};
+
+// Runs Ghostscript on a plot file (after a prelude when given); true when it
+// reads the whole file without an error.
+inline bool gs_accepts(const std::filesystem::path& file, const std::string& prelude = "") {
+  std::string cmd = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage ";
+  if (!prelude.empty()) cmd += "'" + std::string(QOR_TEST_DATA_DIR) + "/plot/" + prelude + "' ";
+  cmd += "'" + file.string() + "' > /dev/null 2>&1";
+  return std::system(cmd.c_str()) == 0;
+}
+
+inline bool gs_available() { return std::system("command -v gs > /dev/null 2>&1") == 0; }
+
+// A fresh folder as the working directory of one test (the settings file and
+// the plot files land there); the previous one is restored afterwards.
+class InTempDir : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = std::filesystem::current_path();
+    std::string tmpl = (std::filesystem::temp_directory_path() / "qorplotXXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    dir_ = tmpl;
+    std::filesystem::current_path(dir_);
+    ASSERT_TRUE(gs_available()) << "Ghostscript (gs) is needed by the plot tests";
+  }
+  void TearDown() override {
+    std::filesystem::current_path(old_);
+    std::filesystem::remove_all(dir_);
+  }
+  std::filesystem::path dir_;
+
+ private:
+  std::filesystem::path old_;
+};
+
+}  // namespace qor::test
