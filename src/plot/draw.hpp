@@ -3,10 +3,11 @@
 // curve sampling and the run-information lines of a page.  Built on
 // plot/device only; takes plain arrays, never a data set.
 //
-// Still a stand-in (standins.cpp): the symbol type.
+// Point arrays are plain: x[0] .. x[n-1] hold points 1 .. n.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/farray.hpp"
 #include "plot/device.hpp"
@@ -63,7 +64,12 @@ void stextalign(int& j, int mode);       // justif, -11..11 (0, +-4, +-8 refused
 void stextangle(float& a, int mode);     // textangle, degrees, any value
 void stextcolor(int& c, int mode);       // textcolor, 0..ncolor
 void ssymbolsize(float& s, int mode);    // symbsize, cm, any value
-// ssymboltype -- the symbol type (symbtype).
+// ssymboltype -- the symbol type (symbtype; negative = filled), any integer.
+//   0 ask (caller's value as default), 1 store, 2 fetch and ask, 3 fetch,
+//   4 reset to 1 and ask, 5 reset to 1 with head and initialisation line;
+//   102 lists the catalogue (output level 2) and returns; 200 asks with
+//   "ready to set type =" and returns the answer without storing it; any
+//   other mode warns "inter =", after the menu when it is even.
 void ssymboltype(int& itype, int mode);
 
 // ---------------------------------------------------------------------------
@@ -83,8 +89,183 @@ void scolortable(int mode);
 // passes 0).
 void splotparam2(int mode);
 
-// scolortable -- the colour table: modes 4 and 5 reset it (printing its
-// head and start-up lines), even modes run its menu.
-void scolortable(int mode);
+// =========================================================== lines, polygons, texts
+
+// Record pltbuff1: the plot buffer, scratch storage of device points shared
+// by the line and polygon primitives and the symbol drawer.  Filled and
+// drawn within one call; nothing in it outlives the call.  501 points: a
+// chunk carries 500 segments and consecutive chunks share one point.
+inline constexpr int kPlotBuffSize = 501;
+struct Pltbuff1 {
+  FArray1<float, kPlotBuffSize> xdevbuff;  // x, device points
+  FArray1<float, kPlotBuffSize> ydevbuff;  // y, device points
+};
+extern Pltbuff1 pltbuff1;
+
+// buffer2 -- copies the chunk of at most nmax points that starts at point is
+// (1-based) of x, y (nx points) into xbuf, ybuf; nout := points copied; is :=
+// index of the chunk's last point, where the next chunk starts.  is > nx:
+// error block "is = ... > nx = ...", nout := 0, is unchanged.
+void buffer2(float* xbuf, float* ybuf, int nmax, int& nout, const float* x, const float* y,
+             int nx, int& is);
+
+// usline / cmline -- one polyline of n points (user units / cm from the
+// subplot's paper origin), drawn in chunks of the plot buffer, each chunk a
+// stroked deline.  n < 1: buffer2's error block, nothing drawn.
+void usline(const float* x, const float* y, int n);
+void cmline(const float* xcm, const float* ycm, int n);
+// uspolygon / cmpolygon -- one closed polygon of n vertices; more than the
+// plot buffer holds is drawn as several polygons sharing a vertex, with a
+// warning before every piece after the first.
+void uspolygon(const float* x, const float* y, int n);
+void cmpolygon(const float* xcm, const float* ycm, int n);
+// usplot -- pen move (ipen 0) or draw (1) to a point in user units; the path
+// stays open.  Other ipen values reach deplot, which ignores them.
+void usplot(float x, float y, int ipen);
+// ustext2 / cmtext2 -- one text anchored at a point, with the current text
+// attributes.
+void ustext2(float x, float y, std::string_view text);
+void cmtext2(float xcm, float ycm, std::string_view text);
+
+// =========================================================== symbols
+
+// ussymbol -- the current symbol (type and size of plt2blk) at n points in
+// user units, each built in device points around its converted centre.
+void ussymbol(const float* x, const float* y, int n);
+// ussymnb -- the symbols, and on each its number inb[i] centred, at 0.6 x
+// the symbol size; text height and justification restored afterwards.
+void ussymnb(const float* x, const float* y, const int* inb, int n);
+
+// =========================================================== curve sampling
+
+inline constexpr int kCurveBuffSize = 1000;  // most points a curve may have
+
+// Record ptblock: the running point, the parameter every curve is sampled
+// with.  Zero and blank at start; each drawer sets it for its curve.
+struct Ptblock {
+  float pt = 0.0f;     // current value, kept by the drawer in its loop
+  float pti = 0.0f;    // initial value [0 on reset]
+  float ptf = 0.0f;    // final value [1 on reset]
+  float ptd = 0.0f;    // increment [0.1 on reset]
+  float rnp = 0.0f;    // number of points as a real (scptend)
+  float rnseg = 0.0f;  // number of segments, rnp - 1 (scptend)
+  int np = 0;          // number of points, 1 .. 1000 after scptnp [11 on reset]
+  int ipt = 0;         // index of the current point, kept by the drawer
+  std::string ptnam;      // parameter name, 5 characters ["Point"]
+  std::string ptloop;     // " init = ", pti, " final = ", ptf, " inc = ", ptd (51)
+  std::string ptnamloop;  // ptnam trimmed, then ptloop, padded to 56
+};
+extern Ptblock ptblock;
+
+// Records cc2dbuff and cc3dbuff: the curve buffers, filled point by point
+// by a drawer and drawn as one polyline.
+struct Cc2dbuff {
+  FArray1<float, kCurveBuffSize> xp;
+  FArray1<float, kCurveBuffSize> yp;
+};
+struct Cc3dbuff {
+  FArray1<float, kCurveBuffSize> xe;
+  FArray1<float, kCurveBuffSize> ye;
+  FArray1<float, kCurveBuffSize> ze;
+};
+extern Cc2dbuff cc2dbuff;
+extern Cc3dbuff cc3dbuff;
+
+// The running-point setters (value-setter modes; other even modes act as 0,
+// other odd modes as 1).
+//   scptnp   number of points: above 1000 capped with a warning, 1 warned
+//            (not in modes 6, 7), 0 or less an error block and 1.  Reset 11.
+//   scptif   initial and final values.  Reset 0, 1.
+//   scptd    increment.  Reset 0.1.
+//   scptnam  parameter name, 5 characters kept.  Reset "Point.parameter".
+void scptnp(int& np, int inter);
+void scptif(float& pti, float& ptf, int inter);
+void scptd(float& ptd, int inter);
+void scptnam(std::string& name, int inter);
+
+// scptend -- completes the running point: type 0, 1 the increment from the
+// number of points; 2 the number of points from the increment, the increment
+// recomputed to reach ptf; 3 the same, the increment kept.  itype above 99:
+// type itype - 100, and the texts ptloop, ptnamloop are not composed.  An
+// even inter first opens the CURVES menu; an impossible loop opens it too,
+// then the computation runs again.
+void scptend(int itype, int inter);
+
+// Records pfixblock and plevblock: the fixed parameters and the levels of a
+// family of curves, edited and shown by the CURVES menu only.
+inline constexpr int kMaxParFix = 4;
+struct Pfixblock {
+  FArray1<float, kMaxParFix> pfix;            // real value
+  int nparfix = 0;                            // parameters in use, 0 .. 4
+  FArray1<std::string, kMaxParFix> pfixname;  // names (5)
+  FArray1<std::string, kMaxParFix> pfixvalue; // values as text (12)
+  FArray1<int, kMaxParFix> ipfix;             // integer value
+  FArray1<int, kMaxParFix> ipfixtype;         // 0 name only, 1 real, 2 integer, 3 text
+};
+struct Plevblock {
+  float levi = 0.0f;   // initial level; also the single level
+  float levf = 0.0f;   // final level
+  float levd = 0.0f;   // increment
+  int nlev = 0;        // number of levels, at least 1
+  std::string levnam;  // name (5)
+};
+extern Pfixblock pfixblock;
+extern Plevblock plevblock;
+
+// scall -- the CURVES menu: 4, 5 initialise all three groups (4 then shows
+// the menu), 6 prints the status listing, other even modes the menu, other
+// odd modes return.
+void scall(int inter);
+// scparfixnb -- number of fixed parameters (0 .. 4).
+void scparfixnb(int& nparfixa, int inter);
+// scparfix1 -- fixed parameter ifix1: name, type, real, integer and text
+// values; the values not entered are derived from the one of its type.
+void scparfix1(std::string& parnam, int& ipfixtypea, float& rval, int& ival, std::string& cval,
+               int& ifix1, int inter);
+// sclevel2 -- the levels, completed by calculation type itype (0, 1 from the
+// number; 2, 3 from the increment; 4 single level), which comes back as used.
+void sclevel2(float& levi, float& levf, float& levd, int& nlev, int& itype, std::string& levnam,
+              int inter);
+
+// =========================================================== circles, arcs, arrows
+
+// circle -- n points of the full circle, counter-clockwise from angle 0, the
+// last on the first.  n = 1 gives (xc + r, yc); n < 1 writes nothing.
+void circle(float* x, float* y, int n, float xc, float yc, float r);
+// arcirclerad / arcircledeg -- n points of the arc from a1 to a2 (radians /
+// degrees), the angle accumulated step by step.  n < 1 writes nothing.
+void arcirclerad(float* x, float* y, int n, float xc, float yc, float r, float a1, float a2);
+void arcircledeg(float* x, float* y, int n, float xc, float yc, float r, float a1, float a2);
+// uscircle / usacircle -- a circle / an arc in user units sampled through the
+// running point into cc2dbuff and drawn as one polyline; np points per full
+// circle.  Overwrite ptblock and cc2dbuff.
+void uscircle(float xc, float yc, float r, int np);
+void usacircle(float xc, float yc, float r, float a1, float a2, int np);
+// usarrow1 -- n arrows in user units from tails (x1, y1) to tips (x2, y2):
+// shaft to 0.6 of the length, then a hollow head.
+void usarrow1(const float* x1, const float* y1, const float* x2, const float* y2, int n);
+// arrow2d / rectangle1 -- the unit arrow (7 vertices) and unit bar (4) for
+// the caller to scale and place.  ndim below that: cinmax's block, np := 0,
+// nothing written.
+void arrow2d(float* x1, float* y1, int& np, int ndim);
+void rectangle1(float* x1, float* y1, int& np, int ndim);
+
+// =========================================================== run-information lines
+
+// The information lines of a page, at half the current text height, 1.5 x
+// that height apart, the first with its left end and baseline at (x, y) cm.
+// Each line is a 60-character text written with cmtext2.  The text height is
+// back to its value on entry when they return.
+//   cmplotruninfo2   date and time (refreshed in runinfo2com), user and host,
+//                    system, routine chain and command
+//   cmplotcharinfo2  one text on line iline
+//   cmplotdatainfo0  data kind and type, file name, title, number of data
+//   cmplotdatainfo1  the same, with "Data nb ... from total of ..."
+void cmplotruninfo2(float x, float y);
+void cmplotcharinfo2(std::string_view text, int iline, float x, float y, int idum);
+void cmplotdatainfo0(std::string_view datkind, std::string_view typnam, std::string_view finnam,
+                     std::string_view title, int ndata, float x, float y, int idum);
+void cmplotdatainfo1(std::string_view datkind, std::string_view typnam, std::string_view finnam,
+                     std::string_view title, int idat, int ndata, float x, float y, int idum);
 
 }  // namespace qor

@@ -1,0 +1,167 @@
+// Run and data information lines: the texts typed from the line rules
+// (trimmed parts, the 60-character chain rule), the positions y - 1.5 s
+// (k - 1) with s half the text height, on the fixed clock.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/platform.hpp"
+#include "plot/plot_fixture.hpp"
+#include "shell/runinfo.hpp"
+
+namespace qor {
+namespace {
+
+using test::DeviceCall;
+using test::kPt;
+using test::PlotFixture;
+
+constexpr float kX = 2.0f, kY = 27.0f;  // cm
+
+std::string p60(const std::string& s) { return (s + std::string(60, ' ')).substr(0, 60); }
+
+class RunLines : public PlotFixture {
+ protected:
+  RunLines() {
+    platform_set_fixed_clock(DateTime{2013, 6, 24, 12, 0, 40});
+    Runinfo2com& r = runinfo2com;
+    r.routname(1) = "qor        ";
+    r.routvers(1) = "35.2";
+    r.routname(2) = "rtn2       ";
+    r.routvers(2) = " 1.0";
+    r.routname(3) = "           ";
+    r.routvers(3) = "    ";
+    r.routlevel = 2;
+    r.cmndnumb = 300;
+    r.infocode = 0;
+    r.osname = "Linux6.1.0   ";
+    r.cpuname = "i86-2.4GHz     ";
+    r.hostnam = "fieldstation" + std::string(23, ' ');
+    r.usernam = "geologist ";
+    r.rundate = "1999-01-01";
+    r.runtime = "00:00:00";
+  }
+  void long_names() {
+    runinfo2com.routname(2) = "abcdefghijk";
+    runinfo2com.routvers(2) = "12.1";
+    runinfo2com.routname(3) = "lmnopqrstuv";
+    runinfo2com.routvers(3) = "10.3";
+  }
+  // Every recorded call is a text, at x, y - 1.5 s (k - 1), height s.
+  std::vector<std::string> texts(float s) {
+    std::vector<std::string> out;
+    for (std::size_t k = 0; k < rec.calls.size(); ++k) {
+      const auto& c = rec.calls[k];
+      EXPECT_EQ(c.kind, DeviceCall::text);
+      EXPECT_NEAR(c.x[0] / kPt, kX, 1e-4f);
+      EXPECT_NEAR(c.y[0] / kPt, kY - 1.5f * s * static_cast<float>(k), 1e-4f) << "line " << k + 1;
+      EXPECT_FLOAT_EQ(c.height, s);
+      out.push_back(c.str);
+    }
+    return out;
+  }
+};
+
+TEST_F(RunLines, RunInformationOverCodesLevelsAndChainLengths) {
+  const std::string run = p60("Run on 2013-06-24 at 12:00:40");
+  const std::string by = p60("by geologist on fieldstation");
+  const std::string sys = p60("System : Linux6.1.0 i86-2.4GHz");
+  struct Case {
+    int code, level, cmnd;
+    bool longnames;
+    const char* mainname;
+    std::vector<std::string> lines;
+    const char* why;
+  };
+  const Case cases[] = {
+      {3, 2, 300, false, "qor", {run, sys, p60("qor_35.2 -> rtn2_1.0")}, "code 3: three lines"},
+      {0, 2, 300, false, "qor", {run, by, sys, p60("qor_35.2 -> rtn2_1.0 Command = 300")},
+       "code 0: user and host second, command last"},
+      {1, 2, 300, false, "qor", {run, by, sys, p60("qor_35.2 -> rtn2_1.0")}, "code 1: no command"},
+      {2, 1, 300, false, "qor", {run, sys, p60("qor_35.2 Command = 300")}, "code 2: no user line"},
+      {0, 3, 7, true, "qor", {run, by, sys, "qor_35.2 -> abcdefghijk_12.1 -> lmnopqrstuv_10.3 Command = 7"},
+       "a chain of 48 takes a command of 12: exactly 60"},
+      {0, 3, 300, true, "qor",
+       {run, by, sys, p60("qor_35.2 -> abcdefghijk_12.1 -> lmnopqrstuv_10.3"), p60(" Command = 300")},
+       "a command of 14 does not fit: its own line"},
+      {0, 5, 300, true, "qor",
+       {run, by, sys, p60("qor_35.2 -> abcdefghijk_12.1 -> lmnopqrstuv_10.3 -> x"), p60(" Command = 300")},
+       "deeper than 3: the third routine and -> x"},
+      {0, 5, 300, true, "mainprogram",
+       {run, by, sys, p60("mainprogram_35.2 -> abcdefghijk_12.1"),
+        p60("-> lmnopqrstuv_10.3 -> x Command = 300")},
+       "a line that began with a blank loses it when a piece joins"},
+      {0, 0, 300, false, "qor",
+       {run, by, sys, p60("*** program information ERROR : routine level < 1 ***"), p60(" Command = 300")},
+       "no routine level: the error line, the command alone"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    rec.clear();
+    con.clear();
+    con.set_keyboard("\n");
+    runinfo2com.infocode = c.code;
+    runinfo2com.routlevel = c.level;
+    runinfo2com.cmndnumb = c.cmnd;
+    runinfo2com.routname(1) = c.mainname;
+    if (c.longnames) long_names();
+    cmplotruninfo2(kX, kY);
+    EXPECT_EQ(texts(0.25f), c.lines);
+    EXPECT_FLOAT_EQ(plt2blk.textheight, 0.5f) << "height restored";
+    EXPECT_EQ(runinfo2com.rundate, "2013-06-24");
+    EXPECT_EQ(runinfo2com.runtime, "12:00:40");
+    const std::string out = con.out();
+    if (c.level == 5) {
+      EXPECT_NE(out.find(" Current subroutine level     =    4\n Information only up to level =    2\n"),
+                std::string::npos);
+      EXPECT_NE(out.find("subroutine   cmplotrunin"), std::string::npos);
+    } else if (c.level == 0) {
+      EXPECT_NE(out.find(" Current routine level =    0\n Can store up to level =    3\n"
+                         " => No program information\n"),
+                std::string::npos);
+      EXPECT_NE(out.find("ERROR"), std::string::npos);
+    } else {
+      EXPECT_EQ(out, "");
+    }
+  }
+}
+
+TEST_F(RunLines, FreeLineAndDataLines) {
+  cmplotcharinfo2("some words", 3, kX, kY, 0);
+  ASSERT_EQ(rec.calls.size(), 1u);
+  EXPECT_NEAR(rec.calls[0].y[0] / kPt, kY - 0.75f, 1e-4f) << "line 3 at y - 3 s";
+  EXPECT_EQ(rec.calls[0].str, p60("some words"));
+  EXPECT_FLOAT_EQ(rec.calls[0].height, 0.25f);
+  EXPECT_FLOAT_EQ(plt2blk.textheight, 0.5f);
+
+  const std::string typnam = "Faults with slip         ";
+  const std::string finnam = "f.txt" + std::string(75, ' ');
+  const std::string title = "a) show (b" + std::string(70, ' ');
+  rec.clear();
+  cmplotdatainfo0("FAULT", typnam, finnam, title, 3000, kX, kY, 0);
+  EXPECT_EQ(texts(0.25f), (std::vector<std::string>{p60("FAULT data type: Faults with slip"),
+                                                     p60("File name: f.txt"), p60("Title: a) show (b"),
+                                                     p60("Number of data: 3000")}));
+  EXPECT_FLOAT_EQ(plt2blk.textheight, 0.5f);
+
+  rec.clear();
+  const std::string full(80, 'T');
+  cmplotdatainfo1("STRESS TENSOR", typnam, finnam, full, 7, 3000, kX, kY, 0);
+  const auto l = texts(0.25f);
+  ASSERT_EQ(l.size(), 4u);
+  EXPECT_EQ(l[2], "Title: " + std::string(53, 'T')) << "an 80-character title is cut to the line";
+  EXPECT_EQ(l[3], p60("Data nb 7 from total of 3000"));
+  EXPECT_EQ(con.out(), "");
+
+  rec.clear();
+  con.set_keyboard("\n");
+  cmplotdatainfo0("FAULT", typnam, finnam, title, 1234567, kX, kY, 0);
+  ASSERT_EQ(rec.calls.size(), 4u);
+  EXPECT_EQ(rec.calls[3].str, p60("Number of data: 999999"));
+  EXPECT_NE(con.out().find("Cannot write integer ="), std::string::npos);
+  EXPECT_FLOAT_EQ(plt2blk.textheight, 0.5f);
+}
+
+}  // namespace
+}  // namespace qor
