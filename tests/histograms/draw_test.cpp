@@ -168,6 +168,28 @@ TEST_F(DrawTest, EmptyCompletedHistogramIsDrawnOneCountHigh) {
   EXPECT_NEAR(radius(lines[0][0]), 1.0f, 1e-4f);
 }
 
+TEST_F(DrawTest, FrameAndValuesOfAnOutOfRangeNumberAreTheLastInUse) {
+  blkhst8.nusehst0 = 9;
+  hstclear(9);
+  const float v = 0.0f;
+  hstadd(&v, 1, 9);
+  for (const char* name : {"hstfrmplt", "hstvalplt"}) {
+    SCOPED_TRACE(name);
+    tc_.clear();
+    rec.clear();
+    int ih = 13;
+    if (std::string(name) == "hstfrmplt")
+      hstfrmplt(ih);
+    else
+      hstvalplt(ih);
+    EXPECT_EQ(out(), test::error_block(name, {" histogram nb =  13", " current number of histograms =   9",
+                                              " maximum number of histograms =  12", " nb is outside [   1 ,   9 ]",
+                                              " ==> RESET histogram nb =   9"}));
+    EXPECT_EQ(ih, 9);
+    EXPECT_FALSE(rec.calls.empty());
+  }
+}
+
 TEST_F(DrawTest, NoHistogramInUseDrawsNothing) {
   blkhst8.nusehst0 = 0;
   const std::string body_ghst = " maximum number of histograms =  12\n current number of histograms =   0\n"
@@ -296,7 +318,9 @@ std::vector<Tic> tics(const std::vector<std::vector<Pt>>& lines, float ymax) {
     float deg = std::atan2(l[1].y, l[1].x) * 180.0f / static_cast<float>(M_PI);
     if (deg < -1e-3f) deg += 360.0f;
     out.push_back({deg, std::fabs(r - 1.08f * ymax) < 1e-3f});
-    if (!out.back().is_long) EXPECT_NEAR(r, 1.05f * ymax, 1e-3f);
+    if (!out.back().is_long) {
+      EXPECT_NEAR(r, 1.05f * ymax, 1e-3f);
+    }
   }
   return out;
 }

@@ -79,10 +79,7 @@ TEST_F(HstTest, WhereEachValueLands) {
     for (int k = 1; k <= nb; ++k) EXPECT_EQ(blkhst8.nycthst0(k, c.ihst), k == c.bin ? 1 : 0) << "bin " << k;
     EXPECT_EQ(blkhst8.ntothst0(c.ihst), c.bin ? 1 : 0);
     EXPECT_EQ(blkhst8.nrejhst0(c.ihst), c.bin ? 0 : 1);
-    if (c.bin)
-      EXPECT_EQ(blkhst8.sumhst0(c.ihst), v);
-    else
-      EXPECT_EQ(blkhst8.sumhst0(c.ihst), 0.0f);
+    EXPECT_EQ(blkhst8.sumhst0(c.ihst), c.bin ? v : 0.0f);
     EXPECT_EQ(blkhst8.itypehst0(c.ihst), 1);
     const std::string o = out();
     switch (c.msg) {

@@ -125,7 +125,9 @@ TEST_F(ReportTest, FirstAndLastHistogramChecks) {
     const std::string rep = o.substr(c.block.size());
     EXPECT_EQ(rep.substr(0, header().size()), header());
     EXPECT_EQ(test::count_of(rep, " Histogram number   ="), c.blocks);
-    if (c.blocks == 0) EXPECT_EQ(rep, header() + lines({kEq30}));
+    if (c.blocks == 0) {
+      EXPECT_EQ(rep, header() + lines({kEq30}));
+    }
     EXPECT_EQ(runinfo2com.routlevel, 1);
   }
 }
