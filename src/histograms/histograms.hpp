@@ -45,8 +45,9 @@ struct Blkhst8 {
   FArray1<float, kMaxHst> sumhst0;       // (ih) sum of the values counted [kept]
   FArray1<float, kMaxHst> avghst0;       // (ih) their average [kept]
   FArray1<float, kMaxHst> stdhst0;       // (ih) standard deviation, never computed [kept: 0]
-  FArray1<float, kMaxBin> weight1;       // (k) area weight of bin k in the last weighted
-                                         // histogram, one array for the store [kept]
+  FArray2<float, kMaxBin, kMaxHst> weight1;  // (k, ih) area weight of bin k in weighted
+                                             // histogram ih, written by its last successful
+                                             // weighting [kept]
   FArray2<int, kMaxBin, kMaxHst> nycthst0;  // (k, ih) values counted in bin k [kept]
   FArray1<int, kMaxHst> ntothst0;        // (ih) values counted (retained) [kept]
   FArray1<int, kMaxHst> nrejhst0;        // (ih) values rejected, far outside the axis [kept]
@@ -111,10 +112,64 @@ void shst1(int ihst, int& imod, int inter);
 // 4, 5; the start-up pass passes 5); even modes open "HISTOGRAMS LAYOUT".
 void sqorhst(int mode);
 
+// ---------------------------------------------------------------- filling
+// A drawing command clears a histogram, adds its values (any number of
+// calls), completes it; then reports it or weights it into another, gets
+// its extent, makes that extent the user box of its subplot (a rose: the
+// square -ymax..ymax about the origin) and draws the frame and the values.
+// A histogram number outside 1..nusehst0 is reported: the filling,
+// weighting and report routines then change nothing; the drawing routines go
+// on with the last histogram in use (and draw nothing when none is in use).
+
 // hstclear -- empties histogram ihst: its bin counts, totals, mode, minimum,
-// sum and average become 0; state 0.  A number outside 1..nusehst0 is
-// reported and changes nothing.
+// sum and average become 0; state 0.
 void hstclear(int ihst);
+
+// hstadd -- counts x[0..n-1] (x-axis units) into the bins of histogram ihst.
+// A value below the lowest edge by less than 2e-6, or above the highest by
+// at most 2e-6, is counted silently in the first or last bin; up to 1e-5
+// with a warning; farther (a NaN too) it is rejected with an error block and
+// counted in nrejhst0.  State 1, also for n <= 0.
+void hstadd(const float* x, int n, int ihst);
+
+// hstcompend -- completes histogram ihst: largest and smallest bin count,
+// average (0.0 with an error block when nothing was retained), y extremes by
+// nyextyphst0, label 6 "N = " and the count; state 2.
+void hstcompend(int ihst);
+
+// hstweight -- ihw := the counts of ihi (state 1 or more, same x axis,
+// degrees) weighted by the areas of their zones on the sphere: iwtype 1
+// plunge (reference: the largest area), 2 dip (reference: the last bin).
+// Counts rounded half away from zero; sum and average copied; y extremes by
+// nyextyphst0(ihw); label 8 names the weighting, label 5 is copied; state
+// 11 or 12; weight1(., ihw) := the weights.  ihw may be ihi.  A failed check
+// changes nothing; a zone of no area leaves ihw cleared.
+void hstweight(int ihw, int ihi, int iwtype);
+
+// hstwrite -- the text report of histograms ih1..ih2 on iunit (run
+// information, limits, per histogram its statistics, labels and bins with
+// TAB-separated columns, weights for weighted ones).  ih1 outside 1..n
+// becomes 1, ih2 above n becomes n; ih2 < ih1 lists no histogram.  An odd
+// inter writes the report at once; an even one opens the menu.
+void hstwrite(int iunit, int& ih1, int& ih2, int inter);
+
+// ---------------------------------------------------------------- drawing
+
+// ghstsize -- plot extent of histogram ihst: the x axis bounds and the y
+// extremes (a y range of zero height is given as ymin..ymin + 1).
+void ghstsize(float& xmin, float& xmax, float& ymin, float& ymax, int& ihst);
+
+// hstfrmplt -- the frame of histogram ihst in the current subplot: an
+// annotated box (plot type 1) or the circles or sectors, radial tics and
+// labels of a rose about the user origin (types 2..9).  Stores the y tic
+// interval (nytichst0) and nylabhst0 = 1; gives back the caller's text angle
+// and justification.
+void hstfrmplt(int& ihst);
+
+// hstvalplt -- the counts of histogram ihst in the current subplot, in its
+// plot type and style (an invalid one is reported and reset first); filled
+// styles use the histogram's fill colour and give the caller's back.
+void hstvalplt(int& ihst);
 
 // ---------------------------------------------------------------- setters
 

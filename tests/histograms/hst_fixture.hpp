@@ -8,6 +8,7 @@
 #include <string>
 
 #include "histograms/histograms.hpp"
+#include "math/math.hpp"
 #include "plot/draw.hpp"
 #include "shell/iocom.hpp"
 #include "support/test_console.hpp"
@@ -62,13 +63,14 @@ inline bool has(const std::string& text, const std::string& what) { return text.
 // The keyboard of a test: one answer per line.
 inline std::string keys(std::initializer_list<std::string> answers) { return lines(answers); }
 
-// The store as the start-up pass leaves it (standard colour table, the
-// standard set), with the console text cleared.
+// The store as the start-up pass leaves it (angle constants, standard
+// colour table, the standard set), with the console text cleared.
 class HstTest : public ::testing::Test {
  protected:
   void SetUp() override {
     blkhst8 = Blkhst8{};
     qorhisblk = Qorhisblk{};
+    trigoset();
     scolortable(5);
     int fill = 8;
     sfillcolor(fill, 1);
