@@ -43,9 +43,7 @@ inline constexpr const char* kPlotSettingsFile = "kolam7_ini.txt";
 // settings file).
 inline constexpr int kPlotUnit = 50;
 
-// sqorplot -- standard page layout of the 32 subplots and its menu.
-//   inter  4, 5 initialise (the colour table is reset first); main command
-//          10 passes 0 (menu).
+// ---------------------------------------------------------------------------
 // Subplot transforms.  The last index of a per-subplot array is the subplot
 // number, 1 to 35.  All zero at program start (no constructor of its own);
 // the page layout's start-up sets subplots 1 to 32.
