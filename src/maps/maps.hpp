@@ -1,20 +1,303 @@
 // maps -- the map command and the map projections.
 //
-// For now every routine here is a stand-in (standins.cpp): at start-up it
-// prints its head and its initialisation line; chosen as a command it
+// The projection state (records llpparam, projtype, llorig, ellipsoid,
+// forimwpoly, a2b), the 25 projection formulas and the projection settings
+// are built; the map command is still a stand-in (standins.cpp): at start-up
+// it prints its head and its initialisation line; chosen as a command it
 // reports that the command is not available yet and changes nothing.
+//
+// Map coordinates.  (longitude, latitude) in radians, longitude positive
+// east, become map (x, y), x to the right and y upwards, in units of the
+// sphere of radius 1 or of the equatorial radius of the ellipsoid (the
+// azimuthal projections 5 to 8, 11, 12 and Mollweide and Van der Grinten
+// have scales of their own, given at the head of their files), measured
+// from the map origin, whose projected position (xoffset, yoffset) every
+// formula subtracts last.  Single precision throughout.
 #pragma once
 
+#include <vector>
+
+#include "platform/farray.hpp"
+
 namespace qor {
+
+// ---------------------------------------------------------------------------
+// The projection state: zero until the start-up pass constructs it.
+
+// Record llpparam: free parameters of the projections and the constants
+// derived from them (radians where an angle).
+struct Llpparam {
+  float long1 = 0.0f;    // central longitude [0]
+  float long2 = 0.0f;    // second longitude, true-scale meridian of 14 [0]
+  float lat1 = 0.0f;     // first latitude (standard parallel) [30 degrees]
+  float lat2 = 0.0f;     // second latitude [60 degrees]
+  float pconst1 = 0.0f;  // first derived constant of the projection set up last
+  float pconst2 = 0.0f;  // second derived constant
+  float pconst3 = 0.0f;  // third derived constant (Albers only)
+  float angle1 = 0.0f;   // central angle: limit of 5 to 9, view of 11, 12 [180 degrees]
+};
+extern Llpparam llpparam;
+
+// Record projtype: the current projection, 1..25 [15, spherical Mercator].
+struct Projtype {
+  int iproj = 0;
+};
+extern Projtype projtype;
+
+// Record llorig: the map origin and its projected position.
+struct Llorig {
+  float xoffset = 0.0f;   // x of the origin, map units
+  float yoffset = 0.0f;   // y of the origin, map units
+  float longorig = 0.0f;  // origin longitude, radians [0]
+  float latorig = 0.0f;   // origin latitude, radians [45 degrees]
+};
+extern Llorig llorig;
+
+// Record ellipsoid: the current reference ellipsoid (single precision).
+struct Ellipsoid {
+  float radeq = 0.0f;   // equatorial radius a, metres (display only)
+  float radpol = 0.0f;  // polar radius b, metres (display only)
+  float ecc = 0.0f;     // first eccentricity e
+  float ecc2 = 0.0f;    // e^2 = 1 - b^2/a^2
+  float ecc4 = 0.0f;    // e^4
+  float ecc6 = 0.0f;    // e^6
+  float eccp2 = 0.0f;   // second eccentricity squared, e^2 / (1 - e^2)
+  float cmer0 = 0.0f;   // meridian distance series / a: 1 - e2/4 - 3e4/64 - 5e6/256
+  float cmer1 = 0.0f;   //   -(3e2/8 + 3e4/32 + 45e6/1024)
+  float cmer2 = 0.0f;   //   15e4/256 + 45e6/1024
+  float cmer3 = 0.0f;   //   -35e6/3072
+};
+extern Ellipsoid ellipsoid;
+// Number (1..9) of the ellipsoid in the record; 0 before the first store.
+extern int iellcur;
+
+// Record forimwpoly: constants of the Lallemand modified polyconic (14),
+// derived by simwpoly2 from llpparam and the ellipsoid.
+struct Forimwpoly {
+  FArray1<float, 2> lat00;  // latitudes of the two true parallels, radians
+  float xedge0 = 0.0f;      // edge meridian: X = xedge0 + xedge1 M (M meridian distance)
+  float xedge1 = 0.0f;
+  float yedge0 = 0.0f;      //                Y = yedge0 + yedge1 M
+  float yedge1 = 0.0f;
+  FArray1<float, 2> r00;    // radius N cot(lat) of each true parallel; 0 at the pole
+  float dylat2 = 0.0f;      // height where the second parallel crosses the central meridian
+};
+extern Forimwpoly forimwpoly;
+
+// Record a2b: rotation from the geographic frame a to the oblique frame b,
+// whose pole is the oblique centre; xb = ab xa, row i = axis i of b in a.
+struct A2b {
+  Mat3 ab;
+};
+extern A2b a2b;
+
+// The oblique centre kept by the oblique-centre settings, radians
+// [0, 45 degrees].  Nothing but those settings reads it; a2b carries what
+// the projections need.
+struct ObliqueCentre {
+  float lon = 0.0f;
+  float lat = 0.0f;
+};
+extern ObliqueCentre oblique_centre;
+
+// ---------------------------------------------------------------------------
+// Console-free set-up helpers (the settings routines build on them).
+
+// store_ellipsoid -- ellipsoid k (1..9 of the table) into the record
+// ellipsoid (radii, then e, e^2, e^4, e^6, e'^2 and the series, single
+// precision) and iellcur := k.  A k outside 1..9 changes nothing and
+// returns false.
+bool store_ellipsoid(int k);
+
+// Table of the nine ellipsoids: menu line, name, semi-axes in metres.
+struct EllipsoidEntry {
+  const char* menu_line;
+  const char* name;
+  float a;
+  float b;
+};
+extern const EllipsoidEntry kEllipsoids[9];
+
+// store_oblique_centre -- the oblique centre (degrees) into oblique_centre
+// (radians), and a2b rebuilt from it: rows (sin p cos l, sin p sin l,
+// -cos p), (-sin l, cos l, 0), (cos p cos l, cos p sin l, sin p) for the
+// centre (l, p), as ll2ccn gives them.  Any value is accepted.
+void store_oblique_centre(float alon, float alat);
+
+// ---------------------------------------------------------------------------
+// Derived constants (write llpparam.pconst1..3 or forimwpoly).
+
+// salbesph2 -- spherical Albers, one parallel: pconst1 = n = sin lat1,
+//   pconst2 = cos lat1, pconst3 = 1 + n^2.
+void salbesph2();
+// sbonnesph2 -- Bonne: pconst1 = cot lat1, pconst2 = pconst1 + lat1
+//   (infinite for lat1 = 0: bonnesph2 then draws its limit).
+void sbonnesph2();
+// slcc2 -- spherical Lambert conformal conic through lat1 and lat2:
+//   pconst1 = n = ln(cos lat1 / cos lat2) / ln(t2 / t1), t = tan(pi/4 + lat/2),
+//   pconst2 = F = cos lat1 t1^n / n.  Equal parallels take the tangent cone,
+//   n = sin lat1.  Parallels symmetric about the equator give n = 0.
+void slcc2();
+// spers2 -- perspective: pconst1 = sin(angle1/2), pconst2 = cos(angle1/2).
+void spers2();
+// slcce2 -- ellipsoidal Lambert conformal conic: pconst1 = n, pconst2 = F in
+//   units of a, from lat1, lat2 and the ellipsoid; equal parallels take the
+//   tangent cone, n = sin lat1.
+void slcce2();
+// simwpoly2 -- constants of the Lallemand polyconic (forimwpoly) from
+//   long1, long2, lat1, lat2 and ecc2.  lat1 = lat2 leaves dm = 0 and
+//   non-finite constants (the projection choice refuses it).
+void simwpoly2();
+
+// lat2disel -- meridian distances from the equator, units of a (negative
+//   south), by the series cmer0..cmer3 of the current ellipsoid.  In place.
+void lat2disel(float* dist, const float* lat, int n);
+
+// ---------------------------------------------------------------------------
+// Oblique frame.
+
+// cca2ccb -- xb = ab xa through a temporary: xb may be xa.
+void cca2ccb(float* xb, const float* xa);
+// lla2llb -- (lon, lat) of frame a to those of frame b (ab of a2b); the
+//   longitude in (-pi, pi].  In place.
+void lla2llb(float* lonb, float* latb, const float* lona, const float* lata, int n);
+
+// ---------------------------------------------------------------------------
+// Projection of points.
+
+// Common form of every formula routine: x, y out (map units, offsets
+// subtracted last); along, alat in (radians); n points, n < 1 writes
+// nothing; x, y may be along, alat.  No state, no console output.
+using ProjectionFormula = void (*)(float* x, float* y, const float* along, const float* alat,
+                                   int n);
+
+void tm2(float* x, float* y, const float* along, const float* alat, int n);          // 1
+void tme2(float* x, float* y, const float* along, const float* alat, int n);         // 2
+void lcc2(float* x, float* y, const float* along, const float* alat, int n);         // 3
+void lcce2(float* x, float* y, const float* along, const float* alat, int n);        // 4
+void lazea2(float* x, float* y, const float* along, const float* alat, int n);       // 5, 6
+void orthobl2(float* x, float* y, const float* along, const float* alat, int n);     // 10
+void persobl2(float* x, float* y, const float* along, const float* alat, int n);     // 12
+void polyco2(float* x, float* y, const float* along, const float* alat, int n);      // 13
+void imwpoly2(float* x, float* y, const float* along, const float* alat, int n);     // 14
+void mersphe2(float* x, float* y, const float* along, const float* alat, int n);     // 15
+void merel2(float* x, float* y, const float* along, const float* alat, int n);       // 16
+void albesph2(float* x, float* y, const float* along, const float* alat, int n);     // 19
+void bonnesph2(float* x, float* y, const float* along, const float* alat, int n);    // 20
+void wernesphe2(float* x, float* y, const float* along, const float* alat, int n);   // 21
+void sanflamsph2(float* x, float* y, const float* along, const float* alat, int n);  // 22
+void lcnesphe2(float* x, float* y, const float* along, const float* alat, int n);    // 23
+void mollw2(float* x, float* y, const float* along, const float* alat, int n);       // 24
+void grinte2(float* x, float* y, const float* along, const float* alat, int n);      // 25
+
+// What the set-up of a projection runs after its head lines, in order.
+enum class SetupStep {
+  long1,             // slong1
+  long2_from_long1,  // slong2 with the central meridian + 2 degrees, mode m - 2
+  lat1,              // slat1
+  lat2,              // slat2
+  angle1,            // sangle1
+  oblique,           // soblique
+  lcc2,
+  lcce2,
+  spers2,
+  simwpoly2,
+  albesph2,
+  bonnesph2,
+};
+
+// Parameters a projection cannot use (checked after its set-up routines).
+enum class ParameterCheck {
+  none,
+  cone,             // 3, 4: n = 0, or n or F not finite
+  equal_parallels,  // 14: lat1 = lat2
+  view_angle,       // 11, 12: the angle of view outside ]0, 180[
+};
+
+// One row per projection (numbers 1..25), read by projlln's dispatch, the
+// projection menu and the set-up: its formula, or which polar routine of the
+// stereonets computes it (projections 7, 8, 9, 11, 17, 18: formula nullptr);
+// whether the points are turned into the oblique frame first; its menu group
+// (1..6: I spherical conformal, II spherical equivalent, III spherical
+// others, IV ellipsoidal conformal, V ellipsoidal equivalent (empty), VI
+// ellipsoidal others) and menu line; whether it needs an ellipsoid; the head
+// lines and the routines of its set-up; the check of its parameters.
+enum class PolarRoutine { none, stereographic, orthographic, perspective, gnomonic };
+struct ProjectionEntry {
+  int number;
+  ProjectionFormula formula;
+  PolarRoutine polar;
+  bool rotated_first;
+  int group;
+  const char* menu_line;
+  bool ellipsoidal;
+  std::vector<const char*> head;
+  std::vector<SetupStep> steps;
+  ParameterCheck check;
+};
+extern const ProjectionEntry kProjections[25];
+
+// projlln -- (along, alat) to map (x, y) in the current projection
+//   (projtype.iproj), in place allowed, n < 1 writes nothing.  A number
+//   outside 1..25 (possible only before start-up) writes nothing.  For a
+//   finite point a non-finite result becomes +-1.0e20 (+ for NaN); a NaN
+//   point stays NaN.
+//   Reads: projtype, llpparam, llorig, ellipsoid, forimwpoly, a2b.
+void projlln(float* x, float* y, const float* along, const float* alat, int n);
+
+// ---------------------------------------------------------------------------
+// Settings of the projections (console dialogues).  Modes of the value
+// setters: 0 ask with the caller's values, 1 store them, 2 fetch the stored
+// ones and ask, 3 fetch, 4 reset to the defaults and ask, 5 reset; other
+// even values as 0, other odd ones as 1.  Values are exchanged in degrees.
+
+// sprojll2 -- choice and set-up of the map projection (sprojll2.cpp).
+//   iproj  in-out  projection 1..25; modes 4, 5 return the default 15
+//   inter  2, 3 fetch; 4, 5 initialise every projection parameter; even
+//          modes open the projection menu; every mode ends with the set-up.
+void sprojll2(int& iproj, int inter);
+// screenproj -- the picture of a globe projected onto a plane (14 lines).
+void screenproj();
+
+// The value routines of llpparam: long1, long2, lat1, lat2, angle1
+// [0, 0, 30, 60, 180 degrees].
+void slong1(float& value, int inter);
+void slong2(float& value, int inter);
+void slat1(float& value, int inter);
+void slat2(float& value, int inter);
+void sangle1(float& value, int inter);
+
+// sellipsoid -- choice of the ellipsoid (1..9, default 1 GRS80); prints the
+// summary of the one stored in every mode.
+void sellipsoid(int& iell, int inter);
+
+// soblique -- the oblique centre (alon, alat) [0, 45]; every mode ends by
+// storing it and rebuilding a2b.
+void soblique(float& alon, float& alat, int inter);
+// smatab33 -- the setter of a2b, entry by entry (no check).
+void smatab33(Mat3& aba, int inter);
+
+// sllorig -- the map origin (long, lat) [0, 45] and its projected position,
+// the offsets of llorig.  An origin without a finite image within 1.0e6 map
+// units is reported and gets offsets 0.
+void sllorig(float& alon, float& alat, int inter);
+
+// Map line settings, for the whole run.
+struct ContourSettings {
+  float ptsperdeg = 0.0f;  // points per degree on the sides of a selection polygon [10.0]
+  bool clipon = false;     // clip the lines of file types 1, 2 and 5 to the box [yes]
+};
+extern ContourSettings contour_settings;
+
+// contours1 -- map line files.  Modes 4, 5 initialise contour_settings (the
+// bounds are not read); the command itself is not built yet (stand-in).
+void contours1(float& longmin, float& longmax, float& latmin, float& latmax, int inter);
+
+// ---------------------------------------------------------------------------
+// Commands (stand-ins).
 
 // fsxsttmap -- map of faults and tensors (main command 310).
 //   inter  4, 5 initialise its settings; any other value runs the menu.
 void fsxsttmap(int inter);
-
-// sprojll2 -- choice and set-up of the map projection.
-//   iproj  in-out  projection 1..25; modes 4, 5 return the default 15
-//   inter  4, 5 initialise every projection parameter; even modes open the
-//          projection menu.
-void sprojll2(int& iproj, int inter);
 
 }  // namespace qor

@@ -1,0 +1,31 @@
+// dialog -- the line layouts shared by the settings menus of the map
+// projections (all on the standard output unit of iocom).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/numtext.hpp"
+#include "shell/iocom.hpp"
+
+namespace qor {
+
+// The separator: one blank and 43 "-".
+inline void separator43() { out1x(std::string(43, '-')); }
+
+// A value line: one blank, the label, one blank, the value as F8.3.
+inline void value_line(std::string_view label, float v) {
+  out1x(std::string(label) + " " + fmt_f(v, 8, 3));
+}
+
+// A number line: one blank, the label, one blank, the integer in w columns.
+inline void number_line(std::string_view label, int v, int w) {
+  out1x(std::string(label) + " " + fmt_i(v, w));
+}
+
+// Mode of the value setters: 2, 3 fetch; 4, 5 reset; even modes ask.
+inline bool mode_fetches(int inter) { return inter == 2 || inter == 3; }
+inline bool mode_resets(int inter) { return inter == 4 || inter == 5; }
+inline bool mode_asks(int inter) { return inter % 2 == 0; }
+
+}  // namespace qor
