@@ -16,6 +16,8 @@
 //   3 perspec.  perspvpsll2  vcos, vsin (angle of view), centre
 //   4 Lambert   lazeapsll    cangle, centre
 //   5 stereo.   inverspsll   cangle, centre
+// The rotated latitude of frohprojll is atan2(z, sqrt(x^2 + y^2)), exact
+// to rounding near the centre, where the arc sine of z is not.
 // The direction-cosine forms take no cangle.  An angle of view of 180
 // degrees puts the viewpoint on the sphere; the perspective's guard on its
 // denominator keeps the centre finite then.
@@ -358,6 +360,11 @@ void frohprojll(float* x, float* y, const float* along, const float* alat, int n
     ll2ccn(&u[0], &u[1], &u[2], &along[i], &alat[i], 1);
     cca2ccbm(&w[0], &w[1], &w[2], &u[0], &u[1], &u[2], 1, frohprojblk.rotm.data());
     cc2lln(&x[i], &y[i], &w[0], &w[1], &w[2], 1);
+    // The arc sine of a z near 1 loses the latitude of points near the
+    // centre (3.4e-4 radians at the centre itself in single precision, which
+    // would shift the whole diagram through the offsets): the latitude is
+    // taken from z and the horizontal length instead.
+    y[i] = std::atan2(w[2], std::hypot(w[0], w[1]));
   }
   project_rotated(x, y, n);
 }
