@@ -15,7 +15,8 @@
 //   stereographic  tan(c/2)
 //   perspective    k cos phi, k = pa / (1 - pb sin phi)
 // The direction-cosine forms give the same picture from (cx, cy, cz) without
-// a clamp.  The perspective denominator 1 - pb cz is taken as 1.0e-20 when
+// a clamp; in the Lambert form a value 1 + cz below 0 (a vector a rounding
+// off unit length) counts as 0, so the antipode's guard holds for it too.  The perspective denominator 1 - pb cz is taken as 1.0e-20 when
 // it is not above 0 (the viewpoint on or inside the sphere, or the centre
 // seen from a view angle of 180 degrees), so no point divides by zero.
 //
@@ -56,14 +57,20 @@ float perspective_factor(float pa, float pb, float cz) {
   return pa / d;
 }
 
-// Points of an arc of np_full points per full turn (iflag != 1), at least 2.
-int arc_count(int np, float t1, float t2, int iflag) {
+// Points of an arc of np_full points per full turn (iflag != 1), at least 2,
+// at most the capacity of the caller's arrays.
+int arc_count(int np, float t1, float t2, int iflag, int npmax) {
   if (iflag != 1) {
     const float share = static_cast<float>(np - 1) * std::fabs(t2 - t1) / anglerad.twopi;
     const int m = saturating_trunc(share);
     if (m < np - 1) np = m + 1;
   }
-  return std::max(np, 2);
+  return std::max(std::min(std::max(np, 2), npmax), 0);
+}
+
+// Angle step between np points (none for a single point).
+float arc_step(int np, float t1, float t2) {
+  return np > 1 ? (t2 - t1) / static_cast<float>(np - 1) : 0.0f;
 }
 
 }  // namespace
@@ -144,7 +151,8 @@ void lazeapsxyz(float* x, float* y, const float* cx, const float* cy, const floa
   for (int i = 0; i < n; ++i) {
     const float vx = cx[i];
     const float vy = cy[i];
-    float d = std::sqrt(1.0f + cz[i]);
+    // a vector off unit length by rounding may give 1 + cz just below 0
+    float d = std::sqrt(std::max(1.0f + cz[i], 0.0f));
     if (d == 0.0f) d = kTinyDenominator;
     x[i] = vy / d - x0;
     y[i] = -(vx / d) - y0;
@@ -191,14 +199,14 @@ void ll2g2g1(Mat3& g, float along, float alat) {
 }
 
 void gtcrcll2xyz2(float* xe, float* ye, float* ze, int& np, float along, float alat, float t1,
-                  float t2, int iflag) {
+                  float t2, int iflag, int npmax) {
   const float ux = -std::sin(along);
   const float uy = std::cos(along);
   const float vx = -std::sin(alat) * std::cos(along);
   const float vy = -std::sin(alat) * std::sin(along);
   const float vz = std::cos(alat);
-  np = arc_count(np, t1, t2, iflag);
-  const float dt = (t2 - t1) / static_cast<float>(np - 1);
+  np = arc_count(np, t1, t2, iflag, npmax);
+  const float dt = arc_step(np, t1, t2);
   for (int i = 0; i < np; ++i) {
     const float t = t1 + static_cast<float>(i) * dt;
     const float ct = std::cos(t);
@@ -210,7 +218,7 @@ void gtcrcll2xyz2(float* xe, float* ye, float* ze, int& np, float along, float a
 }
 
 void smcrcm2xyz2(float* xe, float* ye, float* ze, int& np, const Mat3& g2g1, float radius,
-                 float t1, float t2, int iflag) {
+                 float t1, float t2, int iflag, int npmax) {
   const float sr = std::sin(radius);
   const float cr = std::cos(radius);
   Mat3 u1;
@@ -219,8 +227,8 @@ void smcrcm2xyz2(float* xe, float* ye, float* ze, int& np, const Mat3& g2g1, flo
     u1(i, 2) = sr * g2g1(i, 2);
     u1(i, 3) = cr * g2g1(i, 3);
   }
-  np = arc_count(np, t1, t2, iflag);
-  const float dt = (t2 - t1) / static_cast<float>(np - 1);
+  np = arc_count(np, t1, t2, iflag, npmax);
+  const float dt = arc_step(np, t1, t2);
   for (int k = 0; k < np; ++k) {
     const float t = t1 + static_cast<float>(k) * dt;
     const float ct = std::cos(t);

@@ -221,7 +221,7 @@ TEST_F(PolarTest, GreatCircleSampler) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
     int np = c.np;
-    gtcrcll2xyz2(xe.data(), ye.data(), ze.data(), np, plon, plat, c.t1, c.t2, c.iflag);
+    gtcrcll2xyz2(xe.data(), ye.data(), ze.data(), np, plon, plat, c.t1, c.t2, c.iflag, 400);
     EXPECT_NE(std::find(c.expect.begin(), c.expect.end(), np), c.expect.end()) << np;
     for (int i = 0; i < np; ++i) {
       EXPECT_NEAR(xe[i] * px + ye[i] * py + ze[i] * pz, 0.0f, 1e-6);  // on the circle
@@ -230,7 +230,7 @@ TEST_F(PolarTest, GreatCircleSampler) {
   }
   // t from u = (-sin lon, cos lon, 0): t = 0 is u
   int np = 2;
-  gtcrcll2xyz2(xe.data(), ye.data(), ze.data(), np, plon, plat, 0.0f, 1.0f, 1);
+  gtcrcll2xyz2(xe.data(), ye.data(), ze.data(), np, plon, plat, 0.0f, 1.0f, 1, 400);
   EXPECT_NEAR(xe[0], -std::sin(plon), 1e-7);
   EXPECT_NEAR(ye[0], std::cos(plon), 1e-7);
   EXPECT_EQ(ze[0], 0.0f);
@@ -243,7 +243,7 @@ TEST_F(PolarTest, SmallCircleSampler) {
   for (float radius : {0.0f, 0.2f, 1.0f}) {
     SCOPED_TRACE(radius);
     int np = 361;
-    smcrcm2xyz2(xe.data(), ye.data(), ze.data(), np, g, radius, 0.0f, anglerad.twopi, 0);
+    smcrcm2xyz2(xe.data(), ye.data(), ze.data(), np, g, radius, 0.0f, anglerad.twopi, 0, 400);
     EXPECT_EQ(np, 361);
     for (int k = 0; k < np; ++k) {
       const float dot = xe[k] * g(1, 3) + ye[k] * g(2, 3) + ze[k] * g(3, 3);
@@ -253,7 +253,7 @@ TEST_F(PolarTest, SmallCircleSampler) {
   }
   // t = 0 lies towards column 1 of the frame
   int np = 2;
-  smcrcm2xyz2(xe.data(), ye.data(), ze.data(), np, g, 0.5f, 0.0f, 1.0f, 1);
+  smcrcm2xyz2(xe.data(), ye.data(), ze.data(), np, g, 0.5f, 0.0f, 1.0f, 1, 400);
   EXPECT_NEAR(xe[0], std::sin(0.5f) * g(1, 1) + std::cos(0.5f) * g(1, 3), 1e-7);
 }
 

@@ -1,0 +1,333 @@
+// frohrep -- the frame of the triangular diagram: its settings (sfrohrep),
+// one label (sfrohreplabel) and the drawing (frohrep).
+//
+// The frame is the spherical triangle of the octant X = (1, 0, 0) (label 1),
+// Y = (0, 1, 0) (label 2), Z = (0, 0, 1) (label 3), sampled on the sphere and
+// drawn through the diagram's projection:
+//   sides          great-circle arcs between the corners (one straight
+//                  polyline X, Z, Y, X in the gnomonic projection)
+//   small circles  about each corner, radii 0, ismcinc, ... below 90 degrees,
+//                  the quarter inside the octant
+//   great circles  through each corner, every igtcinc degrees, 0 to 90
+//   ticks          the great circles through the corners continued from 0.9
+//                  to 3.6 degrees beyond the side, every ismcinc degrees
+//   labels         at the corners, a twentieth of the base's projected width
+//                  below X and Y and above Z, centred
+// Frame options: 0 ticks only, 1 sides, circles as their switches say,
+// labels; 2 and 3 sides, both circle families, labels.  Labels 4..7 (the
+// plot's corners) are kept but never drawn here, and the labels 1..3 are
+// drawn whatever their switches.
+#include <string>
+
+#include "math/math.hpp"
+#include "platform/numtext.hpp"
+#include "plot/draw.hpp"
+#include "shell/blocks.hpp"
+#include "shell/iocom.hpp"
+#include "shell/prompts.hpp"
+#include "shell/text.hpp"
+#include "stereo/stereo.hpp"
+
+namespace qor {
+
+namespace {
+
+constexpr Ident kSfrohrep{"sfrohrep", " 3.0", "12-10-2009"};
+constexpr Ident kSfrohreplabel{"sfrohreplab", " 1.0", "12-10-2009"};
+
+constexpr int kLabelWidth = 15;        // stored label texts
+constexpr int kScratchLabelWidth = 35; // the text sfrohrep edits a label in
+
+// The position names: the two routines spell them differently.
+const char* const kRepPosition[7] = {"X - T axis ", "Y - P axis ", "Z - B axis ", "Upper Right",
+                                     "Lower Right", "Lower Left ", "Upper Left "};
+const char* const kLabelPosition[7] = {"X (T) axis ", "Y (P) axis ", "Z (B) axis ", "Upper Right",
+                                       "Lower Right", "Lower Left ", "Upper Left "};
+const char* const kAxisLabels[3] = {"T", "P", "B"};
+const char* const kStressLabels[3] = {"S3 Compression", "S1 Extension", "S2 Wrench"};
+
+void dashes() { out1x(std::string(43, '-')); }
+std::string tf(bool v) { return v ? "T" : "F"; }
+
+void frame_options() {
+  dashes();
+  out1x("Frame                           index");
+  out1x("No frame                            0");
+  out1x("Triangle + small/great circles      1");
+  out1x("Triangle+parallels+meridians        2");
+  out1x("Triangle+parallels+meridians+center 3");
+  dashes();
+}
+
+void frame_menu() {
+  const Frohprojblk& b = frohprojblk;
+  submenuhead(kSfrohrep);
+  dashes();
+  out1x("STEREO FRAME PARAMETERS");
+  dashes();
+  out1x("position   :     label     :?:command");
+  for (int i = 1; i <= 7; ++i) {
+    out1x(std::string(kRepPosition[i - 1]) + ":" + padded(b.flabel(i), kLabelWidth) + ":" +
+          tf(b.lflabel(i)) + ":.." + std::to_string(i));
+  }
+  out1x("nb of points for 360 dg curve .10 " + fmt_i(b.npcurve, 7));
+  out1x("frame option ..................11 " + fmt_i(b.iframe, 7));
+  out1x("Small circles around vertices:");
+  out1x("  draw small circles ..........20 " + tf(b.lsmc));
+  out1x("  increment (deg) .............21 " + fmt_i(b.ismcinc, 7));
+  out1x("Great circles through vertices:");
+  out1x("draw great circles ............30 " + tf(b.lgtc));
+  out1x("  increment (deg) .............31 " + fmt_i(b.igtcinc, 7));
+  out1x("draw tics......................40 " + tf(b.lticks));
+  dashes();
+  out1x("EXIT ..........................99");
+  menutail();
+}
+
+// One great-circle arc (pole in degrees, t in degrees) through the projection.
+void draw_great_arc(float pole_lon, float pole_lat, float t1, float t2, int np, int iflag) {
+  Cc3dbuff& e = cc3dbuff;
+  Cc2dbuff& p = cc2dbuff;
+  gtcrcll2xyz2(&e.xe(1), &e.ye(1), &e.ze(1), np, rad(pole_lon), rad(pole_lat), rad(t1), rad(t2),
+               iflag, kCurveBuffSize);
+  frohprojxyz(&p.xp(1), &p.yp(1), &e.xe(1), &e.ye(1), &e.ze(1), np);
+  usline(&p.xp(1), &p.yp(1), np);
+}
+
+void draw_sides(int np) {
+  Cc3dbuff& e = cc3dbuff;
+  Cc2dbuff& p = cc2dbuff;
+  if (frohprojblk.iproj == 1) {
+    // great circles are straight lines: X, Z, Y, X
+    const float lon[4] = {0.0f, anglerad.pi_4, anglerad.pi_2, 0.0f};
+    const float lat[4] = {0.0f, anglerad.pi_2, 0.0f, 0.0f};
+    for (int i = 1; i <= 4; ++i) {
+      p.xp(i) = lon[i - 1];
+      p.yp(i) = lat[i - 1];
+    }
+    frohprojll(&p.xp(1), &p.yp(1), &p.xp(1), &p.yp(1), 4);
+    usline(&p.xp(1), &p.yp(1), 4);
+    return;
+  }
+  // Y up to Z, X up to Z (longitude fixed, latitude xe), X to Y (latitude 0)
+  for (ptblock.ipt = 1; ptblock.ipt <= np; ++ptblock.ipt) e.ye(ptblock.ipt) = ptblock.ptf;
+  frohprojll(&p.xp(1), &p.yp(1), &e.ye(1), &e.xe(1), np);
+  usline(&p.xp(1), &p.yp(1), np);
+  for (ptblock.ipt = 1; ptblock.ipt <= np; ++ptblock.ipt) e.ye(ptblock.ipt) = 0.0f;
+  frohprojll(&p.xp(1), &p.yp(1), &e.ye(1), &e.xe(1), np);
+  usline(&p.xp(1), &p.yp(1), np);
+  frohprojll(&p.xp(1), &p.yp(1), &e.xe(1), &e.ye(1), np);
+  usline(&p.xp(1), &p.yp(1), np);
+}
+
+void draw_small_circles() {
+  struct Corner {
+    float lon, lat, t1, t2;  // degrees
+  };
+  static constexpr Corner kCorners[3] = {{0, 0, 90, 180}, {90, 0, 180, 270}, {0, 90, 0, 90}};
+  const int inc = frohprojblk.ismcinc;
+  const int count = (inc + 89) / inc;
+  Cc3dbuff& e = cc3dbuff;
+  Cc2dbuff& p = cc2dbuff;
+  for (const Corner& c : kCorners) {
+    Mat3 g;
+    ll2g2g1(g, rad(c.lon), rad(c.lat));
+    for (int k = 0; k < count; ++k) {
+      const float radius = rad(static_cast<float>(k * inc));
+      int np = ptblock.np;
+      smcrcm2xyz2(&e.xe(1), &e.ye(1), &e.ze(1), np, g, radius, rad(c.t1), rad(c.t2), 0,
+                  kCurveBuffSize);
+      frohprojxyz(&p.xp(1), &p.yp(1), &e.xe(1), &e.ye(1), &e.ze(1), np);
+      usline(&p.xp(1), &p.yp(1), np);
+    }
+  }
+}
+
+// The three families through X, Y and Z at angles b = k inc (k < count),
+// each arc from t1 to t2 degrees.
+void draw_families(int inc, int count, float tx1, float tx2, float tz1, float tz2, int np,
+                   int iflag) {
+  for (int k = 0; k < count; ++k) {
+    const float bv = static_cast<float>(k * inc);
+    draw_great_arc(-90.0f, bv, tx1, tx2, np, iflag);
+  }
+  for (int k = 0; k < count; ++k) {
+    const float bv = static_cast<float>(k * inc);
+    draw_great_arc(0.0f, bv - 90.0f, tx1, tx2, np, iflag);
+  }
+  for (int k = 0; k < count; ++k) {
+    const float bv = static_cast<float>(k * inc);
+    draw_great_arc(bv - 90.0f, 0.0f, tz1, tz2, np, iflag);
+  }
+}
+
+void draw_labels() {
+  const float lon[3] = {0.0f, anglerad.pi_2, anglerad.pi_4};
+  const float lat[3] = {0.0f, 0.0f, anglerad.pi_2};
+  float x[3], y[3];
+  frohprojll(x, y, lon, lat, 3);
+  const float d = (x[1] - x[0]) / 20.0f;
+  y[0] -= d;
+  y[1] -= d;
+  y[2] += d;
+  int justif = -6;
+  stextalign(justif, 1);
+  for (int i = 1; i <= 3; ++i) ustext2(x[i - 1], y[i - 1], padded(frohprojblk.flabel(i), kLabelWidth));
+}
+
+}  // namespace
+
+void sfrohrep(int inter) {
+  Frohprojblk& b = frohprojblk;
+  if (inter == 4 || inter == 5 || inter == 8 || inter == 9) {
+    submenuhead(kSfrohrep);
+    out1x("INITIALIZING TRIANGULAR FRAME");
+    b.npcurve = 361;
+    b.iframe = 1;
+    b.lsmc = true;
+    b.ismcinc = 10;
+    b.lgtc = false;
+    b.igtcinc = 10;
+    b.lticks = true;
+    const char* const* texts = inter <= 5 ? kAxisLabels : kStressLabels;
+    for (int i = 1; i <= 3; ++i) {
+      b.lflabel(i) = true;
+      b.flabel(i) = padded(texts[i - 1], kLabelWidth);
+    }
+  }
+  if (inter >= 4 && inter <= 9) {
+    for (int i = 4; i <= 7; ++i) {
+      b.lflabel(i) = false;
+      b.flabel(i) = padded("None", kLabelWidth);
+    }
+  }
+  if (inter % 2 != 0) return;
+  for (;;) {
+    frame_menu();
+    int ans = 99;
+    int ierr = 0;
+    inintegdef(ans, "your choice", 99, ierr);
+    if (ans == 99) break;
+    if (ans >= 1 && ans <= 7) {
+      std::string text(kScratchLabelWidth, ' ');
+      int idraw = 0;
+      int ilabel = ans;
+      sfrohreplabel(text, idraw, ilabel, 2);
+      continue;
+    }
+    switch (ans) {
+      case 10: inintegvindef(b.npcurve, "nb of pts per curve", b.npcurve, 1, 1000, ierr); break;
+      case 11:
+        frame_options();
+        inintegvindef(b.iframe, "type index", b.iframe, 0, 3, ierr);
+        break;
+      case 20: inlogicdef(b.lsmc, "whether to draw small circles", b.lsmc, ierr); break;
+      case 21:
+        inintegvindef(b.ismcinc, "small circles increment deg integer", b.ismcinc, 1, 90, ierr);
+        break;
+      case 30: inlogicdef(b.lgtc, "whether to draw great circles", b.lgtc, ierr); break;
+      case 31:
+        inintegvindef(b.igtcinc, "great circles increment deg integer", b.igtcinc, 1, 90, ierr);
+        break;
+      case 40: inlogicdef(b.lticks, "whether to draw ticks", b.lticks, ierr); break;
+      default: break;
+    }
+  }
+}
+
+void sfrohreplabel(std::string& text, int& idraw, int& ilabel, int inter) {
+  Frohprojblk& b = frohprojblk;
+  if (ilabel < 1 || ilabel > 7) {
+    errorhead(kSfrohreplabel);
+    out1x("label number = " + fmt_i(ilabel, 4));
+    out1x("label number must be in [1,7]");
+    ilabel = 7;
+    out1x("==> label number reset to = " + fmt_i(ilabel, 4));
+    errortail00();
+    inter = 2;
+  }
+  // the caller's width; an empty text takes the stored width
+  const int width = text.empty() ? kLabelWidth : static_cast<int>(text.size());
+  if (inter == 2 || inter == 3) {
+    text = padded(b.flabel(ilabel), width);
+    idraw = b.lflabel(ilabel) ? 1 : 0;
+  } else if (inter == 4 || inter == 5) {
+    submenuhead(kSfrohreplabel);
+    out1x("INITIALIZING TRIANGULAR FRAME LABEL");
+    idraw = ilabel <= 3 ? 1 : 0;
+    text = padded(ilabel <= 3 ? kAxisLabels[ilabel - 1] : "None", width);
+  } else if (idraw != 0 && idraw != 1) {
+    errorhead(kSfrohreplabel);
+    out1x("draw or not (0/1) = " + fmt_i(idraw, 4));
+    out1x("should be in [0,1]");
+    idraw = 0;
+    out1x("==>reset to = " + fmt_i(idraw, 4));
+    errortail00();
+  }
+  if (inter % 2 == 0) {
+    for (;;) {
+      submenuhead(kSfrohreplabel);
+      dashes();
+      out1x("STEREO FRAME LABELS");
+      dashes();
+      out1x(std::string("label position        : ") + kLabelPosition[ilabel - 1]);
+      out1x("label index...........1 " + fmt_i(ilabel, 4));
+      out1x("label text............2 " + text);
+      out1x("draw label (0/1)......3 " + fmt_i(idraw, 4));
+      dashes();
+      out1x("EXIT ................99");
+      menutail();
+      int ans = 99;
+      int ierr = 0;
+      inintegdef(ans, "your choice", 99, ierr);
+      if (ans == 99) break;
+      if (ans == 1) inintegvindef(ilabel, "label index", ilabel, 1, 7, ierr);
+      if (ans == 2) inchardef(text, "text to draw", text, ierr, width);
+      if (ans == 3) {
+        inintegvindef(idraw, "whether to draw label (0=no/1=yes)", idraw, 0, 1, ierr);
+      }
+    }
+  }
+  b.lflabel(ilabel) = idraw == 1;
+  b.flabel(ilabel) = padded(text, kLabelWidth);
+}
+
+void frohrep() {
+  const Frohprojblk& b = frohprojblk;
+  int justif0 = 0;
+  stextalign(justif0, 3);
+
+  int np = b.npcurve;
+  scptnp(np, 1);
+  float pti = 0.0f;
+  float ptf = rad(90.0f);
+  scptif(pti, ptf, 1);
+  scptend(1, 1);
+  const int npts = ptblock.np;
+  for (ptblock.ipt = 1; ptblock.ipt <= npts; ++ptblock.ipt) {
+    cc3dbuff.xe(ptblock.ipt) = ptblock.pti + ptblock.ptd * static_cast<float>(ptblock.ipt - 1);
+  }
+
+  const bool framed = b.iframe >= 1 && b.iframe <= 3;
+  const bool both_families = b.iframe == 2 || b.iframe == 3;
+  if (framed) draw_sides(npts);
+  if ((b.iframe == 1 && b.lsmc) || both_families) {
+    np = b.npcurve;
+    scptnp(np, 1);
+    draw_small_circles();
+  }
+  if ((b.iframe == 1 && b.lgtc) || both_families) {
+    np = b.npcurve;
+    scptnp(np, 1);
+    const int inc = b.igtcinc;
+    draw_families(inc, (inc + 90) / inc, 0.0f, 90.0f, 0.0f, 90.0f, ptblock.np, 0);
+  }
+  if (b.lticks) {
+    const int inc = b.ismcinc;
+    draw_families(inc, (inc + 90) / inc, 90.9f, 93.6f, -0.9f, -3.6f, 2, 1);
+  }
+  if (framed) draw_labels();
+  stextalign(justif0, 1);
+}
+
+}  // namespace qor

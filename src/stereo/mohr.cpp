@@ -1,0 +1,188 @@
+// mohr -- the reduced Mohr frame: its settings (srepmohr), the frame for one
+// stress ratio (repmohr2) and friction lines (s0line).
+//
+// Frame geometry, user units of the current subplot:
+//   normal-stress axis  (0, 0) to (1.05, 0); label at (1.03, -0.02), angle 0,
+//                       justification -9
+//   shear-stress axis   (0, 0) to (0, 0.53), from (0, -0.53) for a full
+//                       diagram; label at (-0.03, 0.455), angle 90, -3
+//   circles             centre (1 - r0)/2 radius (1 - r0)/2; centre 0.5
+//                       radius 0.5; centre 1 - r0/2 radius r0/2 (on y = 0)
+//   r0 text             (1, 0.5), angle 0, -7
+//   general label       (0.5, -0.05), full diagram (0.5, -0.55), angle 0, -10
+// A friction line of slope rmu passes through (1, rmu/s0) and starts at zero
+// normal stress; it ends at normal stress 1 when its shear stress there,
+// rmu/s0, is at most 0.53 (the top of the frame), and is cut at shear 0.53
+// otherwise.  Testing rmu/s0 rather than s0 against rmu/0.53 keeps lines of
+// negative s0 (whose shear falls with s0) and a slope of 0 inside the frame
+// with finite ends.
+#include <cmath>
+#include <string>
+
+#include "math/math.hpp"
+#include "platform/numtext.hpp"
+#include "plot/draw.hpp"
+#include "shell/blocks.hpp"
+#include "shell/iocom.hpp"
+#include "shell/prompts.hpp"
+#include "shell/text.hpp"
+#include "stereo/stereo.hpp"
+
+namespace qor {
+
+Mohfram mohfram;
+
+namespace {
+
+constexpr Ident kSrepmohr{"srepmohr", " 2.0", "05-10-2009"};
+constexpr Ident kS0line{"s0line", " 2.0", "05-10-2009"};
+
+constexpr int kCarrierWidth = 20;  // the main program's label carriers
+constexpr float kTop = 0.53f;      // shear stress at the top of the frame
+
+void dashes() { out1x(std::string(43, '-')); }
+
+void draw_segment(float xa, float ya, float xb, float yb) {
+  const float x[2] = {xa, xb};
+  const float y[2] = {ya, yb};
+  usline(x, y, 2);
+}
+
+void show_menu(const std::string& xlab, const std::string& ylab, const std::string& glab, int np,
+               int ifull) {
+  submenuhead(kSrepmohr);
+  dashes();
+  out1x("MOHR FRAME PARAMETERS :");
+  dashes();
+  out1x("nb of points for full circle ..10 " + fmt_i(np, 4));
+  out1x("full or half Mohr .............20 " + fmt_i(ifull, 4));
+  out1x("xlabel .......................... " + padded(xlab, kCarrierWidth));
+  out1x("ylabel .......................... " + padded(ylab, kCarrierWidth));
+  out1x("general label ................... " + padded(glab, kCarrierWidth));
+  dashes();
+  out1x("EXIT ..........................99");
+  menutail();
+}
+
+}  // namespace
+
+void srepmohr(std::string& xlab, std::string& ylab, std::string& glab, int& np, int& ifull, int inter) {
+  if (inter == 2 || inter == 3) {
+    xlab = padded(mohfram.xlab, kCarrierWidth);
+    ylab = padded(mohfram.ylab, kCarrierWidth);
+    glab = padded(mohfram.glab, kCarrierWidth);
+    np = mohfram.np;
+    ifull = mohfram.ifull;
+  } else if (inter == 4 || inter == 5) {
+    submenuhead(kSrepmohr);
+    out1x("INITIALIZING MOHR FRAME PARAMETERS");
+    np = 200;
+    ifull = 2;
+    xlab = "Sn";
+    ylab = "tau";
+    glab = "Reduced Mohr";
+  }
+  if (inter % 2 == 0) {
+    for (;;) {
+      show_menu(xlab, ylab, glab, np, ifull);
+      int ans = 99;
+      int ierr = 0;
+      inintegdef(ans, "your choice", 99, ierr);
+      if (ans == 99) break;
+      if (ans == 10) {
+        inintegvindef(np, "nb of pts per curve", np, 1, 1000, ierr);
+      } else if (ans == 20) {
+        out1x("do not draw mohr frame .....0");
+        out1x("full mohr ..................1");
+        out1x("half mohr ..................2");
+        inintegvindef(ifull, "your choice", ifull, 0, 2, ierr);
+      }
+    }
+  }
+  mohfram.np = np;
+  mohfram.ifull = ifull;
+  mohfram.xlab = padded(xlab, 3);
+  mohfram.ylab = padded(ylab, 3);
+  mohfram.glab = padded(glab, 20);
+}
+
+void repmohr2(float r0) {
+  if (mohfram.ifull == 0) return;
+  const bool full = mohfram.ifull == 1;
+  float angle0 = 0.0f;
+  int justif0 = 0;
+  stextangle(angle0, 3);
+  stextalign(justif0, 3);
+
+  float angle = 0.0f;
+  int justif = -9;
+  draw_segment(0.0f, 0.0f, 1.05f, 0.0f);
+  stextangle(angle, 1);
+  stextalign(justif, 1);
+  ustext2(1.03f, -0.02f, mohfram.xlab);
+
+  draw_segment(0.0f, full ? -kTop : 0.0f, 0.0f, kTop);
+  angle = 90.0f;
+  justif = -3;
+  stextangle(angle, 1);
+  stextalign(justif, 1);
+  ustext2(-0.03f, 0.455f, mohfram.ylab);
+
+  const float span = full ? rad(360.0f) : rad(180.0f);
+  const float r32 = (1.0f - r0) / 2.0f;
+  const float r21 = r0 / 2.0f;
+  usacircle(r32, 0.0f, r32, 0.0f, span, mohfram.np);
+  usacircle(0.5f, 0.0f, 0.5f, 0.0f, span, mohfram.np);
+  usacircle(1.0f - r21, 0.0f, r21, 0.0f, span, mohfram.np);
+
+  std::string value(4, ' ');
+  int nchar = 0;
+  real2charf1(value, nchar, 2, 4, r0);
+  const std::string text = padded("r0 = " + value.substr(0, static_cast<std::size_t>(nchar)), 9);
+  justif = -7;
+  angle = 0.0f;
+  stextalign(justif, 1);
+  stextangle(angle, 1);
+  ustext2(1.0f, 0.5f, text);
+
+  justif = -10;
+  stextalign(justif, 1);
+  ustext2(0.5f, full ? -0.55f : -0.05f, mohfram.glab);
+
+  stextangle(angle0, 1);
+  stextalign(justif0, 1);
+}
+
+void s0line(float rmu, const float* s0, int n) {
+  int np = 2;
+  scptnp(np, 1);
+  for (int i = 1; i <= n; ++i) {
+    const float s = s0[i - 1];
+    if (s == 0.0f) {
+      warninghead(kS0line);
+      out1x("i= " + fmt_i(i, 3));
+      out1x("s0(i)= " + fmt_f(s, 7, 3));
+      out1x("===> skipping line plot");
+      warningtail00();
+      continue;
+    }
+    const float yend = rmu / s;
+    cc2dbuff.xp(1) = 0.0f;
+    cc2dbuff.yp(1) = rmu * (1.0f / s - 1.0f);
+    if (yend <= kTop) {
+      cc2dbuff.xp(2) = 1.0f;
+      cc2dbuff.yp(2) = yend;
+    } else {
+      cc2dbuff.xp(2) = kTop / rmu - 1.0f / s + 1.0f;
+      cc2dbuff.yp(2) = kTop;
+    }
+    usline(&cc2dbuff.xp(1), &cc2dbuff.yp(1), ptblock.np);
+    if (mohfram.ifull == 1) {
+      cc2dbuff.yp(1) = -cc2dbuff.yp(1);
+      cc2dbuff.yp(2) = -cc2dbuff.yp(2);
+      usline(&cc2dbuff.xp(1), &cc2dbuff.yp(1), ptblock.np);
+    }
+  }
+}
+
+}  // namespace qor
