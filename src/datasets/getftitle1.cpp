@@ -1,4 +1,4 @@
-// tabular_title -- the title line and the column-name line of a tabular
+// getftitle1 -- the title line and the column-name line of a tabular
 // file: getftitle1, getfnamcol.
 #include <string>
 

@@ -1,4 +1,4 @@
-// tabular_mapping -- scol2var2: which file column each variable is read
+// scol2var2 -- which file column each variable is read
 // from and which array column it is stored in.
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-// tabular_rows -- getfreal: the data rows of a tabular file into the
+// getfreal -- the data rows of a tabular file into the
 // caller's real array.
 #include <algorithm>
 #include <string>

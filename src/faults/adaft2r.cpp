@@ -1,4 +1,4 @@
-// notebook_slip -- rakes of slips noted as a direction.
+// adaft2r -- rakes of slips noted as a direction.
 //   adaft2r  azimuth of the slip line's horizontal projection and fault type
 //            (degrees)
 //   dap2r    trend minus strike and plunge of the slip vector (radians)
