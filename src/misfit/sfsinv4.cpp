@@ -189,11 +189,8 @@ void compose_names() {
 }
 
 void refuse_plane(int asked) {
-  warninghead(kSfsinv);
-  line_int("trying to set ifp2inva =", asked);
-  line_int("with  nmultfs =", fsblk1.nmultfs);
-  out1x("===> NO ACTION");
-  warningtail00();
+  no_action_warning(kSfsinv,
+                    {"trying to set ifp2inva = " + fmt_i(asked, 4), "with  nmultfs = " + fmt_i(fsblk1.nmultfs, 4)});
 }
 
 void refuse_rake_range(int current) {
