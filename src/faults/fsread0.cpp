@@ -14,11 +14,11 @@
 #include <string>
 #include <string_view>
 
-#include "faults/data_input.hpp"
-#include "faults/datatype.hpp"
+#include "datasets/data_input.hpp"
+#include "datasets/datatype.hpp"
 #include "faults/faults.hpp"
 #include "faults/fsread0_paths.hpp"
-#include "faults/tabular.hpp"
+#include "datasets/tabular.hpp"
 #include "platform/numtext.hpp"
 #include "shell/blocks.hpp"
 #include "shell/commandfile.hpp"
@@ -98,9 +98,6 @@ constexpr std::array<TabularLayout, 11> kTabular{{
     {411, 1, 3, {3, 1, 2}, false},                    // file: strike, dip, then the coordinate
 }};
 
-const std::string kDash35(35, '-');
-const std::string kDash43(43, '-');
-
 // The type chosen in the menu: index and id.  Lives for one call.
 struct Selection {
   int ityp = 0;
@@ -143,7 +140,7 @@ void initialise() {
   fsreadsave = Fsreadsave{2, 1, 2, 3};
 }
 
-// Step 3: until the chosen type can be read, say so and offer the type menu;
+// Until the chosen type can be read, say so and offer the type menu;
 // then its format table.
 void type_step(Selection& sel) {
   Fsblk1& b = fsblk1;
@@ -163,7 +160,7 @@ void type_step(Selection& sel) {
   if (b.ifmtinfs > b.nfmtfs) b.ifmtinfs = 1;
 }
 
-// Step 4: the menu; without output level 2 only its head.
+// The menu; without output level 2 only its head.
 void show_menu(const Selection& sel) {
   const Fsblk1& b = fsblk1;
   submenuhead(kId);
@@ -172,18 +169,18 @@ void show_menu(const Selection& sel) {
   out1x("Currently stored " + fmt_i(b.nfs, 6) + " data");
   type_box("READY TO READ", sel.ityp, sel.idtyp);
   out1x("Can read at most " + fmt_i(kMaxFs, 6) + " data");
-  out1x(kDash35);
+  out1x(rule(35));
   out1x("Change .....................Command");
   out1x("Data type ......................100");
-  out1x(kDash43);
+  out1x(rule(43));
   out1x("READY TO READ FAULT DATA FORMAT");
-  out1x(kDash43);
+  out1x(rule(43));
   out1x("Format name  : " + format_name(b.ifmtinfs));
   out1x("Format index : " + fmt_i(b.ifmtinfs, 6));
-  out1x(kDash35);
+  out1x(rule(35));
   out1x("Change format for ..........Command");
   for (int k = 1; k <= b.nfmtfs; ++k) out1x(format_name(k) + "..." + fmt_i(k, 2));
-  out1x(kDash43);
+  out1x(rule(43));
   out1x("TYPE+FORMAT OK => READ FILE ...1000");
   out1x("EXIT ............................99");
   menutail();
@@ -202,7 +199,7 @@ void number_labels() {
   }
 }
 
-// Step 7: a tabular file through readreal6.
+// A tabular file through readreal6.
 FsReadResult read_tabular(std::string& desc) {
   Fsblk1& b = fsblk1;
   FsReadResult r;
@@ -232,7 +229,7 @@ std::string context_of_datum(int i) {
   return padded("WHILE READING DATA NUMBER " + cnum.substr(0, static_cast<std::size_t>(nchar)), kFsDescLen);
 }
 
-// Step 8: the CMT, FPFIT and HASH catalogues.
+// The CMT, FPFIT and HASH catalogues.
 FsReadResult read_catalogue(Path path, std::string& desc) {
   Fsblk1& b = fsblk1;
   Fsblk2& t = fsblk2;
@@ -292,13 +289,13 @@ FsReadResult read_geoframe(std::string& desc) {
   return r;
 }
 
-// Step 9: unit 12 closed and what was read.
+// Unit 12 closed and what was read.
 void closing_summary() {
   submenuhead(kId);
   input_summary(kFsUnit, fsblk2.finamfs, fsblk2.titlefs, kMaxFs, fsblk1.nfs);
 }
 
-// Step 6.6: a format that cannot be read, shown with the applied type.
+// A format that cannot be read, shown with the applied type.
 void refused_format_block() {
   const Fsblk1& b = fsblk1;
   warninghead(kId);
@@ -308,14 +305,14 @@ void refused_format_block() {
   warningtail00();
 }
 
-// Step 10: the failure path.
+// The failure path.
 void reset_to_none() {
   int id = 0;
   fstype(id, 1);
   input_reset_warning(kId);
 }
 
-// Step 6: the read of answer 1000.
+// The read of answer 1000.
 void read_file(const Selection& sel) {
   Fsblk1& b = fsblk1;
   int id = sel.idtyp;
@@ -360,7 +357,7 @@ void fsread0(int inter) {
   }
   Fsblk1& b = fsblk1;
 
-  // Step 2: the chosen type at entry.
+  // The chosen type at entry.
   Selection sel;
   if (b.idtypfs(b.itypfs) != 0) {
     sel.ityp = b.itypfs;

@@ -11,6 +11,7 @@ namespace qor {
 
 enum ExitStatus : int { kExitQuit = 0, kExitError = 1, kExitEndOfInput = 2 };
 
+// --- stop.cpp ---------------------------------------------------------------
 [[noreturn]] void orderly_stop(int status);
 
 struct StopSignal {
