@@ -31,7 +31,7 @@ std::string page_comment(int page);
 bool writing();
 
 // The sink a test installed, or nullptr (the plot file).
-DeviceSink* sink();
+DeviceSink* installed_sink();
 
 // Forgets the fonts re-encoded in the previous file (each opening).
 void forget_fonts();

@@ -61,7 +61,7 @@ namespace {
 DeviceSink* g_sink = nullptr;
 }  // namespace
 
-DeviceSink* psfile::sink() { return g_sink; }
+DeviceSink* psfile::installed_sink() { return g_sink; }
 
 namespace {
 

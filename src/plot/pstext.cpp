@@ -142,7 +142,7 @@ void forget_fonts() {
 void intstextsize(float height) { lengthcm2de(psparams.pstextpt, height); }
 
 void detext2(float xde, float yde, std::string_view text) {
-  if (DeviceSink* s = psfile::sink(); s != nullptr) {
+  if (DeviceSink* s = psfile::installed_sink(); s != nullptr) {
     s->text(xde, yde, text);
     return;
   }
