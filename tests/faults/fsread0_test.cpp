@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -447,6 +448,54 @@ TEST_F(Fsread0, CarriageReturnsAndLongFileNames) {
   ASSERT_EQ(fsblk1.nfs, 2);
   EXPECT_NEAR(r(2, 2), to_rad(80.0), kRadTol);
   EXPECT_EQ(fsblk2.finamfs, tab);
+}
+
+// 2026-12-14: a catalogue whose lines end in a CR alone (classic Mac text
+// files) read as one line, and so as no data.  Six ndk events, each with
+// both nodal planes as the catalogue gives them; plane 2 of each pair was
+// worked out from plane 1 (Aki and Richards' formulas, in Python) and
+// rounded to whole degrees, so each plane's slip lies within 1 degree of the
+// other plane's normal.  The file reads the same with LF, CR LF and CR.
+TEST_F(Fsread0, ClassicMacLineEndsReadEveryEvent) {
+  struct Pair {
+    int s1, d1, r1, s2, d2, r2;
+  };
+  const Pair pairs[] = {{30, 60, 45, 273, 52, 141},   {200, 40, -100, 33, 51, -82}, {120, 75, 170, 213, 80, 15},
+                        {300, 20, 80, 131, 70, 94},   {49, 30, 106, 211, 61, 81},   {10, 85, -5, 100, 85, -175}};
+  auto event = [](const Pair& p, const std::string& eol) {
+    char planes[64];
+    std::snprintf(planes, sizeof planes, "%4d%3d%5d%4d%3d%5d", p.s1, p.d1, p.r1, p.s2, p.d2, p.r2);
+    return "PDEW 2006/04/09 20:50:46.0 -20.45  -70.24  34.6 5.5 5.8 X" + eol + "2" + eol + "3" + eol + "4" + eol +
+           std::string(56, ' ') + planes + eol;
+  };
+  TempDir dir;
+  std::vector<float> first;
+  for (const std::string eol : {"\n", "\r\n", "\r"}) {
+    SCOPED_TRACE(eol == "\r" ? "CR" : eol == "\n" ? "LF" : "CR LF");
+    std::string text;
+    for (const Pair& p : pairs) text += event(p, eol);
+    const std::string path = dir.file("six.ndk", text);
+    const std::string out = run({"100", "313", "99", "4", "1000", path, "99"});
+    ASSERT_EQ(loaded_id(), 313) << out;
+    ASSERT_EQ(fsblk1.nfs, 6);
+    std::vector<float> got;
+    for (int i = 1; i <= 6; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_NEAR(r(i, 4), to_rad(pairs[i - 1].s1), kRadTol);
+      EXPECT_NEAR(r(i, 9), to_rad(pairs[i - 1].r2), kRadTol);
+      double sn = 0.0, ns = 0.0;
+      for (int c = 1; c <= 3; ++c) {
+        sn += static_cast<double>(fsblk1.egfs(c, 1, i, 1) * fsblk1.egfs(c, 3, i, 2));
+        ns += static_cast<double>(fsblk1.egfs(c, 3, i, 1) * fsblk1.egfs(c, 1, i, 2));
+      }
+      EXPECT_GE(std::fabs(sn), std::cos(to_rad(1.0))) << "slip 1 along normal 2";
+      EXPECT_GE(std::fabs(ns), std::cos(to_rad(1.0))) << "normal 1 along slip 2";
+      for (int j = 1; j <= 9; ++j) got.push_back(r(i, j));
+    }
+    if (first.empty()) first = got;
+    EXPECT_EQ(got, first) << "the same data whatever the line ends";
+    std::filesystem::remove(path);
+  }
 }
 
 }  // namespace
