@@ -4,7 +4,7 @@
 
 #include "platform/console.hpp"
 #include "platform/platform.hpp"
-#include "shell/main_program.hpp"
+#include "program/main_program.hpp"
 
 int main() {
   qor::platform_use_fixed();

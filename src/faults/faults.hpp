@@ -31,7 +31,7 @@
 
 #include <string>
 
-#include "faults/datatype.hpp"
+#include "datasets/datatype.hpp"
 #include "platform/farray.hpp"
 
 namespace qor {

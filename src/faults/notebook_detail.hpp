@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "faults/tabular.hpp"
+#include "datasets/tabular.hpp"
 
 namespace qor::notebook {
 

@@ -14,7 +14,7 @@
 #include "faults/faults.hpp"
 #include "faults/fsread0_paths.hpp"
 #include "faults/notebook.hpp"
-#include "faults/tabular.hpp"
+#include "datasets/tabular.hpp"
 #include "platform/console.hpp"
 #include "shell/blocks.hpp"
 #include "shell/commandfile.hpp"

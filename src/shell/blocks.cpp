@@ -1,5 +1,5 @@
-// blocks -- menu and trace frames, warning and error blocks, the pause, the
-// stop questions and the sorry face.
+// blocks -- menu and trace frames, warning and error blocks, the pause and
+// the stop questions.
 #include "shell/blocks.hpp"
 
 #include <array>
@@ -7,7 +7,7 @@
 
 #include "platform/console.hpp"
 #include "platform/stop.hpp"
-#include "shell/banner.hpp"
+#include "shell/face.hpp"
 #include "shell/iocom.hpp"
 #include "shell/prompts.hpp"
 
@@ -234,11 +234,6 @@ void standin_command(const Ident& id, std::string_view line, int mode) {
   } else {
     standin_warning(id);
   }
-}
-
-// The face shared with the happy face (print_face), the mouth turned down.
-void sorryface() {
-  print_face({{12, 13, "&&&&&&&&&&&&"}, {13, 10, "&&&"}, {13, 25, "&&&"}, {14, 8, "&&"}, {14, 28, "&&"}});
 }
 
 }  // namespace qor

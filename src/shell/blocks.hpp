@@ -52,7 +52,6 @@ void errortail01(int igrav);
 // Closes an error block by severity: 0 asks whether to resume, 1 whether to
 // stop, 2 stops without asking; other values print nothing and return.
 void errorstop(int igrav);
-void sorryface();
 
 // The pause of the tails: notice, then one line from iunerrin.  At the end of
 // the keyboard input, or when the read fails, it goes on as if Return had

@@ -16,9 +16,9 @@
 #include <string>
 #include <string_view>
 
-#include "faults/data_input.hpp"
-#include "faults/datatype.hpp"
-#include "faults/tabular.hpp"
+#include "datasets/data_input.hpp"
+#include "datasets/datatype.hpp"
+#include "datasets/tabular.hpp"
 #include "platform/numtext.hpp"
 #include "shell/blocks.hpp"
 #include "shell/commandfile.hpp"

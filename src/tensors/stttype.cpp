@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "faults/datatype.hpp"
+#include "datasets/datatype.hpp"
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
 #include "shell/text.hpp"

@@ -7,6 +7,7 @@
 
 #include "platform/console.hpp"
 #include "shell/blocks.hpp"
+#include "shell/face.hpp"
 #include "shell/iocom.hpp"
 #include "support/test_console.hpp"
 

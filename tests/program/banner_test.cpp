@@ -1,6 +1,6 @@
 // The start-up banner, the end box and its pictures: exact lines, the
 // picture chosen by the seconds, and the sizes and indents of the drawings.
-#include "shell/banner.hpp"
+#include "program/banner.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "platform/console.hpp"
 #include "platform/platform.hpp"
 #include "shell/blocks.hpp"
+#include "shell/face.hpp"
 #include "shell/iocom.hpp"
 #include "shell/runinfo.hpp"
 #include "support/test_console.hpp"

@@ -2,7 +2,7 @@
 // type menu, and the look-up, menu and refusals of the type routines.
 // Generic: the fault and the tensor data sets both pass their own tables.
 //   Reads: iocom.   Writes: nothing.
-#include "faults/datatype.hpp"
+#include "datasets/datatype.hpp"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 // data_input -- the summary, the error block and the reset warning of the
 // fault and tensor input commands.
-#include "faults/data_input.hpp"
+#include "datasets/data_input.hpp"
 
 #include <string>
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "faults/faults.hpp"
-#include "shell/main_program.hpp"
+#include "program/main_program.hpp"
 #include "support/test_console.hpp"
 #include "tensors/tensors.hpp"
 

@@ -2,8 +2,8 @@
 // preview: sfheader1, showfhead1.
 #include <string>
 
-#include "faults/tabular.hpp"
-#include "faults/tabular_util.hpp"
+#include "datasets/tabular.hpp"
+#include "datasets/tabular_util.hpp"
 #include "platform/console.hpp"
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"

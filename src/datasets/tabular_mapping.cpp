@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "faults/tabular.hpp"
-#include "faults/tabular_util.hpp"
+#include "datasets/tabular.hpp"
+#include "datasets/tabular_util.hpp"
 #include "platform/console.hpp"
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "faults/tabular.hpp"
+#include "datasets/tabular.hpp"
 #include "platform/console.hpp"
 #include "platform/farray.hpp"
 #include "shell/iocom.hpp"

@@ -1,6 +1,6 @@
 // main_program -- start-up, the initialisation pass, the main menu loop and
 // the end of the run.
-#include "shell/main_program.hpp"
+#include "program/main_program.hpp"
 
 #include <array>
 #include <string>
@@ -19,7 +19,7 @@
 #include "plot/device.hpp"
 #include "plot/draw.hpp"
 #include "search/search.hpp"
-#include "shell/banner.hpp"
+#include "program/banner.hpp"
 #include "shell/blocks.hpp"
 #include "shell/commandfile.hpp"
 #include "shell/iocom.hpp"

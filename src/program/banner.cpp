@@ -1,5 +1,5 @@
 // banner -- the start-up banner and the end box.
-#include "shell/banner.hpp"
+#include "program/banner.hpp"
 
 #include <string>
 

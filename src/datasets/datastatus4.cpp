@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <string>
 
-#include "faults/datatype.hpp"
+#include "datasets/datatype.hpp"
 #include "platform/numtext.hpp"
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"

@@ -2,7 +2,7 @@
 // rows, line by line from a unit, on top of the list-directed item reader.
 #include <string>
 
-#include "faults/tabular.hpp"
+#include "datasets/tabular.hpp"
 #include "platform/console.hpp"
 #include "platform/numtext.hpp"
 #include "shell/text.hpp"

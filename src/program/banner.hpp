@@ -1,8 +1,6 @@
 // banner -- the start-up banner, the end box and its pictures.
 #pragma once
 
-#include <initializer_list>
-#include <span>
 #include <string_view>
 
 namespace qor {
@@ -31,19 +29,5 @@ void tetratemple1();  // 12 x 21, indent 15: a temple crowned by the tetractys
 void tetratemple2();  // 16 x 25, indent 13: the temple in oblique view
 void offsetnf();      // 10 x 50, indent 1: layers stepped down by normal faults
 void offsetrf();      // 10 x 50, indent 1: layers stepped down by reverse faults
-
-// Prints a picture: a line of three blanks, each line after `indent` blanks,
-// a line of three blanks (on iocom.iunout).
-void print_picture(int indent, std::span<const std::string_view> lines);
-
-// The face shared by the sorry face and the happy face: 18 lines of 36
-// columns, the outline and the eyes, printed with indent 8 after the marks
-// (runs of '&' at a 1-based line and column) that draw its mouth.
-struct FaceMark {
-  int line;
-  int col;
-  std::string_view run;
-};
-void print_face(std::initializer_list<FaceMark> mouth);
 
 }  // namespace qor

@@ -1,5 +1,5 @@
-// pictures -- the end pictures of the end box and the face they share with
-// the sorry face.
+// pictures -- the end pictures of the end box; the happy face is the sorry
+// face of the shell (shell/face.hpp) with its mouth turned up.
 //   Every line of a picture has the picture's width in characters.  The
 //   section sign of the fault pictures is written in UTF-8 (two bytes, one
 //   character on the console).
@@ -7,52 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "shell/banner.hpp"
+#include "program/banner.hpp"
+#include "shell/face.hpp"
 #include "shell/iocom.hpp"
 
 namespace qor {
-
-void print_picture(int indent, std::span<const std::string_view> lines) {
-  const std::string pad(static_cast<std::size_t>(indent > 0 ? indent : 0), ' ');
-  out1x("  ");
-  for (std::string_view l : lines) write_exact(iocom.iunout, pad + std::string(l));
-  out1x("  ");
-}
-
-// The outline and the eyes; lines 12 to 14 are left for the mouth.
-void print_face(std::initializer_list<FaceMark> mouth) {
-  static constexpr std::array<std::string_view, 18> kOutline = {
-      "            &&&&&&&&&&&&            ",
-      "        &&                &&        ",
-      "     &&                      &&     ",
-      "   &&                          &&   ",
-      "  &&                            &&  ",
-      " &&                              && ",
-      " &&       &&&          &&&       && ",
-      "&&        &&&          &&&        &&",
-      "&&                                &&",
-      "&&                                &&",
-      "&&                                &&",
-      " &&                              && ",
-      " &&                              && ",
-      "  &&                            &&  ",
-      "   &&                          &&   ",
-      "     &&                      &&     ",
-      "        &&                &&        ",
-      "            &&&&&&&&&&&&            ",
-  };
-  std::array<std::string, 18> face;
-  for (std::size_t i = 0; i < face.size(); ++i) face[i] = std::string(kOutline[i]);
-  for (const FaceMark& m : mouth) {
-    if (m.line < 1 || m.line > 18 || m.col < 1) continue;
-    std::string& l = face[static_cast<std::size_t>(m.line - 1)];
-    l.replace(static_cast<std::size_t>(m.col - 1), m.run.size(), m.run);
-    l.resize(36, ' ');
-  }
-  std::array<std::string_view, 18> lines;
-  for (std::size_t i = 0; i < face.size(); ++i) lines[i] = face[i];
-  print_picture(8, lines);
-}
 
 // The mouth turned up.
 void happyface() {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "faults/datatype.hpp"
+#include "datasets/datatype.hpp"
 #include "faults/faults.hpp"
 #include "shell/iocom.hpp"
 #include "support/test_console.hpp"

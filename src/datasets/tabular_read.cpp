@@ -2,8 +2,8 @@
 // readrealsetup.
 #include <string>
 
-#include "faults/tabular.hpp"
-#include "faults/tabular_util.hpp"
+#include "datasets/tabular.hpp"
+#include "datasets/tabular_util.hpp"
 #include "platform/console.hpp"
 #include "shell/blocks.hpp"
 #include "shell/commandfile.hpp"
