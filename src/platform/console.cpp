@@ -172,6 +172,9 @@ bool write_line(int unit, std::string_view text) {
 OpenResult unit_open(int unit, const std::string& path, FileStatus status) {
   if (unit == kKeyboardUnit || unit == kConsoleUnit) return OpenResult::unit_busy;
   if (find_unit(unit) != nullptr) return OpenResult::unit_busy;
+  // The system takes a name up to its first NUL: "x\0y.txt" would open "x".
+  // No file has such a name, so none is opened.
+  if (path.find('\0') != std::string::npos) return OpenResult::failed;
   const char* how = "r";
   switch (status) {
     case FileStatus::old_file: how = "r"; break;

@@ -180,6 +180,25 @@ TEST(FileOpening, ADirectoryIsNoFileToRead) {
   EXPECT_TRUE(contains(tc.out(), " COULD NOT OPEN FILE " + fname + "\n"));
 }
 
+// 2026-12-14: a name holding a NUL byte created the file named by its part
+// before the NUL, while the console named the whole.
+TEST(FileOpening, ANameHoldingANulIsRefused) {
+  TempDir d;
+  const std::string nul_name = d.name("x") + std::string(1, '\0') + "y.txt";
+  TestConsole tc(nul_name + "\n\n" + d.name("z.txt") + "\n");
+  std::string fname = d.name("first.txt");
+  d.file("first.txt", "");
+  opef2(fname, "fault data output", 55, "new", 0);
+  EXPECT_EQ(fname, d.name("z.txt"));
+  EXPECT_TRUE(contains(tc.out(), " COULD NOT OPEN FILE " + nul_name + "\n ===> RETRYING\n"));
+  EXPECT_FALSE(std::filesystem::exists(d.name("x"))) << "nothing is created under the cut name";
+  unit_close(55);
+  for (const FileStatus st : {FileStatus::old_file, FileStatus::unknown, FileStatus::append}) {
+    EXPECT_EQ(unit_open(55, nul_name, st), OpenResult::failed);
+  }
+  EXPECT_FALSE(std::filesystem::exists(d.name("x")));
+}
+
 TEST(FileOpening, BlankDescription) {
   TempDir d;
   const std::string f = d.file("a.txt", "");
