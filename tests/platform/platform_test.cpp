@@ -241,6 +241,41 @@ TEST(OrderlyStop, HooksFilesStatusAndStderr) {
   EXPECT_EQ(tc.err(), " STOP\n");
 }
 
+// 2026-12-14: with standard output on a full disk the run ended with status 0
+// and nothing on the error stream.  A console write that failed turns every
+// end of the run into an error end, said on the error stream.
+TEST(OrderlyStop, ConsoleOutputThatCouldNotBeWritten) {
+  struct Full : std::streambuf {
+    int overflow(int) override { return traits_type::eof(); }  // a disk with no room
+  };
+  struct Case {
+    int status;
+    bool full;
+    int want;
+    const char* why;
+  };
+  const Case cases[] = {
+      {kExitQuit, false, kExitQuit, "written: the status stands"},
+      {kExitQuit, true, kExitError, "quit, output lost"},
+      {kExitEndOfInput, true, kExitError, "end of input, output lost"},
+      {kExitError, true, kExitError, "an error stop stays one"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    TestConsole tc;
+    Full full;
+    std::ostream full_out(&full);
+    std::ostringstream out, err;
+    std::istringstream kb;
+    console_attach(kb, c.full ? full_out : out, err);
+    EXPECT_TRUE(write_line(kConsoleUnit, "before the disk is full") || c.full);
+    EXPECT_EQ(run_to_stop([&] { orderly_stop(c.status); }), c.want);
+    EXPECT_EQ(err.str(), c.full ? " ERROR WRITING CONSOLE OUTPUT\n STOP\n" : " STOP\n");
+    console_attach(kb, out, err);
+    EXPECT_EQ(checked_exit_status(kExitQuit), kExitQuit) << "a fresh console starts clean";
+  }
+}
+
 TEST(FixedPlatform, ClockAndMachine) {
   TestConsole tc;  // installs the fixed platform
   const DateTime t = clock_now();
