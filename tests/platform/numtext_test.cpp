@@ -104,9 +104,9 @@ void check_write(const std::vector<std::string>& f) {
   const std::string& expected = f[3];
   std::string got;
   switch (ds.letter) {
-    case 'F': got = fmt_f(from_bits(std::stoul(in, nullptr, 16)), ds.w, ds.d); break;
-    case 'E': got = fmt_e(from_bits(std::stoul(in, nullptr, 16)), ds.w, ds.d); break;
-    case 'G': got = fmt_g(from_bits(std::stoul(in, nullptr, 16)), ds.w, ds.d); break;
+    case 'F': got = fmt_f(from_bits(static_cast<std::uint32_t>(std::stoul(in, nullptr, 16))), ds.w, ds.d); break;
+    case 'E': got = fmt_e(from_bits(static_cast<std::uint32_t>(std::stoul(in, nullptr, 16))), ds.w, ds.d); break;
+    case 'G': got = fmt_g(from_bits(static_cast<std::uint32_t>(std::stoul(in, nullptr, 16))), ds.w, ds.d); break;
     case 'I':
       got = ds.d < 0 ? fmt_i(std::stoll(in), ds.w) : fmt_i(std::stoll(in), ds.w, ds.d);
       break;
@@ -130,7 +130,8 @@ void check_list_read(const std::vector<std::string>& f) {
   } else {
     float v = from_bits(kRealSentinel);
     EXPECT_STREQ(status_name(list_read_real(text, v)), status.c_str());
-    const std::uint32_t want = status == "value" ? std::stoul(f[3], nullptr, 16) : kRealSentinel;
+    const std::uint32_t want =
+        status == "value" ? static_cast<std::uint32_t>(std::stoul(f[3], nullptr, 16)) : kRealSentinel;
     EXPECT_EQ(bits_of(v), want) << std::hex << "got " << bits_of(v) << " want " << want;
   }
 }
@@ -148,7 +149,7 @@ void check_fixed_read(const std::vector<std::string>& f) {
   } else {
     float v = from_bits(kRealSentinel);
     EXPECT_EQ(fixed_read_real(field, ds.d, v), ok);
-    const std::uint32_t want = ok ? std::stoul(f[4], nullptr, 16) : kRealSentinel;
+    const std::uint32_t want = ok ? static_cast<std::uint32_t>(std::stoul(f[4], nullptr, 16)) : kRealSentinel;
     EXPECT_EQ(bits_of(v), want) << std::hex << "got " << bits_of(v) << " want " << want;
   }
 }
