@@ -170,6 +170,8 @@ void fsread0(int inter);
 //   too wide for their field are written whole in the tab-separated layouts.
 //   Reads: fsblk1, fsblk2, iocom.   Writes: nfmtfs, ifmtoutfs, fmtfsnam,
 //   rfs columns 10, 11 (slip azimuth and plunge, layouts 100/1 and 100/2).
+//   Keeps: whether unit 55 holds an open output file, for the whole run (none
+//   at start and after modes 4, 5).
 //   Reports: warnings for a type or layout it cannot write, an unknown
 //   answer, a file already open, ids too wide for columns 70-72; an error
 //   block for a failed write or close (the file is closed, the menu back).
@@ -190,6 +192,8 @@ void ak2etd(std::string& ddcp, float& pitch, std::string& pitchcp, std::string& 
 //   title "Synthetic", file name "None_Generated", ids 1..n, angles, frames
 //   and, for type 300, the auxiliary plane and blank labels.
 //   Reads: iocom, anglerad.   Writes: fsblk1, fsblk2 (through fstype too).
+//   Keeps: the generator settings (number of data [100], type [100], the
+//   types it can make), for the whole run; modes 4, 5 set the defaults.
 //   Reports: warnings for an unknown answer and a type it cannot make.
 void fsrangene(int inter);
 

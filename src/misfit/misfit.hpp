@@ -156,6 +156,8 @@ void rfsinv1(std::string& name23, std::string& name16);
 //   varsttnam, fsblk1.ifs column 2 (ranking of the individual misfits, when
 //   fewer than all faults count), fsinvblk.nfs2inva and iftmg2inva when they
 //   are found out of range.
+//   Keeps: its working arrays, so that calls batch after batch allocate
+//   nothing; no value carries over from one call to the next.
 //   Reports: warning blocks for faults without slip or tensors without r0
 //   (nothing computed), an error block per cosine beyond 1.000001, the
 //   blocks of the global stage.

@@ -42,70 +42,85 @@ struct MainState {
   std::string plot_file = "qor.ps";     // the name command 30 opens
   std::string cmd_file = "cmd.txt";     // the command file name
   int cmd_unit = 15;                    // the command-file unit
-  // Mohr frame carriers, filled by srepmohr at start-up.
-  std::string mohr_xlab, mohr_ylab, mohr_glab;
-  int mohr_np = 0;
-  int mohr_ifull = 0;
 };
+
+// The Mohr frame carriers: filled by srepmohr in the initialisation pass,
+// changed by command 13.
+struct MohrFrame {
+  std::string xlab, ylab, glab;  // axis and graph labels
+  int np = 0;                    // points of the frame's circles
+  int ifull = 0;                 // 1: the full frame
+};
+MohrFrame mohr;
 
 // After command 100, whatever the fault input did.
 void renew_plot_names(MainState& m) { plot_names_from(fsblk2.finamfs, m.plot_prefix, m.plot_file); }
 
-void startup(MainState& m) {
+// The start-up routines of the components, in the order they run.  Each
+// entry calls its routine in the initialisation mode (5, sfrohrep 9); the
+// values a routine hands back in that mode are of no further use, except the
+// Mohr frame.
+using StartUp = void (*)();
+const StartUp kInitialisationPass[] = {
+    [] { trigoset(); },
+    [] { int idtyp = 0; fstype(idtyp, 5); },
+    [] { sfs(5); },
+    [] { fsread0(5); },
+    [] { fsrangene(5); },
+    [] { fswrite0(5); },
+    [] { fsdisplay(5); },
+    [] { int idtyp = 0; stttype(idtyp, 5); },
+    [] { sstt(5); },
+    [] { sttread0(5); },
+    [] { sttwrite0(5); },
+    [] { stt2shv(5); },
+    [] { sttdisplay(5); },
+    [] { sfsxstt(5); },
+    [] { srepmohr(mohr.xlab, mohr.ylab, mohr.glab, mohr.np, mohr.ifull, 5); },
+    [] { sqorplot(5); },
+    [] { sqoraxis(5); },
+    [] { sqorhst(5); },
+    [] { int iproj = 0; sspro(iproj, 5); },
+    [] { int iproj = 0; sprojll2(iproj, 5); },
+    [] { int iproj = 0; sfrohproj(iproj, 5); },
+    [] { sfrohrep(9); },
+    [] { fsxsttmap(5); },
+    [] { stt2cps(5); },
+    [] { fs2steff(5); },
+    [] {
+      float pct = 0.0f;
+      int iglob = 0, ifp = 0, iftm = 0;
+      sfsinv4(pct, iglob, ifp, iftm, iocom.iunout, 5);
+    },
+    [] { sttransearch(5); },
+    [] { sttoptim(5); },
+    [] { fsxsttanalyse(5); },
+    [] { fsxsttwrite(0, 0, 0, 0, 0, 0, 5); },
+    [] {
+      const std::array<float, 1> place_reals{};
+      const std::array<std::string, 1> place_label{std::string(35, ' ')};
+      fpsbchbll(place_reals, place_reals, place_reals, place_reals, place_reals, place_reals, place_label, 1, 1, 32,
+                0, 5);
+    },
+};
+
+void startup() {
   initsio2(5);
   smaininfo2(kProgName, kProgVers, kProgDate);
   progheadbc2();
   int code = 2;
   swpinfo(code, 1);
-  trigoset();
-
-  // The initialisation pass: every component once, in this order.
-  int scratch_id = 0;
-  fstype(scratch_id, 5);
-  sfs(5);
-  fsread0(5);
-  fsrangene(5);
-  fswrite0(5);
-  fsdisplay(5);
-  scratch_id = 0;
-  stttype(scratch_id, 5);
-  sstt(5);
-  sttread0(5);
-  sttwrite0(5);
-  stt2shv(5);
-  sttdisplay(5);
-  sfsxstt(5);
-  srepmohr(m.mohr_xlab, m.mohr_ylab, m.mohr_glab, m.mohr_np, m.mohr_ifull, 5);
-  sqorplot(5);
-  sqoraxis(5);
-  sqorhst(5);
-  int scratch_proj = 0;
-  sspro(scratch_proj, 5);
-  scratch_proj = 0;
-  sprojll2(scratch_proj, 5);
-  scratch_proj = 0;
-  sfrohproj(scratch_proj, 5);
-  sfrohrep(9);
-  fsxsttmap(5);
-  stt2cps(5);
-  fs2steff(5);
-  float pct = 0.0f;
-  int iglob = 0, ifp = 0, iftm = 0;
-  sfsinv4(pct, iglob, ifp, iftm, iocom.iunout, 5);
-  sttransearch(5);
-  sttoptim(5);
-  fsxsttanalyse(5);
-  fsxsttwrite(0, 0, 0, 0, 0, 0, 5);
-  const std::array<float, 1> place_reals{};
-  const std::array<std::string, 1> place_label{std::string(35, ' ')};
-  fpsbchbll(place_reals, place_reals, place_reals, place_reals, place_reals, place_reals, place_label, 1, 1, 32,
-            0, 5);
+  initialisation_pass();
 }
 
 bool fault_type_is(int id) { return fsblk1.idtypfs(fsblk1.itypfs) == id; }
 int tensor_type_id() { return sttblk1.idtypstt(sttblk1.itypstt); }
 
 }  // namespace
+
+void initialisation_pass() {
+  for (StartUp start : kInitialisationPass) start();
+}
 
 // Taken from the base name, not from the whole name: "/data/x.txt" must not
 // put the plot file in the root directory.
@@ -195,7 +210,7 @@ void dispatch_settings(MainState& m, int& choice) {
     case 10: sqorplot(0); break;
     case 11: sspro(scratch, 2); break;
     case 12: shstall(1, 2); break;
-    case 13: srepmohr(m.mohr_xlab, m.mohr_ylab, m.mohr_glab, m.mohr_np, m.mohr_ifull, 2); break;
+    case 13: srepmohr(mohr.xlab, mohr.ylab, mohr.glab, mohr.np, mohr.ifull, 2); break;
     case 14: snaxis(2); break;
     case 15: splotparam2(0); break;
     case 190: sfs(2); break;
@@ -244,7 +259,7 @@ void dispatch_data(MainState& m, int choice) {
 
 int qor_main() {
   MainState m;
-  startup(m);
+  startup();
   // The command starts at 0: a first answer that leaves it unchanged (a lone
   // comma) must not dispatch anything.
   int choice = 0;

@@ -7,6 +7,8 @@ namespace qor {
 
 // The command-file menu (main 5000): 5001 starts, 5002 ends, 5003 ends and
 // makes irep 9999 (the caller quits); 99 or an empty answer returns.
+//   Keeps: the unit and name of the active command file, so that a prompt
+//   meeting its end can end it as 5002 does (none at start).
 void altsio(int iunit, std::string& fname, int& irep, int mode);
 void beginaltsi(int iunit, std::string& fname, int mode);
 void endaltsi(int iunit, const std::string& fname, int mode);

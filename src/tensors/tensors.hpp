@@ -214,6 +214,8 @@ CmtRead read_cmt_tensors(int unit, CmtLayout layout);
 //   status "new" (never overwrites).  While the user keeps the file open,
 //   further writes of the visit append to it; leaving closes it.
 //   Reads: sttblk1, sttblk2, iocom.   Writes: nfmtstt, ifmtoutstt, fmtsttnam.
+//   Keeps: whether unit 56 holds a file it opened, for the whole run (none at
+//   start and after modes 4, 5).
 //   Reports: a failed write or close in an error block.
 void sttwrite0(int mode);
 
