@@ -498,5 +498,37 @@ TEST_F(Fsread0, ClassicMacLineEndsReadEveryEvent) {
   }
 }
 
+// 2026-12-14: after an ndk read as 313, a Geoframe read as 411 kept the
+// catalogue's column names ("longitude" over the depth column, "added labe"
+// for a label column 411 does not have).  A type change lays the names out
+// afresh: the same as a 411 read straight after start-up.
+TEST_F(Fsread0, ColumnNamesAfterATypeChangeAreThoseOfAFreshRead) {
+  const std::string ndk = std::string(QOR_TEST_DATA_DIR) + "/C200604092050A.ndk";
+  const std::string geo = fault_fixture("geoframe.txt");
+  const std::vector<std::string> read_411 = {"100", "411", "99", "3", "1000", geo, "99"};
+  auto names = [] {
+    std::vector<std::string> n;
+    for (int j = 1; j <= kRealColFs; ++j) n.push_back(trimmed(fsblk2.rfscolnam(j)));
+    for (int j = 1; j <= kIntColFs; ++j) n.push_back(trimmed(fsblk2.ifscolnam(j)));
+    n.push_back(trimmed(fsblk2.cfscolnam));
+    return n;
+  };
+  run(read_411);
+  ASSERT_EQ(loaded_id(), 411);
+  const std::vector<std::string> fresh = names();
+  // the finishing step names the rake and id it adds, and nothing else
+  std::vector<std::string> want(kRealColFs + kIntColFs + 1);
+  want[3] = "added rake";
+  want[kRealColFs] = "added id";
+  EXPECT_EQ(fresh, want);
+
+  run({"100", "313", "99", "4", "1000", ndk, "99"});
+  ASSERT_EQ(loaded_id(), 313);
+  ASSERT_EQ(trimmed(fsblk2.rfscolnam(1)), "longitude");
+  run(read_411);
+  ASSERT_EQ(loaded_id(), 411);
+  EXPECT_EQ(names(), fresh);
+}
+
 }  // namespace
 }  // namespace qor
