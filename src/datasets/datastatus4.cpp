@@ -24,7 +24,6 @@ constexpr Ident kDatastatus{"datastatus", "4.2", "2013-02-26"};
 constexpr int kNameLen = 10;  // variable and column names
 constexpr int kTypNamLen = 25;
 
-const std::string kDashes43(43, '-');
 const std::string kBar = "|-----------------------------------------|";
 
 // The level in force at the last return, for modes 2 and 3 and for the
@@ -47,9 +46,9 @@ struct ArrayNames {
 
 void list_header(int iunit, std::string_view datkind, std::string_view typnam, int idtyp,
                  std::string_view finnam, std::string_view title, int ndata, int ndatamax, int nvar) {
-  write_1x(iunit, kDashes43);
+  write_1x(iunit, rule(43));
   write_1x(iunit, trimmed(datkind) + " DATA STATUS");
-  write_1x(iunit, kDashes43);
+  write_1x(iunit, rule(43));
   write_1x(iunit, "type name      : " + trimmed(padded(typnam, kTypNamLen)));
   write_1x(iunit, "type index     : " + fmt_i(idtyp, 6));
   write_1x(iunit, "nb of variables: " + fmt_i(nvar, 6));
@@ -137,7 +136,7 @@ void datastatus4(std::string_view datkind, std::string_view typnam, int idtyp, s
       if (ilist != 0) menutail();
       break;
     }
-    out1x(kDashes43);
+    out1x(rule(43));
     out1x("Change display and show again....100");
     out1x("EXIT AND PROCEED .................99");
     menutail();
@@ -145,16 +144,16 @@ void datastatus4(std::string_view datkind, std::string_view typnam, int idtyp, s
     int ians = idef;
     inintegvindef(ians, "your choice", idef, 99, 100, ierr);
     if (ians == 99) break;
-    out1x(kDashes43);
+    out1x(rule(43));
     out1x("           DISPLAY SET UP");
     out1x("current = " + fmt_i(ilist, 6));
-    out1x(kDashes43);
+    out1x(rule(43));
     out1x("Format......................Command");
     out1x("Basic.............................0");
     out1x("Basic + Variables list ...........1");
     out1x("Basic + Array list ...............2");
     out1x("Basic + Variables + Array list ...3");
-    out1x(kDashes43);
+    out1x(rule(43));
     inintegvindef(ilist, "your choice", ilist, 0, 3, ierr);
   }
   last_ilist = ilist;

@@ -20,8 +20,6 @@ namespace {
 constexpr Ident kTypestatus1{"typestatus1", "2.0", "12-06-2007"};
 constexpr Ident kTypeselect1{"typeselect1", "1.2", "2013-02-26"};
 
-const std::string kDashes43(43, '-');
-
 // Names and dots fill this many columns in the type menu.
 constexpr int kMenuNameWidth = 32;
 
@@ -76,7 +74,7 @@ void ival2ind1(int& ind, int ival, std::span<const int> iarray, int imin, int im
 void typestatus1(std::string_view title, std::string_view datkind, std::string_view typnam, int idtyp,
                  int ityp, int itypmax, int iunit, int iframe) {
   if (iframe >= 8) return;
-  auto dashes = [&] { write_1x(iunit, kDashes43); };
+  auto dashes = [&] { write_1x(iunit, rule(43)); };
   auto title_line = [&] {
     write_1x(iunit, trimmed(title) + " " + trimmed(datkind) + " DATA TYPE");
   };
@@ -136,7 +134,7 @@ void typeselect1(int& ityp, int& idtyp, std::string_view datkind, std::span<cons
         const int ndots = std::max(0, kMenuNameWidth - static_cast<int>(tn.size()));
         out1x(tn + std::string(static_cast<std::size_t>(ndots), '.') + fmt_i(id(k), 3));
       }
-      out1x(kDashes43);
+      out1x(rule(43));
       out1x("EXIT ............................99");
       menutail();
     }
@@ -205,10 +203,7 @@ void type_setting_refused(const TypeTable& t, int old, int now) {
 }
 
 void type_mode_refused(const Ident& who, int inter) {
-  warninghead(who);
-  out1x("UNKNOWN MODE = " + fmt_i(inter, 4));
-  out1x("===> NO ACTION");
-  warningtail00();
+  no_action_warning(who, {"UNKNOWN MODE = " + fmt_i(inter, 4)});
 }
 
 }  // namespace qor

@@ -19,21 +19,18 @@ constexpr Ident kShowfhead1{"showfhead1", " 3.2", "2012-05-03"};
 
 // The preview reads each line into a buffer of this many characters and
 // prints it in pieces of kPiece.
-constexpr std::size_t kPreviewWidth = 400;
+constexpr int kPreviewWidth = 400;
 constexpr int kPiece = 100;
 
-using tabular::iw;
 using tabular::shown;
-
-const std::string kDash43(43, '-');
 
 // A line number beyond the header lines: the line is not read (0).
 void reset_beyond_skip(int& value, int iskip, std::string_view label) {
   if (value <= iskip) return;
   warninghead(kSfheader1);
-  out1x(std::string(label) + " = " + iw(value) + " > iskip = " + iw(iskip));
+  out1x(std::string(label) + " = " + fmt_i_fit(value, 3) + " > iskip = " + fmt_i_fit(iskip, 3));
   value = 0;
-  out1x("===> RESET " + std::string(label) + " = " + iw(value));
+  out1x("===> RESET " + std::string(label) + " = " + fmt_i_fit(value, 3));
   warningtail00();
 }
 
@@ -42,26 +39,26 @@ void reset_beyond_skip(int& value, int iskip, std::string_view label) {
 void reset_negative_skip(int& iskip) {
   if (iskip >= 0) return;
   warninghead(kSfheader1);
-  out1x("iskip = " + iw(iskip));
+  out1x("iskip = " + fmt_i_fit(iskip, 3));
   iskip = 0;
-  out1x("===> RESET iskip = " + iw(iskip));
+  out1x("===> RESET iskip = " + fmt_i_fit(iskip, 3));
   warningtail00();
 }
 
 void help_text() {
   submenuhead(kSfheader1);
   out1x("          ACCEPTABLE FILE FORMAT           ");
-  out1x(kDash43);
+  out1x(rule(43));
   out1x("Default file header");
   out1x("line nb content");
-  out1x(kDash43);
+  out1x(rule(43));
   out1x("1   'Title of the data set'");
   out1x("2   'header1'   'header2'   'header3'");
   out1x("3       65.3           5         6.3");
-  out1x(kDash43);
+  out1x(rule(43));
   out1x("line nb for title  = 0 => do not read title");
   out1x("line nb for header = 0 => do not read header");
-  out1x(kDash43);
+  out1x(rule(43));
   out1x("numerical data are read in");
   out1x("  free format");
   out1x("  => they can be separated by tabs or spaces");
@@ -76,11 +73,11 @@ void help_text() {
 void setup_menu(int ndisp, int iskip, int ititle, int iheader) {
   submenuhead(kSfheader1);
   out1x("            FILE HEADER SET UP             ");
-  out1x(kDash43);
-  out1x("nb of lines to display in dialog.100 " + iw(ndisp));
-  out1x("nb of header lines without data .110 " + iw(iskip));
-  out1x("line nb to read title ...........120 " + iw(ititle));
-  out1x("line nb to read column header....130 " + iw(iheader));
+  out1x(rule(43));
+  out1x("nb of lines to display in dialog.100 " + fmt_i_fit(ndisp, 3));
+  out1x("nb of header lines without data .110 " + fmt_i_fit(iskip, 3));
+  out1x("line nb to read title ...........120 " + fmt_i_fit(ititle, 3));
+  out1x("line nb to read column header....130 " + fmt_i_fit(iheader, 3));
   out1x("HELP ............................900");
   out1x("SET UP IS OK, EXIT AND PROCEED ...99");
   menutail();
@@ -162,10 +159,10 @@ void showfhead1(int& ierr, std::string_view fname, int iunit, int ndisp, int isk
   submenuhead(kShowfhead1);
   out1x("         DISPLAYING FILE HEADER            ");
   out1x("OF FILE: " + tname);
-  out1x(kDash43);
+  out1x(rule(43));
   std::string line;
   for (int i = 1; i <= ndisp; ++i) {
-    const std::string mark = "==>Line nb: " + iw(i) + " ";
+    const std::string mark = "==>Line nb: " + fmt_i_fit(i, 3) + " ";
     if (i <= iskip) {
       if (i == ititle) out1x(mark + "= Header: Title ===========");
       if (i == iheader) out1x(mark + "= Header: Column names ====");
@@ -176,7 +173,7 @@ void showfhead1(int& ierr, std::string_view fname, int iunit, int ndisp, int isk
     const ReadResult r = read_line_cut(iunit, line, kPreviewWidth);
     if (r == ReadResult::error) {
       errorhead(kShowfhead1);
-      out1x("WHILE READING " + iw(i) + " th LINE");
+      out1x("WHILE READING " + fmt_i_fit(i, 3) + " th LINE");
       out1x("IN FILE: " + tname);
       unit_rewind(iunit);
       out1x("==> FILE " + tname + " IS REWOUND");
@@ -188,7 +185,7 @@ void showfhead1(int& ierr, std::string_view fname, int iunit, int ndisp, int isk
       warninghead(kShowfhead1);
       out1x("REACHED END OF FILE");
       out1x("IN FILE: " + tname);
-      out1x("WHILE READING " + iw(i) + " th LINE");
+      out1x("WHILE READING " + fmt_i_fit(i, 3) + " th LINE");
       unit_rewind(iunit);
       out1x("==> FILE " + tname + " IS REWOUND");
       ierr = 1;
@@ -197,7 +194,7 @@ void showfhead1(int& ierr, std::string_view fname, int iunit, int ndisp, int isk
     }
     // the line as its buffer holds it: blank-padded, so that an all-blank
     // line prints as four pieces of blanks
-    line.resize(kPreviewWidth, ' ');
+    line = padded(line, kPreviewWidth);
     int i1 = 0, last = 0;
     textlen(i1, last, line);
     for (int from = 1; from <= last; from += kPiece) {
@@ -205,7 +202,7 @@ void showfhead1(int& ierr, std::string_view fname, int iunit, int ndisp, int isk
       out1x(line.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from + 1)));
     }
   }
-  out1x(std::string(43, '='));
+  out1x(rule(43, '='));
   unit_rewind(iunit);
   out1x("==> FILE " + tname + " IS REWOUND");
   menutail();

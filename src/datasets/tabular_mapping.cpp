@@ -18,15 +18,11 @@ namespace {
 constexpr Ident kScol2var{"scol2var", " 3.3", "2012-05-03"};
 constexpr int kTitleLen = 50;  // the title shown in the listing
 
-using tabular::iw;
 using tabular::numbered;
 using tabular::shown;
-using tabular::Vec1;
-
-const std::string kDash43(43, '-');
 
 // One cell of the listing tables: |nb|name      |
-std::string cell(int n, std::string_view name) { return "|" + iw(n, 2) + "|" + padded(name, kTabNamLen); }
+std::string cell(int n, std::string_view name) { return "|" + fmt_i_fit(n, 2) + "|" + padded(name, kTabNamLen); }
 
 struct Mapping {
   Vec1<int> jcola;
@@ -42,11 +38,11 @@ int check_file_columns(const Mapping& m, int nvar) {
     int& jf = m.jfcola(i);
     if (jf > kTabMaxCol || jf < 1) {
       warninghead(kScol2var);
-      out1x("            variable nb = " + iw(i));
-      out1x("    file col nb to read = " + iw(jf));
-      out1x("max file col nb to read = " + iw(kTabMaxCol));
+      out1x("            variable nb = " + fmt_i_fit(i, 3));
+      out1x("    file col nb to read = " + fmt_i_fit(jf, 3));
+      out1x("max file col nb to read = " + fmt_i_fit(kTabMaxCol, 3));
       jf = 1;
-      out1x("====> RESET file col nb = " + iw(jf));
+      out1x("====> RESET file col nb = " + fmt_i_fit(jf, 3));
       warningtail00();
     }
     nfcol = std::max(nfcol, jf);
@@ -61,11 +57,11 @@ int check_array_columns(const Mapping& m, int nvar, int ncolmax) {
     int& ja = m.jcola(i);
     if (ja > ncolmax || ja < 1) {
       warninghead(kScol2var);
-      out1x("               variable nb = " + iw(i));
-      out1x("    array col nb to store  = " + iw(ja));
-      out1x("max array col nb available = " + iw(ncolmax));
+      out1x("               variable nb = " + fmt_i_fit(i, 3));
+      out1x("    array col nb to store  = " + fmt_i_fit(ja, 3));
+      out1x("max array col nb available = " + fmt_i_fit(ncolmax, 3));
       ja = ja < 1 ? 1 : ncolmax;
-      out1x("====> RESET array col nb   = " + iw(ja));
+      out1x("====> RESET array col nb   = " + fmt_i_fit(ja, 3));
       warningtail00();
     }
     ncol = std::max(ncol, ja);
@@ -77,25 +73,25 @@ void listing(const Mapping& m, int nvar, int nvarlim, int ncol, int ncolmax, int
              std::string_view fname, const std::string& title) {
   submenuhead(kScol2var);
   out1x("        PROGRAM            <-->  INPUT FILE");
-  out1x(kDash43);
+  out1x(rule(43));
   out1x("VARIABLE <--> ARRAY COLUMN <--> FILE COLUMN");
   out1x("RECORD   <--> ARRAY LINE   <--> FILE LINE");
   out1x(" CAN ALTER THE COLUMN CORRESPONDANCE ONLY ");
-  out1x(kDash43);
+  out1x(rule(43));
   out1x("    Input file status");
   out1x("Input file name: " + shown(fname));
   out1x("Title: " + shown(title));
   out1x("    Number of variable status");
-  out1x("Could read up to     : " + iw(nvarlim));
-  out1x("Planning to read     : " + iw(nvar));
+  out1x("Could read up to     : " + fmt_i_fit(nvarlim, 3));
+  out1x("Planning to read     : " + fmt_i_fit(nvar, 3));
   out1x("    Number of array columns status");
-  out1x("Can use up to        : " + iw(ncolmax));
-  out1x("Planning to use up to: " + iw(ncol));
+  out1x("Can use up to        : " + fmt_i_fit(ncolmax, 3));
+  out1x("Planning to use up to: " + fmt_i_fit(ncol, 3));
   out1x("    Number of input file columns status");
-  out1x("Can read up to       : " + iw(kTabMaxCol));
-  out1x("Planning to read     : " + iw(nfcol));
+  out1x("Can read up to       : " + fmt_i_fit(kTabMaxCol, 3));
+  out1x("Planning to read     : " + fmt_i_fit(nfcol, 3));
   out1x("    Listing type");
-  out1x("ilist                : " + iw(ilist));
+  out1x("ilist                : " + fmt_i_fit(ilist, 3));
   if (ilist == 1) {
     out1x("|-----------------------------------------|");
     out1x("|               ARRAY STATUS              |");
@@ -118,14 +114,14 @@ void listing(const Mapping& m, int nvar, int nvarlim, int ncol, int ncolmax, int
     const int ja = m.jcola(i);
     const int jf = m.jfcola(i);
     std::string row = cell(i, m.namvara(i)) + cell(ja, m.namrcol(ja)) + cell(jf, readrealsetup.namfcol(jf)) + "|";
-    if (commands) row += iw(i, 2);
+    if (commands) row += fmt_i_fit(i, 2);
     out1x(row);
   }
   if (commands) {
     out1x("------------------------------------------- |");
     out1x("Command to modify correspondance <----------+");
   } else {
-    out1x(kDash43);
+    out1x(rule(43));
   }
   if (ialter == 4) out1x("Change nb of variables to read...200");
   out1x("Change listing type .............300");
@@ -160,10 +156,10 @@ void scol2var2(int& ierr, std::span<int> jcola, std::span<int> jfcola, std::span
   if (inter == 2 || inter == 3) {
     if (rs.nvar > nvarlim) {
       errorhead(kScol2var);
-      out1x("Currently set nvar = " + iw(rs.nvar) + " variables");
-      out1x("Max nb of variables = " + iw(nvarlim));
+      out1x("Currently set nvar = " + fmt_i_fit(rs.nvar, 3) + " variables");
+      out1x("Max nb of variables = " + fmt_i_fit(nvarlim, 3));
       rs.nvar = nvarlim;
-      out1x("===> RESET nvar = " + iw(rs.nvar));
+      out1x("===> RESET nvar = " + fmt_i_fit(rs.nvar, 3));
       errortail00();
     }
     nvar = rs.nvar;
@@ -191,10 +187,10 @@ void scol2var2(int& ierr, std::span<int> jcola, std::span<int> jfcola, std::span
     for (int k = 1; k <= ncolmax; ++k) m.namrcol(k) = numbered("Nodata.", k, kTabNamLen);
   } else if (nvar > nvarlim) {
     warninghead(kScol2var);
-    out1x("Trying to set nvar = " + iw(nvar) + " variables");
-    out1x("Max nb of variables = " + iw(nvarlim));
+    out1x("Trying to set nvar = " + fmt_i_fit(nvar, 3) + " variables");
+    out1x("Max nb of variables = " + fmt_i_fit(nvarlim, 3));
     nvar = nvarlim;
-    out1x("===> RESET nvar = " + iw(nvar));
+    out1x("===> RESET nvar = " + fmt_i_fit(nvar, 3));
     warningtail00();
   }
 
@@ -272,9 +268,9 @@ void scol2var2(int& ierr, std::span<int> jcola, std::span<int> jfcola, std::span
       const int k = choice;
       out1x("Modifying correspondance");
       out1x(" Variable name  = " + m.namvara(k));
-      out1x(" Array col nb   = " + iw(m.jcola(k)));
+      out1x(" Array col nb   = " + fmt_i_fit(m.jcola(k), 3));
       out1x(" Array col name = " + m.namrcol(m.jcola(k)));
-      out1x(" File col nb    = " + iw(m.jfcola(k)));
+      out1x(" File col nb    = " + fmt_i_fit(m.jfcola(k), 3));
       out1x(" File col name  = " + rs.namfcol(m.jfcola(k)));
       if (ialter >= 3) {
         const std::string current = m.namvara(k);

@@ -17,7 +17,6 @@ namespace {
 constexpr Ident kGetfreal{"getfreal", " 5.3", "2012-05-03"};
 constexpr int kTitleLen = 50;  // the title shown in the closing listing
 
-using tabular::iw;
 using tabular::shown;
 
 // The record is written by the mapping, which keeps every column in range;
@@ -29,11 +28,11 @@ void check_record_columns(int& ierr, int ncolmax) {
     int& jc = rs.jcol(k);
     if (jc > ncolmax || jc < 1) {
       errorhead(kGetfreal);
-      out1x("         variable nb   = " + iw(k));
-      out1x("array col nb to fill   = " + iw(jc));
-      out1x("max array col nb       = " + iw(ncolmax));
+      out1x("         variable nb   = " + fmt_i_fit(k, 3));
+      out1x("array col nb to fill   = " + fmt_i_fit(jc, 3));
+      out1x("max array col nb       = " + fmt_i_fit(ncolmax, 3));
       jc = jc < 1 ? 1 : ncolmax;
-      out1x("==> RESET array col nb = " + iw(jc));
+      out1x("==> RESET array col nb = " + fmt_i_fit(jc, 3));
       out1x("==> NEED TO GO BACK TO SETTINGS");
       out1x("==> AND READ THE FILE AGAIN");
       errortail00();
@@ -42,11 +41,11 @@ void check_record_columns(int& ierr, int ncolmax) {
     int& jf = rs.jfcol(k);
     if (jf > kTabMaxCol || jf < 1) {
       errorhead(kGetfreal);
-      out1x("         variable nb   = " + iw(k));
-      out1x("file col nb to read    = " + iw(jf));
-      out1x("max file col nb        = " + iw(kTabMaxCol));
+      out1x("         variable nb   = " + fmt_i_fit(k, 3));
+      out1x("file col nb to read    = " + fmt_i_fit(jf, 3));
+      out1x("max file col nb        = " + fmt_i_fit(kTabMaxCol, 3));
       jf = 1;
-      out1x("==> RESET file col nb  = " + iw(jf));
+      out1x("==> RESET file col nb  = " + fmt_i_fit(jf, 3));
       out1x("==> NEED TO GO BACK TO SETTINGS");
       out1x("==> AND READ THE FILE AGAIN");
       errortail00();
@@ -81,7 +80,7 @@ void read_failure(int& ierr, std::string_view fname, int iunit) {
 void getfreal(int& ierr, int& ndata, int& ncol, std::span<float> rdat, int ndatamax, int ncolmax,
               std::string_view fname, int iunit, int inter) {
   Readrealsetup& rs = readrealsetup;
-  const tabular::Table2 rdata(rdat, ndatamax, ncolmax);
+  const Table2 rdata(rdat, ndatamax, ncolmax);
   ierr = 0;
   ncol = 0;
   check_record_columns(ierr, ncolmax);
@@ -96,7 +95,7 @@ void getfreal(int& ierr, int& ndata, int& ncol, std::span<float> rdat, int ndata
     const ReadResult r = read_line(iunit, line);
     if (r == ReadResult::error) {
       errorhead(kGetfreal);
-      out1x("WHILE READING " + iw(k) + " th HEADER LINE");
+      out1x("WHILE READING " + fmt_i_fit(k, 3) + " th HEADER LINE");
       read_failure(ierr, fname, iunit);
       return;
     }
@@ -109,7 +108,7 @@ void getfreal(int& ierr, int& ndata, int& ncol, std::span<float> rdat, int ndata
     const FreeRead r = free_read_reals(iunit, rr);
     if (r == FreeRead::error) {
       errorhead(kGetfreal);
-      out1x("WHILE READING " + iw(i) + " th DATA LINE");
+      out1x("WHILE READING " + fmt_i_fit(i, 3) + " th DATA LINE");
       read_failure(ierr, fname, iunit);
       return;
     }
@@ -130,15 +129,15 @@ void getfreal(int& ierr, int& ndata, int& ncol, std::span<float> rdat, int ndata
     out1x("Input file name: " + shown(fname));
     out1x("Title: " + shown(title));
     out1x("    Number of variable status");
-    out1x("Could read up to: " + iw(kTabMaxCol));
-    out1x("Actually read   : " + iw(rs.nvar));
+    out1x("Could read up to: " + fmt_i_fit(kTabMaxCol, 3));
+    out1x("Actually read   : " + fmt_i_fit(rs.nvar, 3));
     out1x("        Array status             ");
-    out1x("Could read up to: " + iw(ndatamax, 5) + " lines");
-    out1x("Actually read   : " + iw(ndata, 5) + " lines");
-    out1x("Can use up to   : " + iw(ncolmax) + " columns");
-    out1x("Actually used   : " + iw(ncol) + " columns");
+    out1x("Could read up to: " + fmt_i_fit(ndatamax, 5) + " lines");
+    out1x("Actually read   : " + fmt_i_fit(ndata, 5) + " lines");
+    out1x("Can use up to   : " + fmt_i_fit(ncolmax, 3) + " columns");
+    out1x("Actually used   : " + fmt_i_fit(ncol, 3) + " columns");
   } else {
-    out1x("Stored " + iw(rs.nvar) + " variables and " + iw(ndata, 5) + " lines");
+    out1x("Stored " + fmt_i_fit(rs.nvar, 3) + " variables and " + fmt_i_fit(ndata, 5) + " lines");
   }
   out1x("input file " + shown(fname) + " closed");
   menutail();

@@ -16,7 +16,6 @@ namespace {
 constexpr Ident kGetftitle1{"getftitle1", " 1.4", "2012-05-03"};
 constexpr Ident kGetfnamcol{"getfnamcol", " 1.2", "2012-05-03"};
 
-using tabular::iw;
 using tabular::numbered;
 using tabular::shown;
 
@@ -48,7 +47,7 @@ void getftitle1(int& ierr, std::string& title, std::string_view fname, int iunit
   if (ititle < 1) {
     warninghead(kGetftitle1);
     out1x("Input file name  : " + tname);
-    out1x("Title line nb = " + iw(ititle));
+    out1x("Title line nb = " + fmt_i_fit(ititle, 3));
     out1x("==> NOT ATTEMPTING TO READ TITLE");
     out1x("Title set to default: " + shown(title));
     out1x("INPUT FILE " + tname + " UNTOUCHED");
@@ -58,14 +57,14 @@ void getftitle1(int& ierr, std::string& title, std::string_view fname, int iunit
   const int kbad = skip_lines_before(iunit, ititle);
   if (kbad > 0) {
     errorhead(kGetftitle1);
-    out1x("READING ERROR WHILE SKIPPING " + iw(kbad) + " th LINE");
+    out1x("READING ERROR WHILE SKIPPING " + fmt_i_fit(kbad, 3) + " th LINE");
     ierr = 2;
   } else {
     std::string value[1] = {title};
     int nread = 0;
     if (free_read_texts(iunit, value, ltitle, nread) == FreeRead::error) {
       errorhead(kGetftitle1);
-      out1x("WHILE TRYING TO READ TITLE IN " + iw(ititle) + " th LINE");
+      out1x("WHILE TRYING TO READ TITLE IN " + fmt_i_fit(ititle, 3) + " th LINE");
       ierr = 1;
     } else {
       title = value[0];
@@ -98,18 +97,18 @@ void getftitle1(int& ierr, std::string& title, std::string_view fname, int iunit
 void getfnamcol(int& ierr, std::span<std::string> namfcol, int nfcolmax, int nfcol, std::string_view fname,
                 int iunit, int iheader, int iflag) {
   ierr = 0;
-  const tabular::Vec1<std::string> nam(namfcol);
+  const Vec1<std::string> nam(namfcol);
   // never more names than the table holds
   const int n = nfcol < nfcolmax ? nfcol : nfcolmax;
   for (int j = 1; j <= n; ++j) nam(j) = numbered("File.col.", j, kTabFColNamLen);
   const std::string tname = shown(fname);
   auto list_names = [&] {
-    for (int j = 1; j <= n; ++j) out1x("Name of column " + iw(j) + " " + nam(j));
+    for (int j = 1; j <= n; ++j) out1x("Name of column " + fmt_i_fit(j, 3) + " " + nam(j));
   };
   if (iheader < 1) {
     warninghead(kGetfnamcol);
     out1x("Input file name  : " + tname);
-    out1x("Column headers line nb = " + iw(iheader));
+    out1x("Column headers line nb = " + fmt_i_fit(iheader, 3));
     out1x("==> NOT ATTEMPTING TO READ HEADERS");
     out1x("==> Headers set to defaults:");
     if (iflag == 0) list_names();
@@ -119,14 +118,14 @@ void getfnamcol(int& ierr, std::span<std::string> namfcol, int nfcolmax, int nfc
   const int kbad = skip_lines_before(iunit, iheader);
   if (kbad > 0) {
     errorhead(kGetfnamcol);
-    out1x("WHILE SKIPPING " + iw(kbad) + " th LINE");
+    out1x("WHILE SKIPPING " + fmt_i_fit(kbad, 3) + " th LINE");
     ierr = 2;
   } else {
     int nread = 0;
     if (free_read_texts(iunit, namfcol.first(static_cast<std::size_t>(n > 0 ? n : 0)), kTabFColNamLen, nread) ==
         FreeRead::error) {
       errorhead(kGetfnamcol);
-      out1x("WHILE TRYING TO READ HEADERS IN " + iw(iheader) + " th LINE");
+      out1x("WHILE TRYING TO READ HEADERS IN " + fmt_i_fit(iheader, 3) + " th LINE");
       ierr = 1;
     }
   }

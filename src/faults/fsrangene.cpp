@@ -29,8 +29,6 @@ namespace {
 constexpr Ident kFsrangene = own_ident("fsrangene");
 
 constexpr int kLabelLen = 21;  // width of a stored label
-const std::string kDashes43(43, '-');
-const std::string kDashes35(35, '-');
 
 // The generator settings, for the whole run.
 struct GenSettings {
@@ -73,36 +71,36 @@ std::string count_line(std::string_view text, int v, std::string_view tail = {})
 void show_menu() {
   submenuhead(kFsrangene);
   if (!level_on(2)) return;
-  out1x(kDashes43);
+  out1x(rule(43));
   out1x("SYNTHETIC FAULT DATA GENERATION");
-  out1x(kDashes43);
+  out1x(rule(43));
   int ilist = 0;
   fault_data_status(ilist, iocom.iunout, 1);
   typestatus1("NEW GENERATED", "FAULT", fsblk2.typfsnam(gen.ityp), gen.idtyp, gen.ityp, fsblk1.maxtypfs,
               iocom.iunout, 3);
-  out1x(kDashes35);
+  out1x(rule(35));
   out1x(count_line("Can generate at most", kMaxFs, "data"));
   out1x(count_line("Initial index =", gen.ini));
   out1x(count_line("Final   index =", gen.ifin));
-  out1x(kDashes35);
+  out1x(rule(35));
   out1x(count_line("Number of data to generate ......10", gen.ifin));
   out1x("Set data type to generate .......20");
-  out1x(kDashes43);
+  out1x(rule(43));
   out1x("GENERATE SYNTHETIC DATA ........100");
   out1x("EXIT.............................99");
   menutail();
 }
 
 void choose_type() {
-  out1x(kDashes43);
+  out1x(rule(43));
   out1x("TYPE OF DATA TO GENERATE");
-  out1x(kDashes43);
+  out1x(rule(43));
   out1x("Data type...................Command");
   for (int k = 1; k <= 3; ++k) {
     const int ind = gen.idxtype(k);
     out1x(padded(fsblk2.typfsnam(ind), kFsTypNamLen) + "......." + fmt_i(fsblk1.idtypfs(ind), 3));
   }
-  out1x(kDashes43);
+  out1x(rule(43));
   int ans = 0;
   int ierr = 0;
   ininteg1(ans, "your choice", ierr);

@@ -98,9 +98,6 @@ constexpr std::array<TabularLayout, 11> kTabular{{
     {411, 1, 3, {3, 1, 2}, false},                    // file: strike, dip, then the coordinate
 }};
 
-const std::string kDash35(35, '-');
-const std::string kDash43(43, '-');
-
 // The type chosen in the menu: index and id.  Lives for one call.
 struct Selection {
   int ityp = 0;
@@ -172,18 +169,18 @@ void show_menu(const Selection& sel) {
   out1x("Currently stored " + fmt_i(b.nfs, 6) + " data");
   type_box("READY TO READ", sel.ityp, sel.idtyp);
   out1x("Can read at most " + fmt_i(kMaxFs, 6) + " data");
-  out1x(kDash35);
+  out1x(rule(35));
   out1x("Change .....................Command");
   out1x("Data type ......................100");
-  out1x(kDash43);
+  out1x(rule(43));
   out1x("READY TO READ FAULT DATA FORMAT");
-  out1x(kDash43);
+  out1x(rule(43));
   out1x("Format name  : " + format_name(b.ifmtinfs));
   out1x("Format index : " + fmt_i(b.ifmtinfs, 6));
-  out1x(kDash35);
+  out1x(rule(35));
   out1x("Change format for ..........Command");
   for (int k = 1; k <= b.nfmtfs; ++k) out1x(format_name(k) + "..." + fmt_i(k, 2));
-  out1x(kDash43);
+  out1x(rule(43));
   out1x("TYPE+FORMAT OK => READ FILE ...1000");
   out1x("EXIT ............................99");
   menutail();

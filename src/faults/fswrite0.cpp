@@ -36,7 +36,6 @@ constexpr Ident kFswrite0{"fswrite", " 8.4", "12-05-2010"};
 constexpr int kOutUnit = 55;       // the fault output file
 constexpr int kFmtNamLen = 30;     // width of a layout name in fmtfsnam
 constexpr int kOutNamLen = 30;     // width of the output name where it is shown
-const std::string kDashes43(43, '-');
 const std::string kTab = "\t";
 
 enum class Layout { adr, adri, etch_tab, etch_faille, refused, rotated, two_planes, two_planes_xyz };
@@ -84,7 +83,6 @@ struct Visit {
 int current_type_id() { return fsblk1.idtypfs(fsblk1.itypfs); }
 
 std::string name_shown(const std::string& name) { return padded(name, kOutNamLen); }
-
 
 // A stored text as the layouts write it: trimmed, and one blank when it
 // holds none (an empty string is a stored text of blanks).
@@ -366,19 +364,19 @@ std::string proposed_name(std::string_view suffix) {
 void show_menu(const Visit& v) {
   const Fsblk1& b = fsblk1;
   submenuhead(kFswrite0);
-  out1x(kDashes43);
+  out1x(rule(43));
   out1x("FAULT DATA OUTPUT");
-  out1x(kDashes43);
+  out1x(rule(43));
   out1x("Output file name    : " + name_shown(v.fsoutnam));
   int ilist = 0;
   fault_data_status(ilist, iocom.iunout, 1);
-  out1x(kDashes43);
+  out1x(rule(43));
   out1x("Current format name : " + padded(fsblk2.fmtfsnam(b.ifmtoutfs), kFmtNamLen));
   out1x("Current format index: " + fmt_i(b.ifmtoutfs, 6));
   out1x("modify data format:");
   out1x("Format......................Command");
   for (int k = 1; k <= b.nfmtfs; ++k) out1x(padded(fsblk2.fmtfsnam(k), kFmtNamLen) + "..." + fmt_i(k, 2));
-  out1x(kDashes43);
+  out1x(rule(43));
   out1x("EXIT.............................99");
   out1x("SET UP IS OK ==> WRITE TO FILE....0");
   menutail();

@@ -96,7 +96,7 @@ void simultfs(int& iplane, int inter) {
       out1x("number of planes = " + fmt_i(b.nmultfs, 2));
       warningtail00();
     }
-    if (!list_only) out1x(std::string(30, '-'));
+    if (!list_only) out1x(rule(30));
     out1x("Available fault planes: " + fmt_i(b.nmultfs, 2));
     if (list_only) return;
 

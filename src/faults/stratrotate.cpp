@@ -6,6 +6,7 @@
 #include "math/math.hpp"
 #include "platform/numtext.hpp"
 #include "shell/iocom.hpp"
+#include "shell/text.hpp"
 
 namespace qor {
 
@@ -38,14 +39,14 @@ void backtilt_faults() {
   fstype(id, 11);
   if (!from150 || b.idtypfs(b.itypfs) != 200) return;
 
-  out1x(std::string(43, '-'));
+  out1x(rule(43));
   out1x("ROTATING DATA");
   auto col = [&b](int var) { return &b.rfs(1, b.jfsacol(var)); };
   stratrotate(col(b.ivazi(2)), col(b.ivdip(2)), col(b.ivrak(2)), &b.egfs(1, 1, 1, 2), col(b.ivazi(1)),
               col(b.ivdip(1)), col(b.ivrak(1)), &b.egfs(1, 1, 1, 1), col(b.ivstrfs(1)), col(b.ivstrfs(2)), b.nfs,
               kMaxFs);
   out1x("DONE:  nb of rotated data = " + fmt_i(b.nfs, 4));
-  out1x(std::string(43, '-'));
+  out1x(rule(43));
 }
 
 }  // namespace qor

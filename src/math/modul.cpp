@@ -18,16 +18,14 @@
 #include "platform/numtext.hpp"
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
+#include "shell/text.hpp"
 
 namespace qor {
 
 namespace {
 
 void report_zero_period(std::string_view routine, const std::string& period_text) {
-  warninghead(own_ident(routine));
-  out1x("period = " + period_text);
-  out1x("==> NO ACTION");
-  warningtail00();
+  no_action_warning(own_ident(routine), {"period = " + period_text}, 2);
 }
 
 bool zero_period(std::string_view routine, float period) {

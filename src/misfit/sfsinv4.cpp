@@ -47,9 +47,6 @@ constexpr std::array<std::string_view, 2> kGlobalShort = {"% Avg", "% Max"};
 constexpr float kCountEps = 1.0e-4f;
 constexpr float kMenuCountEps = 1.0e-3f;
 
-const std::string kDash43(43, '-');
-const std::string kDash33(33, '-');
-
 // A short name at its width, blank-padded; a code outside the table gives
 // blanks (only a record written by hand holds one).
 template <std::size_t N>
@@ -142,9 +139,9 @@ void data_checks(float pct, int& ifp, int& iftm) {
 
 void current_setup(int unit, int iftmg, int ifp, int iftm) {
   const Fsinvblk& r = fsinvblk;
-  write_1x(unit, kDash43);
+  write_1x(unit, rule(43));
   write_1x(unit, "INVERSION PARAMETERS");
-  write_1x(unit, kDash43);
+  write_1x(unit, rule(43));
   write_1x(unit, "switch name of current set up");
   line_setting(unit, ifp, name21(r.namfp2inv, ifp));
   line_setting(unit, iftm, name21(r.namftm2inv, iftm));
@@ -158,7 +155,7 @@ void print_setup(int unit, float pct, int iftmg, int ifp, int iftm) {
   line_text(unit, "global error:", padded(r.namset2inv, kFullLen));
   line_real(unit, "%  of data to explain:", pct);
   write_1x(unit, "nb of data to explain: " + fmt_i(r.nfs2inva, 4));
-  write_1x(unit, kDash43);
+  write_1x(unit, rule(43));
 }
 
 void reset(float& pct, int& iftmg, int& ifp, int& iftm) {
@@ -215,19 +212,19 @@ void menu(float& pct, int& iftmg, int& ifp, int& iftm) {
   for (;;) {
     submenuhead(kSfsinv);
     current_setup(iocom.iunout, iftmg, ifp, iftm);
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("fault plane choice");
     const int nplane = fsblk1.nmultfs < 2 ? 1 : 4;
     for (int i = 1; i <= nplane; ++i) line_menu(name21(r.namfp2inv, i), 100 + i);
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("fault plane error");
     for (int i = 1; i <= 3; ++i) line_menu(name21(r.namftm2inv, i), 200 + i);
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("global error");
     for (int i = 1; i <= 2; ++i) line_menu(name21(r.namftmg2inv, i), 300 + i);
-    out1x(kDash33);
+    out1x(rule(33));
     line_real(iocom.iunout, "% of data to explain ..........10", pct);
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("EXIT ..........................99");
     menutail();
 

@@ -2,6 +2,7 @@
 //   FArray1<T, N, Lo>  elements Lo .. Lo+N-1, a(i)
 //   FArray2<T, R, C>   a(i, j), i = 1..R, j = 1..C, stored column by column;
 //                      column(j) is a contiguous span of R elements.
+//   Vec1<T>, Table2    the same indexing over a caller's storage (a span).
 //   Bounds are checked when QOR_BOUNDS_CHECK is defined (debug and sanitizer
 //   builds); a bad index then aborts with a message naming it.
 #pragma once
@@ -146,5 +147,44 @@ std::span<const T, N> as_span(const FArray1<T, N, Lo>& a) {
 // A 3x3 matrix stored column by column, the program's frame type.
 using Mat3 = FArray2<float, 3, 3>;
 using Vec3 = FArray1<float, 3>;
+
+// Vec1 -- v(i), i = 1..size, a 1-based view of a caller's span (the routines
+// that take caller arrays: the tabular reader, primitives, histograms, maps).
+template <class T>
+class Vec1 {
+ public:
+  explicit Vec1(std::span<T> s) : s_(s) {}
+  T& operator()(int i) const {
+#ifdef QOR_BOUNDS_CHECK
+    if (i < 1 || static_cast<std::size_t>(i) > s_.size()) farray_bounds_failure(i, 1, static_cast<long>(s_.size()));
+#endif
+    return s_[static_cast<std::size_t>(i - 1)];
+  }
+
+ private:
+  std::span<T> s_;
+};
+
+// Table2 -- a(i, j), i = 1..rows, j = 1..cols, a view of a caller's span
+// stored column by column (the layout of FArray2).
+class Table2 {
+ public:
+  Table2(std::span<float> s, int rows, int cols) : s_(s), rows_(rows), cols_(cols) {}
+  float& operator()(int i, int j) const {
+#ifdef QOR_BOUNDS_CHECK
+    if (i < 1 || i > rows_) farray_bounds_failure(i, 1, rows_);
+    if (j < 1 || j > cols_) farray_bounds_failure(j, 1, cols_);
+    const std::size_t k = static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(rows_) +
+                          static_cast<std::size_t>(i - 1);
+    if (k >= s_.size()) farray_bounds_failure(static_cast<long>(k), 0, static_cast<long>(s_.size()) - 1);
+#endif
+    return s_[static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(rows_) + static_cast<std::size_t>(i - 1)];
+  }
+
+ private:
+  std::span<float> s_;
+  int rows_;
+  int cols_;
+};
 
 }  // namespace qor

@@ -14,8 +14,7 @@ namespace qor {
 
 namespace {
 
-const std::string kAt50(50, '@');
-const std::string kRule = "@" + std::string(49, '-');
+const std::string kRule = "@" + rule(49);
 
 // The picture of the end box, by the last character of the time.
 void end_picture(char last_digit) {
@@ -39,7 +38,7 @@ void progheadbc2() {
   Runinfo2com& r = runinfo2com;
   c10date(r.rundate);
   c8time(r.runtime);
-  out1x(kAt50);
+  out1x(rule(50, '@'));
   out1x("@");
   out1x("@          MAIN PROGRAM: " + trimmed(r.routname(1)));
   out1x("@               Version: " + trimmed(r.routvers(1)));
@@ -57,7 +56,7 @@ void progheadbc2() {
   out1x("@      Report of any problem is appreciated");
   out1x(kRule);
   out1x("@             HIT RETURN TO CONTINUE");
-  out1x(kAt50);
+  out1x(rule(50, '@'));
   // Whatever the line holds, and also when none can be read: the run goes on.
   std::string line;
   (void)read_input_line(iocom.iunin, line);
@@ -66,13 +65,13 @@ void progheadbc2() {
 void maintail(std::string_view routnam, std::string_view routvers, std::string_view) {
   std::string t;
   c8time(t);
-  out1x(kAt50);
+  out1x(rule(50, '@'));
   out1x("@ PROGRAM " + trimmed(routnam));
   out1x("@ Version: " + padded(routvers, 4));
   out1x("@ EXECUTION TERMINATED AT: " + fmt_a(t, 8));
   out1x(kRule);
   end_picture(t.size() >= 8 ? t[7] : ' ');
-  out1x(kAt50);
+  out1x(rule(50, '@'));
 }
 
 }  // namespace qor

@@ -33,9 +33,6 @@ namespace qor {
 
 namespace {
 
-const std::string kDash43(43, '-');
-const std::string kDash29(29, '-');
-
 // What main keeps for the whole run.
 struct MainState {
   std::string plot_prefix = "qor ";     // 4 characters, shown in the menu
@@ -132,14 +129,14 @@ void plot_names_from(std::string_view finam, std::string& prefix, std::string& f
 void main_menu_body(std::string_view plot_prefix, std::string_view plot_file) {
   const int fault_id = fsblk1.idtypfs(fsblk1.itypfs);
   const int tensor_id = tensor_type_id();
-  out1x(kDash43);
+  out1x(rule(43));
   out1x("GENERAL PARAMETERS");
-  out1x(kDash43);
+  out1x(rule(43));
   out1x("input/output status ....... 1");
   out1x("Run info set up ............2");
-  out1x(kDash43);
+  out1x(rule(43));
   out1x("PLOT PARAMETERS");
-  out1x(kDash43);
+  out1x(rule(43));
   out1x("Plot file prefix : " + std::string(plot_prefix));
   out1x("plot file name : " + trimmed(plot_file));
   out1x("Modify scale and layout ...10");
@@ -152,7 +149,7 @@ void main_menu_body(std::string_view plot_prefix, std::string_view plot_file) {
   out1x("Open  plot file ...........30");
   int level = 0;
   fault_data_status(level, iocom.iunout, 1);
-  out1x(kDash29);
+  out1x(rule(29));
   out1x("Read data from file.......100");
   if (fault_id != 0) out1x("Write data to file........101");
   out1x("Full data status..........110");
@@ -163,7 +160,7 @@ void main_menu_body(std::string_view plot_prefix, std::string_view plot_file) {
   out1x("Set plot symbols..........190");
   level = 0;
   tensor_data_status(level, iocom.iunout, 1);
-  out1x(kDash29);
+  out1x(rule(29));
   out1x("Read data from file.......200");
   if (tensor_id != 0) out1x("Write data to file........201");
   out1x("Full data status..........210");
@@ -177,7 +174,7 @@ void main_menu_body(std::string_view plot_prefix, std::string_view plot_file) {
     if (sttblk1.lr0stt == 1) out1x("Optimize tensors..........260");
   }
   out1x("Set plot symbols..........290");
-  out1x(kDash43);
+  out1x(rule(43));
   if (tensor_id != 0 && fsblk1.islipfs == 1) out1x("ANALYSE TENSOR + FAULTS...300");
   if (fsblk1.nccfs >= 2 || sttblk1.nccstt >= 2) out1x("MAP TENSOR OR FAULTS......310");
   out1x("Use command file.........5000");
@@ -191,11 +188,8 @@ namespace {
 // Command 130: back-tilting about the bedding.
 void rotate_faults() {
   if (!fault_type_is(150)) {
-    warninghead(kProgName, kProgVers, kProgDate);
-    out1x("DATA TYPE = " + padded(fsblk2.typfsnam(fsblk1.itypfs), 25));
-    out1x("CANNOT ROTATE THIS DATA TYPE");
-    out1x("===> NO ACTION");
-    warningtail00();
+    no_action_warning(Ident{kProgName, kProgVers, kProgDate},
+                      {"DATA TYPE = " + padded(fsblk2.typfsnam(fsblk1.itypfs), 25), "CANNOT ROTATE THIS DATA TYPE"});
     return;
   }
   backtilt_faults();

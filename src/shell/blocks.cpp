@@ -10,83 +10,65 @@
 #include "shell/face.hpp"
 #include "shell/iocom.hpp"
 #include "shell/prompts.hpp"
+#include "shell/text.hpp"
 
 namespace qor {
 
-std::string ident_name11(std::string_view routnam) {
-  std::string s(routnam.substr(0, 11));
-  s.resize(11, ' ');
-  return s;
-}
-
-namespace {
-
-std::string fixed_text(std::string_view s, std::size_t w) {
-  std::string t(s.substr(0, w));
-  t.resize(w, ' ');
-  return t;
-}
-
-const std::string kAt50(50, '@');
-const std::string kSlash50(50, '/');
-const std::string kStar50(50, '*');
-const std::string kStar43(43, '*');
-
-}  // namespace
+std::string ident_name11(std::string_view routnam) { return padded(routnam, 11); }
 
 // ---------------------------------------------------------------- frames
 
 void mainmenuhead(std::string_view routnam, std::string_view, std::string_view) {
-  out1x(kAt50);
+  out1x(rule(50, '@'));
   out1x("@ main program " + ident_name11(routnam));
-  out1x("@" + std::string(49, '='));
+  out1x("@" + rule(49, '='));
 }
 
 void submenuhead(std::string_view routnam, std::string_view, std::string_view) {
-  out1x(kAt50);
+  out1x(rule(50, '@'));
   out1x("@ subroutine " + ident_name11(routnam));
-  out1x("@" + std::string(49, '='));
+  out1x("@" + rule(49, '='));
 }
 
-void menutail() { out1x(kAt50); }
+void menutail() { out1x(rule(50, '@')); }
 
 void subhead(std::string_view routnam, std::string_view routvers, std::string_view routdate) {
   if (iocom.lwito(3) != 1) return;
-  out1x(kAt50);
+  out1x(rule(50, '@'));
   out1x("@ subroutine  " + ident_name11(routnam));
-  out1x("@ version " + fixed_text(routvers, 4) + " on " + fixed_text(routdate, 10));
-  out1x(kAt50);
+  out1x("@ version " + padded(routvers, 4) + " on " + padded(routdate, 10));
+  out1x(rule(50, '@'));
 }
 
 void subtail(std::string_view routnam, std::string_view, std::string_view) {
   if (iocom.lwito(3) != 1) return;
-  out1x(kAt50);
+  out1x(rule(50, '@'));
   out1x("@ exiting " + ident_name11(routnam));
-  out1x(kAt50);
+  out1x(rule(50, '@'));
 }
 
 // ---------------------------------------------------------------- blocks
 
 void warninghead(std::string_view routnam, std::string_view, std::string_view) {
-  err1x(kSlash50);
+  err1x(rule(50, '/'));
   err1x("///" + std::string(10, ' ') + "subroutine " + "  " + ident_name11(routnam) +
         std::string(10, ' ') + "///");
   err1x("///" + std::string(18, ' ') + "WARNING " + std::string(18, ' ') + "///");
-  err1x(kSlash50);
+  err1x(rule(50, '/'));
 }
 
 void errorhead(std::string_view routnam, std::string_view, std::string_view) {
   const std::string empty = "***" + std::string(44, ' ') + "***";
-  err1x(kStar50);
-  err1x(kStar50);
+  err1x(rule(50, '*'));
+  err1x(rule(50, '*'));
   err1x(empty);
   err1x("***" + std::string(10, ' ') + "subroutine " + "  " + ident_name11(routnam) +
         std::string(10, ' ') + "***");
   err1x(empty);
   err1x("***" + std::string(19, ' ') + "ERROR " + std::string(19, ' ') + "***");
   err1x(empty);
-  err1x(kStar50);
-  err1x(kStar50);
+  err1x(rule(50, '*'));
+  err1x(rule(50, '*'));
 }
 
 void pause_for_return() {
@@ -114,12 +96,12 @@ ReadResult read_input_line(int unit, std::string& line) {
 
 void warningtail00() {
   if (iocom.ipause == 1) pause_for_return();
-  err1x(kSlash50);
+  err1x(rule(50, '/'));
 }
 
 void errortail00() {
   if (iocom.ipause == 1) pause_for_return();
-  err1x(kStar50);
+  err1x(rule(50, '*'));
 }
 
 namespace {
@@ -134,7 +116,7 @@ void outdated_figure(std::string_view caption) {
   err1x(full);
   for (int ats : {20, 16, 12, 8, 4}) err1x(row(ats));
   err1x(full);
-  err1x(fixed_text(caption, 24));
+  err1x(padded(caption, 24));
   err1x(full);
   for (int ats : {4, 8, 12, 16, 20}) err1x(row(ats));
   err1x(full);
@@ -168,7 +150,7 @@ void errortail01(int igrav) {
   inlogicdef2(stop, "STOP", stop, iocom.iunerrin, iocom.iunerrout, ierr);
   if (stop) {
     err1x("EXECUTION STOPPED AFTER ERROR");
-    err1x(kStar43);
+    err1x(rule(43, '*'));
     stop_after_error();
   }
   if (igrav == 0) {
@@ -178,7 +160,7 @@ void errortail01(int igrav) {
     err1x("THE VALIDITY OF WHAT FOLLOWS IS QUESTIONABLE");
   }
   pause_for_return();
-  err1x(kStar43);
+  err1x(rule(43, '*'));
 }
 
 void errorstop(int igrav) {
@@ -194,7 +176,7 @@ void errorstop(int igrav) {
       }
       err1x("EXECUTION STOPPED BY USER");
       err1x("AFTER RECOVERABLE ERROR");
-      err1x(kStar50);
+      err1x(rule(50, '*'));
       stop_after_error();
     }
     case 1: {
@@ -208,7 +190,7 @@ void errorstop(int igrav) {
         err1x("Copying the above information");
         err1x("and sending it to the program author");
         err1x("might be helpful");
-        err1x(kStar50);
+        err1x(rule(50, '*'));
         stop_after_error();
       }
       err1x("ENTERING THE TWILIGHT ZONE OF COMPUTING !");
@@ -223,7 +205,7 @@ void errorstop(int igrav) {
       err1x("Copying the above information");
       err1x("and sending it to the program author");
       err1x("might be helpful");
-      err1x(kStar50);
+      err1x(rule(50, '*'));
       stop_after_error();
     default:
       return;
@@ -236,10 +218,7 @@ void standin_init(const Ident& id, std::string_view line) {
 }
 
 void standin_warning(const Ident& id) {
-  warninghead(id);
-  out1x("COMMAND NOT AVAILABLE YET");
-  out1x("==> NO ACTION");
-  warningtail00();
+  no_action_warning(id, {"COMMAND NOT AVAILABLE YET"}, 2);
 }
 
 void standin_command(const Ident& id, std::string_view line, int mode) {

@@ -21,24 +21,14 @@ struct ActiveCommandFile {
 };
 ActiveCommandFile g_active;
 
-const std::string kDash43(43, '-');
-
-// The warning of a request that changes nothing.
-void no_action_warning(std::string_view routine, std::string_view why) {
-  warninghead(own_ident(routine));
-  out1x(why);
-  out1x("==> NO ACTION");
-  warningtail00();
-}
-
 }  // namespace
 
 void altsio(int iunit, std::string& fname, int& irep, int mode) {
   for (;;) {
     submenuhead(own_ident("altsio"));
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("ALTERNATE STANDARD INPUT");
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("START COMMAND FILE ..............5001");
     out1x("EXIT COMMAND FILE AND CONTINUE...5002");
     out1x("EXIT COMMAND FILE AND QUIT ......5003");
@@ -68,7 +58,7 @@ void altsio(int iunit, std::string& fname, int& irep, int mode) {
 
 void beginaltsi(int iunit, std::string& fname, int mode) {
   if (iocom.icmdopen != 0) {
-    no_action_warning("beginaltsi", "COMMAND FILE ALREADY OPEN");
+    no_action_warning(own_ident("beginaltsi"), {"COMMAND FILE ALREADY OPEN"}, 2);
     return;
   }
   if (level_on(1)) submenuhead(own_ident("beginaltsi"));
@@ -90,7 +80,7 @@ void beginaltsi(int iunit, std::string& fname, int mode) {
 
 void endaltsi(int iunit, const std::string& fname, int) {
   if (iocom.icmdopen != 1) {
-    no_action_warning("endaltsi", "NO OPEN COMMAND FILE");
+    no_action_warning(own_ident("endaltsi"), {"NO OPEN COMMAND FILE"}, 2);
     return;
   }
   if (level_on(1)) submenuhead(own_ident("endaltsi"));

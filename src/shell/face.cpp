@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "shell/iocom.hpp"
+#include "shell/text.hpp"
 
 namespace qor {
 
@@ -45,7 +46,7 @@ void print_face(std::initializer_list<FaceMark> mouth) {
     if (m.line < 1 || m.line > 18 || m.col < 1) continue;
     std::string& l = face[static_cast<std::size_t>(m.line - 1)];
     l.replace(static_cast<std::size_t>(m.col - 1), m.run.size(), m.run);
-    l.resize(36, ' ');
+    l = padded(l, 36);
   }
   std::array<std::string_view, 18> lines;
   for (std::size_t i = 0; i < face.size(); ++i) lines[i] = face[i];

@@ -15,9 +15,6 @@ namespace qor {
 
 namespace {
 
-const std::string kDashes43(43, '-');
-
-
 // Closes the unit; true when every write and the close went well.
 bool close_output(const OutputFile& f) {
   f.isopen = 0;
@@ -60,7 +57,7 @@ bool output_written(const OutputFile& f, const std::string& name, std::string_vi
   out1x("OUTPUT FILE NAME = " + std::string(shown));
   out1x("WRITING COMPLETED");
   out1x("NUMBER OF SAVED DATA = " + fmt_i(nsaved, 6));
-  out1x(kDashes43);
+  out1x(rule(43));
   bool close = true;
   int ierr = 0;
   inlogicdef(close, "close output file", close, ierr);

@@ -5,27 +5,27 @@
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
 #include "shell/prompts.hpp"
+#include "shell/text.hpp"
 
 namespace qor {
 
 namespace {
-const std::string kDash43(43, '-');
 }  // namespace
 
 void moutputn(int) {
   for (;;) {
     submenuhead(own_ident("moutputn"));
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("STANDARD OUTPUT CONTROLS");
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("|" + fmt_a("level", 5) + "|" + fmt_a("enabled", 7) + "|" + std::string(11, '.') + fmt_a("command", 7));
     for (int n = 1; n <= 3; ++n) {
       out1x("|  " + fmt_i(n, 1) + "  |   " + fmt_l(iocom.lwito(n) == 1, 1) + "   |" + std::string(16, '.') +
             fmt_i(n, 2));
     }
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("EXIT THIS SUBROUTINE ..........99");
-    out1x(kDash43);
+    out1x(rule(43));
     int choice = 99;
     int ierr = 0;
     inintegdef(choice, "your choice", choice, ierr);
@@ -54,12 +54,12 @@ void moutput1(int& lflag, int level, int mode) {
   if (mode == 2 || mode == 3) lflag = iocom.lwito(level);
   while (mode % 2 == 0) {
     submenuhead(id);
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("STANDARD OUTPUT CONTROLS");
-    out1x(std::string(30, '-'));
+    out1x(rule(30));
     out1x("Output level = " + fmt_i(level, 4));
     out1x("Enabled      = " + fmt_l(lflag == 1, 1));
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("Modify set up .............10");
     out1x("SET & EXIT ................99");
     int choice = 99;

@@ -1,4 +1,6 @@
 // prompts_number -- integer and real prompts of every generation.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <type_traits>
 
@@ -27,13 +29,7 @@ constexpr Ident kInrealdef{"inrealdef", "1.2", "08-03-2000"};
 constexpr Ident kInrealvindef{"inrealvinde", "1.5", "15-11-2005"};
 
 // Numbers are judged on the first 20 characters of the answer.
-constexpr std::size_t kAnswerWidth = 20;
-
-std::string answer_text(const std::string& line, std::size_t width) {
-  std::string s = line.substr(0, width);
-  s.resize(width, ' ');
-  return s;
-}
+constexpr int kAnswerWidth = 20;
 
 // The default rule: an answer whose first character is a blank, a line feed
 // or a carriage return (an empty line included) takes the default.
@@ -70,9 +66,6 @@ Bounds<int> int_bounds(int lo, int hi) {
   return Bounds<int>{lo, hi, fmt_i(lo, nlo), fmt_i(hi, nhi)};
 }
 
-float fabs_f(float x) { return x < 0.0f ? -x : x; }
-float max_f(float a, float b) { return a > b ? a : b; }
-
 std::string real_bound_text(float x, float m) {
   if (m < 10.0f) return fmt_f(x, 6, 3);
   if (m < 100.0f) return fmt_f(x, 7, 3);
@@ -83,7 +76,7 @@ std::string real_bound_text(float x, float m) {
 }
 
 Bounds<float> real_bounds(float lo, float hi) {
-  const float m = max_f(fabs_f(lo), fabs_f(hi));
+  const float m = std::max(std::fabs(lo), std::fabs(hi));
   return Bounds<float>{lo, hi, real_bound_text(lo, m), real_bound_text(hi, m)};
 }
 
@@ -154,7 +147,7 @@ void ask_current(T& v, std::string_view prompt, std::type_identity_t<const T*> v
     }
     std::string line;
     if (!(vdef != nullptr ? read_answer_line(line) : read_item_line(iocom.iunin, line))) continue;
-    if (vdef != nullptr) line = answer_text(line, kAnswerWidth);
+    if (vdef != nullptr) line = padded(line, kAnswerWidth);
     if (vdef != nullptr && takes_default(line)) {
       v = *vdef;
     } else {
@@ -250,7 +243,7 @@ void inrealvindef(float& rv, std::string_view prompt, const float& rvdef, float 
   ierr = 0;
   const Bounds<float> b = real_bounds(rvmin, rvmax);
   // The default's layout is chosen once, from the values at entry.
-  const float d = max_f(max_f(fabs_f(rvmin), fabs_f(rvmax)), max_f(fabs_f(rv), fabs_f(rvdef)));
+  const float d = std::max({std::fabs(rvmin), std::fabs(rvmax), std::fabs(rv), std::fabs(rvdef)});
   auto default_text = [d](float x) {
     if (d < 10.0f) return fmt_f(x, 6, 3);
     if (d < 100.0f) return fmt_f(x, 7, 3);
@@ -270,7 +263,7 @@ void inintegdefnp(int& iv, std::string_view prompt, const int& ivdef, int& ierr)
     out1x("Default = " + g12(ivdef));
     std::string line;
     if (!read_answer_line(line)) continue;
-    const std::string text = answer_text(line, kAnswerWidth);
+    const std::string text = padded(line, kAnswerWidth);
     if (takes_default(text)) {
       iv = ivdef;
     } else {

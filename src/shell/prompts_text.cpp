@@ -47,7 +47,7 @@ struct YesNoOutput {
 void help_table(const Ident& id, int unit) {
   submenuhead(id);
   write_1x(unit, "   To         type           ");
-  write_1x(unit, "-----------------------------");
+  write_1x(unit, rule(29));
   write_1x(unit, "get help      h or H         ");
   write_1x(unit, "answer Yes    y or Y or 1    ");
   write_1x(unit, "answer No     n or N or 0    ");

@@ -23,16 +23,14 @@ constexpr int kMaxCode = 3;
 // A run-information line is built in a text of this many characters.
 constexpr std::size_t kInfoLineLen = 60;
 
-const std::string kDash43(43, '-');
-
 // 1X, A, 1X, I4 -- the lines of the routine-stack blocks.
 std::string label_i4(std::string_view label, int v) { return std::string(label) + " " + fmt_i(v, 4); }
 
 void swpinfo_menu(int icode) {
   submenuhead(kSwpinfo);
-  out1x(kDash43);
+  out1x(rule(43));
   out1x("   RUN INFORMATION TO WRITE AND PLOT");
-  out1x(kDash43);
+  out1x(rule(43));
   out1x("run info code current value = " + fmt_i(icode, 5));
   out1x("date+user+host+os+hardw+main+subr+cmnd...0");
   out1x("date+user+host+os+hardw+main+subr     ...1");
@@ -113,10 +111,7 @@ void swpinfo(int& icode, int inter) {
       out1x("INITIALISING RUN INFO");
       break;
     default:
-      warninghead(kSwpinfo);
-      out1x("inter = " + fmt_i(inter, 5));
-      out1x("===> NO ACTION");
-      warningtail00();
+      no_action_warning(kSwpinfo, {"inter = " + fmt_i(inter, 5)});
       return;
   }
   runinfo2com.infocode = icode;

@@ -97,6 +97,15 @@ std::string base_name(std::string_view path) {
   return std::string(path.substr(slash + 1));
 }
 
+std::string rule(int n, char ch) { return std::string(static_cast<std::size_t>(n > 0 ? n : 0), ch); }
+
+void no_action_warning(const Ident& who, std::initializer_list<std::string_view> lines, int arrow) {
+  warninghead(who);
+  for (std::string_view l : lines) out1x(l);
+  out1x(rule(arrow, '=') + "> NO ACTION");
+  warningtail00();
+}
+
 std::string padded(std::string_view text, int w) {
   std::string s(text.substr(0, static_cast<std::size_t>(w > 0 ? w : 0)));
   s.resize(static_cast<std::size_t>(w > 0 ? w : 0), ' ');

@@ -1,13 +1,26 @@
-// text -- measuring texts and writing numbers into texts.
+// text -- the console vocabulary: rule lines, fixed-width texts, the "NO
+// ACTION" warning; measuring texts and writing numbers into texts.
 //   Results are left-aligned in the caller's text: the number fills the first
 //   nchar (or m) characters and the rest of the text (its length at entry, at
 //   least that many characters) is blanks.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "shell/blocks.hpp"
+
 namespace qor {
+
+// A rule line of n characters ch: the dashes of menus and listings, the
+// '@', '/' and '*' of the banner and of the warning and error blocks.
+std::string rule(int n, char ch = '-');
+
+// no_action_warning -- a warning block headed by who: the lines as given,
+//   then the arrow of `arrow` '=' (2 or 3; the routines differ) and
+//   "> NO ACTION".
+void no_action_warning(const Ident& who, std::initializer_list<std::string_view> lines, int arrow = 3);
 
 // textlen -- first and last non-blank positions (1-based); an all-blank text
 // gives i1 = i2 = its length, an empty text i1 = 1, i2 = 0.

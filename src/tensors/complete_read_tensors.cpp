@@ -19,6 +19,7 @@
 #include "math/math.hpp"
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
+#include "shell/text.hpp"
 #include "tensors/tensors.hpp"
 
 namespace qor {
@@ -92,9 +93,9 @@ void complete_read_tensors() {
     int nbad = 0;
     m33corth2(b.sgstt.data(), 1, n, sttreadsave.tol1, sttreadsave.tol2, nbad);
     if (nbad == 1) {
-      out1x(std::string(33, '-'));
+      out1x(rule(33));
       explain_non_orthogonal();
-      out1x(std::string(33, '-'));
+      out1x(rule(33));
     } else if (nbad == 2) {
       warninghead(kSttread);
       explain_non_orthogonal();

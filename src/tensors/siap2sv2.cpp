@@ -10,6 +10,7 @@
 #include "platform/numtext.hpp"
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
+#include "shell/text.hpp"
 #include "tensors/tensors.hpp"
 
 namespace qor {
@@ -91,11 +92,11 @@ void writepbsv2(const float* azsh, const int* isv, const int* ivq, const float* 
                 const float* az2, const float* pl2, const float* az3, const float* pl3, int n, int iunit) {
   const bool console = iunit == kConsoleUnit;
   const std::string c = console ? "|" : "\t";
-  const std::string rule = " " + std::string(72, '-');
-  if (console) write_line(iunit, rule);
+  const std::string ruler = " " + rule(72);
+  if (console) write_line(iunit, ruler);
   write_line(iunit, " " + c + "Data nb" + c + "isv" + c + "AzShmax" + c + "S1_azim" + c + "S1_plg" + c + "S2_azim" +
                         c + "S2_plg" + c + "S3_azim" + c + "S3_plg" + c + "vqual" + c);
-  if (console) write_line(iunit, rule);
+  if (console) write_line(iunit, ruler);
   for (int i = 1; i <= n; ++i) {
     const auto r = static_cast<std::size_t>(i - 1);
     if (ivq[r] >= 1) continue;

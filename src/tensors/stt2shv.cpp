@@ -26,7 +26,6 @@ namespace qor {
 namespace {
 
 constexpr Ident kStt2shv{"stt2shv", " 1.4", "23-01-2008"};
-const std::string kDashes43(43, '-');
 
 // The settings of the command, for the whole run.
 struct Shvsettings {
@@ -47,17 +46,17 @@ int* icol(int var) { return &sttblk1.istt(1, sttblk1.jsttacol(var)); }
 void show_menu() {
   submenuhead(kStt2shv);
   if (level_on(2)) {
-    out1x(kDashes43);
+    out1x(rule(43));
     out1x("PARAMS");
     out1x("Minimum Sv plunge ..........50 " + fmt_f(shv.svplmin, 10, 3));
     out1x("List low plunge ............51 " + fmt_l(shv.llistsv, 1));
     int ilist = 0;
     tensor_data_status(ilist, iocom.iunout, 1);
-    out1x(kDashes43);
+    out1x(rule(43));
     out1x("COMPUTE Sv,Sh .............100");
     out1x("LIST LOW PLUNGE ...........110");
     out1x("EXIT .......................99");
-    out1x(kDashes43);
+    out1x(rule(43));
     menutail();
   }
 }
@@ -88,35 +87,27 @@ bool ready_to_compute() {
     }
     return true;
   }
-  warninghead(kStt2shv);
-  out1x("DATA TYPE = " + type_name());
-  out1x("NO Sh-Sv COMPUTATION FROM THIS DATA TYPE");
-  out1x("===> NO ACTION");
-  warningtail00();
+  no_action_warning(kStt2shv, {"DATA TYPE = " + type_name(), "NO Sh-Sv COMPUTATION FROM THIS DATA TYPE"});
   return false;
 }
 
 void compute() {
   const Sttblk1& b = sttblk1;
-  out1x(kDashes43);
+  out1x(rule(43));
   out1x("Projecting S1,S2,S3 -> Sh1,Sh2,Sv");
   siap2sv2(rcol(b.ivshstt(1)), icol(b.ivshstt(2)), icol(b.ivshstt(3)), rcol(b.ivazstt(1)), rcol(b.ivplstt(1)),
            rcol(b.ivazstt(2)), rcol(b.ivplstt(2)), rcol(b.ivazstt(3)), rcol(b.ivplstt(3)), shv.svplminr, b.nstt);
   out1x("nb of projected data = " + fmt_i(b.nstt, 6));
-  out1x(kDashes43);
+  out1x(rule(43));
 }
 
 void list_low_plunge(bool from_110) {
   const Sttblk1& b = sttblk1;
   if (b.lshsvstt != 1 || b.laxstt != 1) {
-    warninghead(kStt2shv);
-    out1x("DATA TYPE = " + type_name());
-    out1x("NO Sv PLUNGE LISTING FOR THIS DATA TYPE");
-    out1x("===> NO ACTION");
-    warningtail00();
+    no_action_warning(kStt2shv, {"DATA TYPE = " + type_name(), "NO Sv PLUNGE LISTING FOR THIS DATA TYPE"});
     return;
   }
-  if (from_110) out1x(kDashes43);
+  if (from_110) out1x(rule(43));
   out1x("minimum Sv plunge required = " + fmt_f(shv.svplmin, 10, 3));
   out1x("data with plunge lower than minimum:");
   writepbsv2(rcol(b.ivshstt(1)), icol(b.ivshstt(2)), icol(b.ivshstt(3)), rcol(b.ivazstt(1)), rcol(b.ivplstt(1)),

@@ -39,8 +39,6 @@ constexpr Ident kSttwrite{"sttwrite", " 5.6", "12-05-2010"};
 constexpr int kOutUnit = 56;    // the tensor output file
 constexpr int kFmtNamLen = 30;  // a format name in fmtsttnam
 constexpr int kOutNamLen = 50;  // display width of the output file name
-const std::string kDashes43(43, '-');
-const std::string kDashes29(29, '-');
 const std::string kTab = "\t";
 
 // The columns a layout is made of, before its closing label.
@@ -116,7 +114,6 @@ int current_type_id() { return sttblk1.idtypstt(sttblk1.itypstt); }
 std::string name_shown(const std::string& name) {
   return name.size() < static_cast<std::size_t>(kOutNamLen) ? padded(name, kOutNamLen) : name;
 }
-
 
 // Between quotes, trimmed; a blank (or empty) text is one blank.
 std::string quoted_text(std::string_view s) {
@@ -244,19 +241,19 @@ std::string proposed_name(std::string_view suffix) {
 void show_menu(const Visit& v) {
   const Sttblk1& b = sttblk1;
   submenuhead(kSttwrite);
-  out1x(kDashes43);
+  out1x(rule(43));
   out1x("STRESS TENSOR DATA OUTPUT");
-  out1x(kDashes43);
+  out1x(rule(43));
   out1x("Output file name    : " + name_shown(v.outnam));
   int ilist = 0;
   tensor_data_status(ilist, iocom.iunout, 1);
-  out1x(kDashes29);
+  out1x(rule(29));
   out1x("Current format name : " + padded(sttblk2.fmtsttnam(b.ifmtoutstt), kFmtNamLen));
   out1x("Current format index: " + fmt_i(b.ifmtoutstt, 4));
   out1x("modify data format:");
   out1x("Format......................Command");
   for (int k = 1; k <= b.nfmtstt; ++k) out1x(padded(sttblk2.fmtsttnam(k), kFmtNamLen) + "..." + fmt_i(k, 2));
-  out1x(kDashes43);
+  out1x(rule(43));
   out1x("EXIT.............................99");
   out1x("SET UP IS OK ==> WRITE TO FILE....0");
   menutail();
