@@ -10,6 +10,8 @@
 #include <map>
 #include <string>
 
+#include "platform/numtext.hpp"
+
 namespace qor {
 
 namespace {
@@ -141,7 +143,7 @@ ReadResult read_line(int unit, std::string& line) {
 
 ReadResult read_line_cut(int unit, std::string& line, std::size_t width) {
   const ReadResult r = read_line(unit, line);
-  if (line.size() > width) line.resize(width);
+  line.resize(text_cut(line, width));
   return r;
 }
 

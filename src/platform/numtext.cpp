@@ -413,10 +413,31 @@ std::string fmt_z(long long v, int w) {
   return out;
 }
 
+std::size_t text_cut(std::string_view s, std::size_t w) {
+  if (s.size() <= w) return s.size();
+  auto continuation = [](unsigned char c) { return (c & 0xC0U) == 0x80U; };
+  if (!continuation(static_cast<unsigned char>(s[w]))) return w;
+  // Back to the lead byte, at most 3 bytes before the cut (a sequence is at
+  // most 4 long); it goes when its sequence reaches past the cut.
+  for (std::size_t k = 1; k <= 3 && k <= w; ++k) {
+    const auto c = static_cast<unsigned char>(s[w - k]);
+    if (continuation(c)) continue;
+    const std::size_t len = c >= 0xF0U ? 4 : c >= 0xE0U ? 3 : c >= 0xC0U ? 2 : 1;
+    return len > k ? w - k : w;
+  }
+  return w;
+}
+
 std::string fmt_a(std::string_view s, int w) {
   if (w <= 0) return {};
   const auto uw = static_cast<std::size_t>(w);
-  if (s.size() >= uw) return std::string(s.substr(0, uw));
+  if (s.size() > uw) {
+    // the whole field, filled with blanks where a character did not fit
+    std::string out(s.substr(0, text_cut(s, uw)));
+    out.resize(uw, ' ');
+    return out;
+  }
+  if (s.size() == uw) return std::string(s);
   return right_aligned(s, w);
 }
 

@@ -40,7 +40,13 @@ std::string fmt_l(bool v, int w);               // Lw: T or F right-aligned
 // Zw: hexadecimal, upper case.  A negative value of the INTEGER*4 range is
 // written as its 32-bit two's complement (-1 is FFFFFFFF).
 std::string fmt_z(long long v, int w);
-std::string fmt_a(std::string_view s, int w);   // Aw: right-aligned when short, cut to the first w when long
+// Aw: right-aligned when short, cut to at most w bytes when long (text_cut).
+std::string fmt_a(std::string_view s, int w);
+// Where to cut a text to at most w bytes: w, or less when byte w+1 would
+// continue a UTF-8 sequence begun within the first w (the whole sequence
+// goes; a width stays counted in bytes).  Texts that are not UTF-8 are cut
+// at w.
+std::size_t text_cut(std::string_view s, std::size_t w);
 std::string fmt_x(int n);                       // nX: n blanks
 
 // A text between apostrophes, each apostrophe inside doubled, as the

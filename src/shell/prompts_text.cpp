@@ -127,7 +127,7 @@ void inchardef(std::string& cv, std::string_view prompt, std::string_view cvdef,
       cv = width > 0 ? padded(def, width) : def;
     } else {
       // Names are kept whole; stored texts keep what fits the answer width.
-      cv = width > 0 ? stored_text(std::string_view(line).substr(0, kTextAnswerWidth), width) : line;
+      cv = width > 0 ? stored_text(std::string_view(line).substr(0, text_cut(line, kTextAnswerWidth)), width) : line;
     }
     out1x("New value = " + cv);
     if (level2()) out1x(kDots);

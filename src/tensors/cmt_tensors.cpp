@@ -140,7 +140,7 @@ Event read_dek_event(EventLines& in, int q) {
 
 CmtRead read_cmt_tensors(int unit, CmtLayout layout) {
   Sttblk2& t = sttblk2;
-  t.titstt = t.finamstt.substr(0, kTitleLen);
+  t.titstt = t.finamstt.substr(0, text_cut(t.finamstt, kTitleLen));
   EventLines in(unit);
   CmtRead out;
   for (int q = 1; q <= kMaxStt; ++q) {

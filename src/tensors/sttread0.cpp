@@ -352,7 +352,7 @@ void read_file(const Selection& sel) {
   int id = sel.idtyp;
   stttype(id, 1);
   std::string desc = trimmed(t.typsttnam(b.itypstt)) + " data input";
-  if (desc.size() > static_cast<std::size_t>(kDescLen)) desc.resize(static_cast<std::size_t>(kDescLen));
+  desc.resize(text_cut(desc, static_cast<std::size_t>(kDescLen)));
 
   const bool ok = f->reader == Reader::tabular ? read_tabular(desc, f->nread) : read_fixed_layout(desc, *f);
   if (!ok) {
