@@ -49,6 +49,12 @@ void typestatus1(std::string_view title, std::string_view datkind, std::string_v
 void typeselect1(int& ityp, int& idtyp, std::string_view datkind, std::span<const std::string> nametype,
                  std::span<const int> idtype, int itypmax, int lnam, int iframe, int inter);
 
+// unknown_type_id -- the error block of an id not in a type table, headed
+//   by who, with the type the caller falls back on (index 0: id0, name0 as
+//   shown; lead stands before "index", "id" and "name").
+void unknown_type_id(const Ident& who, std::string_view datkind, int idtyp, int id0, std::string_view name0,
+                     std::string_view lead);
+
 // TypeTable -- the type table of a data set as the set's type routine
 //   (fstype, stttype) works on it; the helpers below print in that routine's
 //   name.

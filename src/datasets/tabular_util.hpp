@@ -1,5 +1,5 @@
 // tabular_util -- small helpers shared by the routines of the tabular reader:
-// the pieces of its message lines.
+// the pieces of its message lines, the header lines passed over.
 #pragma once
 
 #include <cstddef>
@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/console.hpp"
 #include "platform/farray.hpp"
 #include "platform/numtext.hpp"
 #include "shell/text.hpp"
@@ -21,6 +22,19 @@ inline std::string numbered(std::string_view prefix, int n, int width) {
   std::string s(prefix);
   s += fmt_i_fit(n, 1);
   return padded(s, width);
+}
+
+// Passes over lines 1 .. n - 1.  Returns the line that could not be read,
+// or 0.  The end of the file is no failure: the read that follows finds
+// nothing.
+inline int skip_lines_before(int iunit, int n) {
+  std::string line;
+  for (int k = 1; k <= n - 1; ++k) {
+    const ReadResult r = read_line(iunit, line);
+    if (r == ReadResult::error) return k;
+    if (r == ReadResult::end) return 0;
+  }
+  return 0;
 }
 
 // A file name or title as the messages show it: without its outer blanks.

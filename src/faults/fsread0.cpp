@@ -140,7 +140,7 @@ void initialise() {
   fsreadsave = Fsreadsave{2, 1, 2, 3};
 }
 
-// Step 3: until the chosen type can be read, say so and offer the type menu;
+// Until the chosen type can be read, say so and offer the type menu;
 // then its format table.
 void type_step(Selection& sel) {
   Fsblk1& b = fsblk1;
@@ -160,7 +160,7 @@ void type_step(Selection& sel) {
   if (b.ifmtinfs > b.nfmtfs) b.ifmtinfs = 1;
 }
 
-// Step 4: the menu; without output level 2 only its head.
+// The menu; without output level 2 only its head.
 void show_menu(const Selection& sel) {
   const Fsblk1& b = fsblk1;
   submenuhead(kId);
@@ -199,7 +199,7 @@ void number_labels() {
   }
 }
 
-// Step 7: a tabular file through readreal6.
+// A tabular file through readreal6.
 FsReadResult read_tabular(std::string& desc) {
   Fsblk1& b = fsblk1;
   FsReadResult r;
@@ -229,7 +229,7 @@ std::string context_of_datum(int i) {
   return padded("WHILE READING DATA NUMBER " + cnum.substr(0, static_cast<std::size_t>(nchar)), kFsDescLen);
 }
 
-// Step 8: the CMT, FPFIT and HASH catalogues.
+// The CMT, FPFIT and HASH catalogues.
 FsReadResult read_catalogue(Path path, std::string& desc) {
   Fsblk1& b = fsblk1;
   Fsblk2& t = fsblk2;
@@ -289,13 +289,13 @@ FsReadResult read_geoframe(std::string& desc) {
   return r;
 }
 
-// Step 9: unit 12 closed and what was read.
+// Unit 12 closed and what was read.
 void closing_summary() {
   submenuhead(kId);
   input_summary(kFsUnit, fsblk2.finamfs, fsblk2.titlefs, kMaxFs, fsblk1.nfs);
 }
 
-// Step 6.6: a format that cannot be read, shown with the applied type.
+// A format that cannot be read, shown with the applied type.
 void refused_format_block() {
   const Fsblk1& b = fsblk1;
   warninghead(kId);
@@ -305,14 +305,14 @@ void refused_format_block() {
   warningtail00();
 }
 
-// Step 10: the failure path.
+// The failure path.
 void reset_to_none() {
   int id = 0;
   fstype(id, 1);
   input_reset_warning(kId);
 }
 
-// Step 6: the read of answer 1000.
+// The read of answer 1000.
 void read_file(const Selection& sel) {
   Fsblk1& b = fsblk1;
   int id = sel.idtyp;
@@ -357,7 +357,7 @@ void fsread0(int inter) {
   }
   Fsblk1& b = fsblk1;
 
-  // Step 2: the chosen type at entry.
+  // The chosen type at entry.
   Selection sel;
   if (b.idtypfs(b.itypfs) != 0) {
     sel.ityp = b.itypfs;

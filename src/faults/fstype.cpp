@@ -240,7 +240,7 @@ void fstype(int& idtyp, int inter) {
   Fsblk1& b = fsblk1;
   const bool extend = inter == 10 || inter == 11;
 
-  // Step 1: the type index.
+  // The type index.
   int index = 0;
   switch (inter) {
     case 0: case 1: case 10: case 11:
@@ -261,10 +261,10 @@ void fstype(int& idtyp, int inter) {
       return;
   }
 
-  // Step 2: the menu of the even modes, under the box of the type in force.
+  // The menu of the even modes, under the box of the type in force.
   if (inter % 2 == 0) index = type_menu(type_table(), index, b.itypfs);
 
-  // Step 3: set or extend.
+  // Set or extend.
   const int old = b.itypfs;
   b.itypfs = index;
   const int id_new = b.idtypfs(index);
@@ -300,7 +300,7 @@ void fstype(int& idtyp, int inter) {
     b.itypfs = old;
   }
 
-  // Step 4.
+  // The id of the index in force.
   idtyp = b.idtypfs(index);
 }
 

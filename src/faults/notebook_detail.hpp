@@ -17,6 +17,18 @@ bool is_quadrant(char c);    // N, E, S, W
 bool is_fault_type(char c);  // N, I, S, D
 // The cardinal letter of an azimuth in degrees (azd2cp0).
 char cardinal_of(float azimuth);
+// A letter as a one-character text.
+inline std::string one(char c) { return std::string(1, c); }
+
+// One row of the tables that compare a strike with a letter: the letters
+// kept (or negating the pitch) and turned (or keeping it positive); on the
+// cardinal strikes any other letter is an error and becomes `reset`.
+struct LetterRule {
+  const char* first;   // addh2ad: keep the strike;  arrhft2r: negate the pitch
+  const char* second;  // addh2ad: turn the strike;  arrhft2r: keep it positive
+  char reset;          // cardinal strikes only, else 0
+};
+inline bool holds(const char* set, char c) { return std::string_view(set).find(c) != std::string_view::npos; }
 
 // One row of a correction table: two reals or two texts.
 struct CorrectionRow {

@@ -26,6 +26,7 @@ namespace {
 
 using notebook::Field;
 using notebook::Kind;
+using notebook::one;
 
 constexpr Ident kRetfs2ak{"retfs2ak", " 8.4", "2012-05-04"};
 constexpr Ident kRetfp2ak{"retfp2ak", " 8.5", "2012-05-04"};
@@ -129,8 +130,6 @@ RecordRead read_tabulated(int unit, EtRecord& rec, bool with_slip, bool with_bed
   }
   return RecordRead::ok;
 }
-
-std::string one(char c) { return std::string(1, c); }
 
 // The rake of a record, from the strike and dip just converted; dip may be
 // rewritten by adaft2r.

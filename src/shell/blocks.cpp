@@ -1,13 +1,11 @@
-// blocks -- menu and trace frames, warning and error blocks, the pause and
-// the stop questions.
+// blocks -- menu and trace frames, warning and error blocks and the pause
+// (the stop questions: errorstop.cpp).
 #include "shell/blocks.hpp"
 
 #include <array>
 #include <string>
 
 #include "platform/console.hpp"
-#include "platform/stop.hpp"
-#include "shell/face.hpp"
 #include "shell/iocom.hpp"
 #include "shell/prompts.hpp"
 #include "shell/text.hpp"
@@ -122,8 +120,6 @@ void outdated_figure(std::string_view caption) {
   err1x(full);
 }
 
-[[noreturn]] void stop_after_error() { orderly_stop(kExitError); }
-
 }  // namespace
 
 void warningtail0(int) {
@@ -134,82 +130,6 @@ void warningtail0(int) {
 void errortail0(int) {
   outdated_figure("OUTDATED    errortail0");
   errortail00();
-}
-
-void errortail01(int igrav) {
-  bool stop;
-  if (igrav == 0) {
-    err1x("RECOVERABLE ERROR ====> CAN RESUME EXECUTION");
-    stop = false;
-  } else {
-    sorryface();
-    err1x("UNRECOVERABLE ERROR =====> QUITTING ADVISED");
-    stop = true;
-  }
-  int ierr = 0;
-  inlogicdef2(stop, "STOP", stop, iocom.iunerrin, iocom.iunerrout, ierr);
-  if (stop) {
-    err1x("EXECUTION STOPPED AFTER ERROR");
-    err1x(rule(43, '*'));
-    stop_after_error();
-  }
-  if (igrav == 0) {
-    err1x("RESUMING EXECUTION");
-  } else {
-    err1x("ENTERING THE TWILIGHT ZONE OF COMPUTING !");
-    err1x("THE VALIDITY OF WHAT FOLLOWS IS QUESTIONABLE");
-  }
-  pause_for_return();
-  err1x(rule(43, '*'));
-}
-
-void errorstop(int igrav) {
-  int ierr = 0;
-  switch (igrav) {
-    case 0: {
-      err1x("RECOVERABLE ERROR ==> RESUMING EXECUTION ADVISED");
-      bool resume = true;
-      inlogicdef2(resume, "RESUME", resume, iocom.iunerrin, iocom.iunerrout, ierr);
-      if (resume) {
-        err1x("RESUMING EXECUTION");
-        return;
-      }
-      err1x("EXECUTION STOPPED BY USER");
-      err1x("AFTER RECOVERABLE ERROR");
-      err1x(rule(50, '*'));
-      stop_after_error();
-    }
-    case 1: {
-      sorryface();
-      err1x("UNRECOVERABLE ERROR ==> QUITTING ADVISED");
-      bool stop = true;
-      inlogicdef2(stop, "STOP  ", stop, iocom.iunerrin, iocom.iunerrout, ierr);
-      if (stop) {
-        err1x("EXECUTION STOPPED BY USER");
-        err1x("AFTER UNRECOVERABLE ERROR");
-        err1x("Copying the above information");
-        err1x("and sending it to the program author");
-        err1x("might be helpful");
-        err1x(rule(50, '*'));
-        stop_after_error();
-      }
-      err1x("ENTERING THE TWILIGHT ZONE OF COMPUTING !");
-      err1x("THE VALIDITY OF WHAT FOLLOWS IS QUESTIONABLE");
-      err1x("RESUMING EXECUTION");
-      return;
-    }
-    case 2:
-      sorryface();
-      err1x("UNRECOVERABLE ERROR");
-      err1x("EXECUTION STOPPED BY PROGRAM");
-      err1x("Copying the above information");
-      err1x("and sending it to the program author");
-      err1x("might be helpful");
-      err1x(rule(50, '*'));
-      stop_after_error();
-    default:
-      return;
-  }
 }
 
 void standin_init(const Ident& id, std::string_view line) {

@@ -58,7 +58,7 @@ void complete_read_tensors() {
   const int id = b.idtypstt(b.itypstt);
   const bool two_axes = two_axes_format(id, b.ifmtinstt);
 
-  // Step 1: the columns of the loaded type.
+  // The columns of the loaded type.
   float* theta = column(b.jsttacol(b.iveustt(1)));
   float* phi = column(b.jsttacol(b.iveustt(2)));
   float* psi = column(b.jsttacol(b.iveustt(3)));
@@ -70,7 +70,7 @@ void complete_read_tensors() {
   }
 
   if (axes_family(id)) {
-    // Step 2: axes given.
+    // Axes given.
     out1x("Converting azimuth, plunge to radians");
     for (int k = 1; k <= 3; ++k) {
       if (two_axes && k == 2) continue;
@@ -104,14 +104,14 @@ void complete_read_tensors() {
     out1x("Computing: (azimuth,plunge) -> Euler");
     ap2eu231(theta, phi, psi, az[0], pl[0], az[1], pl[1], n, kMaxStt);
   } else {
-    // Step 3: Euler angles given.
+    // Euler angles given.
     out1x("Converting Euler angles to radians");
     deg2rad(theta, theta, n);
     deg2rad(phi, phi, n);
     deg2rad(psi, psi, n);
   }
 
-  // Step 4: one canonical triple per tensor, S1 and S3 pointing down.
+  // One canonical triple per tensor, S1 and S3 pointing down.
   out1x("Normalizing Euler's angles");
   out1x("S1 and S3 down");
   out1x("theta in [0,2pi[");
@@ -120,11 +120,11 @@ void complete_read_tensors() {
   eu2neu(theta, phi, psi, n);
   eu2s13upeu(theta, phi, psi, n);
 
-  // Step 5: the frames from the angles, orthonormal whatever was read.
+  // The frames from the angles, orthonormal whatever was read.
   out1x("Building SG: Euler -> SG");
   eu2se231(b.sgstt.data(), theta, phi, psi, n, kMaxStt);
 
-  // Step 6: the six angle columns from the frames.
+  // The six angle columns from the frames.
   out1x("Computing: SG -> (azimuth,plunge)");
   out1x("Normalizing in [0,360[, [-90,+90]");
   sg2ap2(1, n);

@@ -116,7 +116,7 @@ void initialise() {
   s.r0arb = 0.5f;
 }
 
-// Step 3: until the selected type can be read, say why not and ask again;
+// Until the selected type can be read, say why not and ask again;
 // then its formats.
 void type_step(Selection& sel) {
   Sttblk1& b = sttblk1;
@@ -142,7 +142,7 @@ void type_step(Selection& sel) {
   if (b.ifmtinstt > b.nfmtstt) b.ifmtinstt = 1;
 }
 
-// Step 4: the menu.
+// The menu.
 void show_menu(const Selection& sel) {
   const Sttblk1& b = sttblk1;
   const std::string dash35(35, '-');
@@ -188,7 +188,7 @@ void refuse_read(const Selection& sel) {
 // catalogue events (number 0: a header line of a "P,T only" file).
 using RecordsRead = CmtRead;
 
-// Step 6.3: a tabular file; on success the labels are generated.
+// A tabular file; on success the labels are generated.
 bool read_tabular(std::string_view desc, int nread) {
   Sttblk1& b = sttblk1;
   Sttblk2& t = sttblk2;
@@ -230,7 +230,7 @@ void name_fixed_layout_columns(int id) {
   t.csttcolnam(b.jsttacol(b.ivlabstt)) = padded(id == 253 ? "CMT_ID" : "label_generated", kSttVarNamLen);
 }
 
-// Step 6.5: the "P,T only" records, free format: the title, the column-name
+// The "P,T only" records, free format: the title, the column-name
 // value, then per tensor S1 azimuth, S1 plunge, S3 azimuth, S3 plunge
 // (degrees) and, with coordinates, x, y, z.
 RecordsRead read_pt_records() {
@@ -269,7 +269,7 @@ RecordsRead read_pt_records() {
   return out;
 }
 
-// Step 6.6: count, r0 and labels of the records read, and the summary.
+// Count, r0 and labels of the records read, and the summary.
 void finish_fixed_layout(const RecordsRead& rec, bool pt_only) {
   Sttblk1& b = sttblk1;
   Sttblk2& t = sttblk2;
@@ -287,7 +287,7 @@ void finish_fixed_layout(const RecordsRead& rec, bool pt_only) {
   input_summary(kUnit, t.finamstt, t.titstt, kMaxStt, b.nstt);
 }
 
-// Step 6.4: a fixed-layout file.
+// A fixed-layout file.
 bool read_fixed_layout(std::string_view desc, const SttFormat& f) {
   Sttblk2& t = sttblk2;
   opef2(t.finamstt, desc, kUnit, "old", 0);
@@ -313,7 +313,7 @@ bool read_fixed_layout(std::string_view desc, const SttFormat& f) {
   return true;
 }
 
-// Step 7: the set back to type 0, no tensors.
+// The set back to type 0, no tensors.
 void reset_after_failure() {
   int id = 0;
   stttype(id, 1);
@@ -343,7 +343,7 @@ void warn_r0_outside() {
   warningtail00();
 }
 
-// Step 6: the read of answer 1000.
+// The read of answer 1000.
 void read_file(const Selection& sel) {
   Sttblk1& b = sttblk1;
   Sttblk2& t = sttblk2;
@@ -360,13 +360,13 @@ void read_file(const Selection& sel) {
     return;
   }
 
-  // 6.7: ids, whatever the format.
+  // Ids, whatever the format.
   out1x("Generating ID#");
   const int jid = b.jsttacol(b.ividstt);
   t.isttcolnam(jid) = padded("ID_generated", kSttVarNamLen);
   for (int i = 1; i <= b.nstt; ++i) b.istt(i, jid) = i;
 
-  // 6.8: the tensors completed; this closes the frame opened above.
+  // The tensors completed; this closes the frame opened above.
   complete_read_tensors();
   warn_r0_outside();
 }
@@ -380,7 +380,7 @@ void sttread0(int mode) {
   }
   Sttblk1& b = sttblk1;
 
-  // 2. The selected type at entry.
+  // The selected type at entry.
   Selection sel;
   if (b.idtypstt(b.itypstt) != 0) {
     sel.ityp = b.itypstt;

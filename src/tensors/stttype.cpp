@@ -208,7 +208,7 @@ void stttype(int& idtyp, int inter) {
   Sttblk1& b = sttblk1;
   const bool extend = inter == 10 || inter == 11;
 
-  // 1. Starting index, by mode.
+  // Starting index, by mode.
   int index = 0;
   switch (inter) {
     case 0: case 1: case 10: case 11:
@@ -228,18 +228,18 @@ void stttype(int& idtyp, int inter) {
       return;
   }
 
-  // 2. The selection menu of the even modes, under the box of the index
+  // The selection menu of the even modes, under the box of the index
   // being selected.
   if (inter % 2 == 0) index = type_menu(type_table(), index, kTypeBeingSelected);
 
-  // 3. The selected index becomes current.
+  // The selected index becomes current.
   const int old = b.itypstt;
   b.itypstt = index;
   const int id_new = b.idtypstt(index);
   const int id_old = b.idtypstt(old);
 
   if (extend) {
-    // 5. Only a basic type to its own "+aSh,iv" type.
+    // Only a basic type to its own "+aSh,iv" type.
     const bool pair = id_new == id_old + 10 && (euler_basic(id_old) || axes_basic(id_old));
     if (pair) {
       extend_layout();
@@ -248,7 +248,7 @@ void stttype(int& idtyp, int inter) {
       b.itypstt = old;
     }
   } else if (index == old && inter <= 3 && id_new != 0) {
-    // 4. The type in force: tensors, title and file name stay.
+    // The type in force: tensors, title and file name stay.
   } else if (!settable(id_new)) {
     type_setting_refused(type_table(), old, index);
     b.itypstt = old;
@@ -267,7 +267,7 @@ void stttype(int& idtyp, int inter) {
     }
   }
 
-  // 6. The id of the selected index.
+  // The id of the selected index.
   idtyp = b.idtypstt(index);
 }
 

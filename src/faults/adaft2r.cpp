@@ -1,4 +1,4 @@
-// notebook_slip -- rakes of slips noted as a direction.
+// adaft2r -- rakes of slips noted as a direction.
 //   adaft2r  azimuth of the slip line's horizontal projection and fault type
 //            (degrees)
 //   dap2r    trend minus strike and plunge of the slip vector (radians)
@@ -24,6 +24,7 @@ namespace {
 using notebook::line_f;
 using notebook::line_i;
 using notebook::line_t;
+using notebook::one;
 
 constexpr Ident kAdaft2r{"adaft2r", " 1.2", "2012-05-04"};
 constexpr Ident kDap2r{"dap2r", " 1.0", "09-12-2008"};
@@ -33,8 +34,6 @@ constexpr Ident kDap2r{"dap2r", " 1.0", "09-12-2008"};
 // radians' own units.
 constexpr float kSineExcess = 5.0e-5f;
 constexpr float kDextralSlack = 5.0e-5f;
-
-std::string one(char c) { return std::string(1, c); }
 
 float clamped(float x) { return std::clamp(x, -1.0f, 1.0f); }
 

@@ -1,4 +1,4 @@
-// tabular_header -- the header-line set-up of a tabular file and its
+// sfheader1 -- the header-line set-up of a tabular file and its
 // preview: sfheader1, showfhead1.
 #include <string>
 

@@ -1,4 +1,4 @@
-// tabular_rows -- getfreal: the data rows of a tabular file into the
+// getfreal -- the data rows of a tabular file into the
 // caller's real array.
 #include <algorithm>
 #include <string>
@@ -58,7 +58,7 @@ void check_record_columns(int& ierr, int ncolmax) {
   rs.nfcol = std::clamp(rs.nfcol, nfcol, kTabMaxCol);
 }
 
-// Step 9: a header or data line could not be read; the file stays open,
+// A header or data line could not be read; the file stays open,
 // rewound, for the recovery menu of the caller.
 void read_failure(int& ierr, std::string_view fname, int iunit) {
   out1x("IN FILE: " + shown(fname));

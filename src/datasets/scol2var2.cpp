@@ -1,4 +1,4 @@
-// tabular_mapping -- scol2var2: which file column each variable is read
+// scol2var2 -- which file column each variable is read
 // from and which array column it is stored in.
 #include <algorithm>
 #include <string>
@@ -31,7 +31,7 @@ struct Mapping {
   Vec1<std::string> namrcol;
 };
 
-// Step 1 of a pass: file columns within 1..99, nfcol the largest.
+// A pass, first: file columns within 1..99, nfcol the largest.
 int check_file_columns(const Mapping& m, int nvar) {
   int nfcol = 0;
   for (int i = 1; i <= nvar; ++i) {
@@ -50,7 +50,7 @@ int check_file_columns(const Mapping& m, int nvar) {
   return nfcol;
 }
 
-// Step 2 of a pass: array columns within 1..ncolmax, ncol the largest.
+// A pass, then: array columns within 1..ncolmax, ncol the largest.
 int check_array_columns(const Mapping& m, int nvar, int ncolmax) {
   int ncol = 0;
   for (int i = 1; i <= nvar; ++i) {

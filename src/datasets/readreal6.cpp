@@ -1,4 +1,4 @@
-// tabular_read -- readreal6, the entry of the tabular reader, and its record
+// readreal6 -- the entry of the tabular reader, and its record
 // readrealsetup.
 #include <string>
 
