@@ -571,4 +571,29 @@ std::string fmt_f_fit(float x, int w, int d) {
   return s;
 }
 
+FieldEnd field_end(std::string_view line, int c1, int c2) {
+  if (c1 < 1) c1 = 1;
+  if (c2 < c1 || line.size() >= static_cast<std::size_t>(c2)) return FieldEnd::whole;
+  const auto first = static_cast<std::size_t>(c1 - 1);
+  if (first >= line.size()) return FieldEnd::missing;
+  return line.substr(first).find_first_not_of(' ') == std::string_view::npos ? FieldEnd::missing : FieldEnd::cut;
+}
+
+namespace {
+
+bool field_present(std::string_view line, int c1, int c2, bool needed) {
+  const FieldEnd e = field_end(line, c1, c2);
+  return e == FieldEnd::whole || (e == FieldEnd::missing && !needed);
+}
+
+}  // namespace
+
+bool fixed_field_real(std::string_view line, int c1, int c2, int d, bool needed, float& v) {
+  return field_present(line, c1, c2, needed) && fixed_read_real(field_of(line, c1, c2), d, v);
+}
+
+bool fixed_field_int(std::string_view line, int c1, int c2, bool needed, int& v) {
+  return field_present(line, c1, c2, needed) && fixed_read_int(field_of(line, c1, c2), v);
+}
+
 }  // namespace qor

@@ -116,4 +116,18 @@ bool fixed_read_int(std::string_view field, int& v);
 // inclusive) of the line, padded with blanks when the line is short.
 std::string field_of(std::string_view line, int c1, int c2);
 
+// How a line that may be short holds a numeric field c1..c2:
+//   whole    the line reaches column c2;
+//   missing  the line ends before c1, or inside the field after blanks only;
+//   cut      the line ends inside the field after a character that is not a
+//            blank: the number was cut part-way (right-aligned digits lost).
+enum class FieldEnd { whole, missing, cut };
+FieldEnd field_end(std::string_view line, int c1, int c2);
+// A numeric field of a datum, read through the rules above: a cut field is
+// always unreadable, a missing one when the datum needs it (an angle, an
+// axis, a coordinate its type holds); otherwise a missing field reads as
+// blank.  Returns false when unreadable (v kept).
+bool fixed_field_real(std::string_view line, int c1, int c2, int d, bool needed, float& v);
+bool fixed_field_int(std::string_view line, int c1, int c2, bool needed, int& v);
+
 }  // namespace qor

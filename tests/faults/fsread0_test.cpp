@@ -530,5 +530,38 @@ TEST_F(Fsread0, ColumnNamesAfterATypeChangeAreThoseOfAFreshRead) {
   EXPECT_EQ(names(), fresh);
 }
 
+// 2026-12-14: a Geoframe line cut inside its dip direction ("120" cut to
+// "12") read strike -78 instead of 30.  A number cut part-way, or a line
+// ending before the dip direction, makes the datum unreadable: the set is
+// reset, as for any unreadable datum.
+TEST_F(Fsread0, GeoframeLinesCutShort) {
+  struct Case {
+    std::string second;
+    bool read;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"   250.5045.0  120", true, "whole"},
+      {"   250.5045.0  12", false, "cut inside the dip direction"},
+      {"   250.5045.0", false, "ending before the dip direction"},
+      {"   250.5", false, "cut inside the depth"},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    const std::string path = dir.file("geo.txt", "   100.00  45  120\n" + c.second + "\n");
+    const std::string out = run({"100", "411", "99", "3", "1000", path, "99"});
+    if (c.read) {
+      ASSERT_EQ(fsblk1.nfs, 2) << out;
+      EXPECT_NEAR(r(2, 2), to_rad(30.0), kRadTol);
+    } else {
+      EXPECT_TRUE(has_lines(out, " WHILE READING DATA NUMBER 2")) << out;
+      EXPECT_TRUE(has_lines(out, kReset));
+      EXPECT_EQ(loaded_id(), 0);
+      EXPECT_EQ(fsblk1.nfs, 0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qor
