@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # run_case.sh QOR_FIXED CASE_DIR CASE [--bless]
-# Runs one whole-run case in a fresh temporary directory and compares.
+# Runs one whole-run case in a fresh temporary directory and compares.  With
+# --bless it rewrites the case's expected files from the run instead, and
+# prints every difference it accepts.
 set -u
 exe=$1 dir=$2 case=$3 bless=${4:-}
 # The run happens in another directory: make both names absolute first.
@@ -19,17 +21,33 @@ if [ "$status" = 124 ]; then echo "FAIL: $case did not end within 20 s"; exit 1;
 want_status=0
 [ -f "$dir/$case.status" ] && want_status=$(tr -d ' \n' < "$dir/$case.status")
 if [ "$bless" = --bless ]; then
+  # Say what is accepted: the difference of every file the bless rewrites.
+  accept() {  # accept OLD NEW
+    if [ ! -f "$1" ]; then
+      echo "new: $(basename "$1")"
+    elif ! cmp -s "$1" "$2"; then
+      echo "accepted in $(basename "$1"):"
+      diff "$1" "$2"
+    fi
+  }
+  accept "$dir/$case.out" "$work/.stdout"
   cp "$work/.stdout" "$dir/$case.out"
   # a case that checks its status or its standard error keeps checking it,
   # with this run's values; a new one is added only when it says something
   if [ "$status" != 0 ] || [ -f "$dir/$case.status" ]; then
-    printf '%s\n' "$status" > "$dir/$case.status"
+    printf '%s\n' "$status" > "$work/.status"
+    accept "$dir/$case.status" "$work/.status"
+    cp "$work/.status" "$dir/$case.status"
   fi
   if [ -s "$work/.stderr" ] || [ -f "$dir/$case.err" ]; then
+    accept "$dir/$case.err" "$work/.stderr"
     cp "$work/.stderr" "$dir/$case.err"
   fi
   if [ -d "$dir/$case.expect" ]; then
-    for f in "$dir/$case.expect"/*; do cp "$work/$(basename "$f")" "$f"; done
+    for f in "$dir/$case.expect"/*; do
+      accept "$f" "$work/$(basename "$f")"
+      cp "$work/$(basename "$f")" "$f"
+    done
   fi
   echo "blessed $case (status $status)"; exit 0
 fi

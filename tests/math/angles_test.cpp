@@ -10,6 +10,12 @@
 namespace qor::test {
 namespace {
 
+// pangledeg near +-180: an ulp of 180 in single precision is 1.5e-5.
+constexpr double kTolDegreesNear180 = 2e-5;
+// tpd2ang at least 0.05 from pi/2, where the arc sine is well conditioned
+// (near pi/2 it keeps half the digits: kTolHalfDigits).
+constexpr double kTolArcSineAwayFromOne = 2e-6;
+
 using AnglesTest = MathTest;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -55,10 +61,10 @@ TEST_F(AnglesTest, DegreesAndRadiansMultiplyByTheConstants) {
   EXPECT_EQ(deg(anglerad.pi), 3.14159274f * 57.2957764f);
   std::vector<float> v = {0.0f, 90.0f, -45.0f};
   deg2rad(v.data(), v.data(), 3);
-  EXPECT_NEAR(v[1], kPi / 2, 1e-7);
-  EXPECT_NEAR(v[2], -kPi / 4, 1e-7);
+  EXPECT_NEAR(v[1], kPi / 2, kTolBelowOne);
+  EXPECT_NEAR(v[2], -kPi / 4, kTolBelowOne);
   rad2deg(v.data(), v.data(), 3);
-  EXPECT_NEAR(v[1], 90.0f, 1e-5);
+  EXPECT_NEAR(v[1], 90.0f, kTolDegreesOrSqrt);
 }
 
 // Reductions: the intervals' closed forms (x - p floor(x/p) and its centred
@@ -80,9 +86,9 @@ TEST_F(AnglesTest, ModulrModuloAndModucrBoundaries) {
       {0, -1.0e-7f, twopi, twopi, 0.0f, "tiny negative rounds up to exactly 2pi"},
       {1, -pi, twopi, pi, 0.0f, "-pi gives +pi"},
       {1, pi, twopi, pi, 0.0f, "pi stays"},
-      {1, 3.0f * pi, twopi, pi, 4e-7f, "3pi"},
+      {1, 3.0f * pi, twopi, pi, static_cast<float>(kTolUpToTwoPi), "3pi"},
       {1, twopi, twopi, 0.0f, 0.0f, "2pi gives 0"},
-      {1, 0.75f * twopi, twopi, -0.25f * twopi, 4e-7f, "three quarters"},
+      {1, 0.75f * twopi, twopi, -0.25f * twopi, static_cast<float>(kTolUpToTwoPi), "three quarters"},
       {2, 190.0f, 360.0f, -170.0f, 0.0f, "origin -180"},
       {2, 180.0f, 360.0f, -180.0f, 0.0f, "end of the interval"},
       {2, -180.0f, 360.0f, -180.0f, 0.0f, "origin itself"},
@@ -128,7 +134,7 @@ TEST_F(AnglesTest, NamedReductionsAtTheirBoundaries) {
   EXPECT_EQ(a, 3.0f);
   a = 4.0f;
   napin(&a, &a, 1);
-  EXPECT_NEAR(a, 4.0 - 2.0 * kPi, 4e-7);
+  EXPECT_NEAR(a, 4.0 - 2.0 * kPi, kTolUpToTwoPi);
 
   struct Case {
     int routine;  // 0 na360, 1 na180, 2 na90
@@ -280,8 +286,8 @@ TEST_F(AnglesTest, PolarAngles) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
-    EXPECT_NEAR(panglerad(c.x, c.y), c.want, 4e-7);
-    EXPECT_NEAR(pangledeg(c.x, c.y), c.want * 180.0 / kPi, 2e-5);
+    EXPECT_NEAR(panglerad(c.x, c.y), c.want, kTolUpToTwoPi);
+    EXPECT_NEAR(pangledeg(c.x, c.y), c.want * 180.0 / kPi, kTolDegreesNear180);
   }
   EXPECT_EQ(pangledeg(0.0f, 0.0f), 90.0f);
   EXPECT_EQ(panglerad(-1.0f, 0.0f), anglerad.pi);
@@ -307,10 +313,10 @@ TEST_F(AnglesTest, Rt2xyInPlaceAlsoWithCrossedBuffers) {
   std::vector<float> t = {anglerad.pi / 6.0f, -anglerad.pi_2};
   std::vector<float> x(2), y(2);
   rt2xy(x.data(), y.data(), r.data(), t.data(), 2);
-  EXPECT_NEAR(x[0], std::sqrt(3.0), 4e-7);
-  EXPECT_NEAR(y[0], 1.0, 4e-7);
-  EXPECT_NEAR(x[1], 0.0, 1e-7);
-  EXPECT_NEAR(y[1], -1.0, 1e-7);
+  EXPECT_NEAR(x[0], std::sqrt(3.0), kTolUpToTwoPi);
+  EXPECT_NEAR(y[0], 1.0, kTolUpToTwoPi);
+  EXPECT_NEAR(x[1], 0.0, kTolBelowOne);
+  EXPECT_NEAR(y[1], -1.0, kTolBelowOne);
   // The histogram's use: one polar buffer pair converted where it stands.
   rt2xy(r.data(), t.data(), r.data(), t.data(), 2);
   EXPECT_EQ(r, x);
@@ -358,9 +364,9 @@ TEST_F(AnglesTest, LineToPlaneAngle) {
     SCOPED_TRACE(i);
     ASSERT_FALSE(std::isnan(ang[i]));
     // acos near +-1 loses half the digits: sqrt of a few eps.
-    EXPECT_NEAR(ang[i], want[i], 1e-3);
+    EXPECT_NEAR(ang[i], want[i], kTolHalfDigits);
     if (std::fabs(want[i] - kPi / 2) > 0.05) {
-      EXPECT_NEAR(ang[i], want[i], 2e-6);
+      EXPECT_NEAR(ang[i], want[i], kTolArcSineAwayFromOne);
     }
   }
   // A line along the strike lies in the plane; the pole is its normal.  At
@@ -375,7 +381,7 @@ TEST_F(AnglesTest, LineToPlaneAngle) {
     const float tn = -anglerad.pi_2;
     const float pn = anglerad.pi_2 - dip;
     tpd2ang(&a, &tn, &pn, &dip, 1);
-    EXPECT_NEAR(a, kPi / 2, 1e-3);
+    EXPECT_NEAR(a, kPi / 2, kTolHalfDigits);
   }
   // In place over t gives the same.
   std::vector<float> t2 = t;

@@ -60,10 +60,10 @@ TEST_F(AxesTest, FrameOfTheAnglesCarriesBothAxes) {
     // psi within [-pi, pi] where S2's plunge fixes the side; for a
     // horizontal S2 (here: S1 vertical) it is defined modulo 2pi only.
     if (std::fabs(pl2[i]) > 1e-6f) {
-      EXPECT_LE(std::fabs(p[i]), kPi + 1e-5);
+      EXPECT_LE(std::fabs(p[i]), kPi + kTolDegreesOrSqrt);
     }
-    EXPECT_NEAR(dot_col(se.data() + 9 * i, 1, l1[i]), 1.0, 1e-6);
-    EXPECT_NEAR(std::fabs(dot_col(se.data() + 9 * i, 2, l2[i])), 1.0, 1e-5);
+    EXPECT_NEAR(dot_col(se.data() + 9 * i, 1, l1[i]), 1.0, kTolAngleChain);
+    EXPECT_NEAR(std::fabs(dot_col(se.data() + 9 * i, 2, l2[i])), 1.0, kTolDegreesOrSqrt);
   }
   EXPECT_EQ(con.out(), "");
 }
@@ -93,25 +93,25 @@ TEST_F(AxesTest, EdgeCases) {
     float t, f, p, az2 = c.az2, pl2 = c.pl2;
     ap2eu231(&t, &f, &p, &c.az1, &c.pl1, &az2, &pl2, 1, 1);
     if (!std::isnan(c.t)) {
-      EXPECT_NEAR(t, c.t, 1e-6);
+      EXPECT_NEAR(t, c.t, kTolAngleChain);
     }
-    EXPECT_NEAR(f, c.f, 1e-6);
+    EXPECT_NEAR(f, c.f, kTolAngleChain);
     if (!std::isnan(c.p)) {
-      EXPECT_NEAR(std::fabs(angle_diff(p, c.p)), 0.0, 1e-6);
+      EXPECT_NEAR(std::fabs(angle_diff(p, c.p)), 0.0, kTolAngleChain);
     }
     float se[9];
     eu2se231(se, &t, &f, &p, 1, 1);
     for (int k = 0; k < 3; ++k) {
-      EXPECT_NEAR(se[k], c.s1[k], 1e-6) << "S1 " << k;
-      EXPECT_NEAR(se[3 + k], c.s2[k], 1e-6) << "S2 " << k;
+      EXPECT_NEAR(se[k], c.s1[k], kTolAngleChain) << "S1 " << k;
+      EXPECT_NEAR(se[3 + k], c.s2[k], kTolAngleChain) << "S2 " << k;
     }
   }
   // S2 given with plunge 3pi/4 comes back as plunge pi/4, azimuth + pi.
   const float a1 = 0.0f, p1 = 0.0f;
   float t, f, p, az2 = 0.5f, pl2 = 3 * pi / 4;
   ap2eu231(&t, &f, &p, &a1, &p1, &az2, &pl2, 1, 1);
-  EXPECT_NEAR(pl2, kPi / 4, 4e-7);
-  EXPECT_NEAR(az2, 0.5 + kPi, 4e-7);
+  EXPECT_NEAR(pl2, kPi / 4, kTolUpToTwoPi);
+  EXPECT_NEAR(az2, 0.5 + kPi, kTolUpToTwoPi);
 }
 
 // Axes far from perpendicular: the arc sine's argument is clamped; the

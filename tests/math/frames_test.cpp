@@ -9,6 +9,13 @@
 namespace qor::test {
 namespace {
 
+// phi = 5e-4 found again from the cosine of phi, 1 - 1.25e-7: the arc
+// cosine near 1 keeps half the digits.
+constexpr double kTolNearlyVerticalPhi = 1e-4;
+// Frames of angles up to 20 rad, before and after folding them into their
+// ranges: the angles themselves carry ulps up to 1.9e-6.
+constexpr double kTolFoldedAngles = 3e-5;
+
 using FramesTest = MathTest;
 
 double det3(const float* f) {
@@ -142,8 +149,8 @@ TEST_F(FramesTest, EulerAnglesBackFromFaultAndTensorFrames) {
       EXPECT_NEAR(f2[i], f[i], tol);
       EXPECT_NEAR(angle_diff(t2[i], t[i]), 0.0, tol);
       EXPECT_NEAR(angle_diff(p2[i], p[i]), 0.0, tol);
-      EXPECT_GT(t2[i], -kPi - 1e-6);
-      EXPECT_LE(t2[i], kPi + 1e-6);
+      EXPECT_GT(t2[i], -kPi - kTolAngleChain);
+      EXPECT_LE(t2[i], kPi + kTolAngleChain);
     }
   }
   EXPECT_EQ(con.out(), "");
@@ -180,8 +187,8 @@ TEST_F(FramesTest, NearlyVerticalFrameTakesTheRegularCase) {
   ASSERT_LT(se[8], 1.0f);
   float t2, f2, p2;
   se1232eu(&t2, &f2, &p2, se, 1, 1);
-  EXPECT_NEAR(f2, 5.0e-4, 1e-4);
-  EXPECT_NEAR(angle_diff(double(t2) + double(p2), 0.7 - 2.0), 0.0, 1e-6);
+  EXPECT_NEAR(f2, 5.0e-4, kTolNearlyVerticalPhi);
+  EXPECT_NEAR(angle_diff(double(t2) + double(p2), 0.7 - 2.0), 0.0, kTolAngleChain);
   EXPECT_EQ(con.out(), "");
 }
 
@@ -281,7 +288,7 @@ TEST_F(FramesTest, Eu2neuKeepsTheRotation) {
   eu2se123(before.data(), t.data(), f.data(), p.data(), n, n);
   eu2neu(t.data(), f.data(), p.data(), n);
   eu2se123(after.data(), t.data(), f.data(), p.data(), n, n);
-  for (int i = 0; i < 9 * n; ++i) EXPECT_NEAR(after[i], before[i], 3e-5) << "entry " << i;
+  for (int i = 0; i < 9 * n; ++i) EXPECT_NEAR(after[i], before[i], kTolFoldedAngles) << "entry " << i;
   for (int i = 0; i < n; ++i) {
     SCOPED_TRACE(i);
     EXPECT_GE(t[i], 0.0f);
@@ -293,8 +300,8 @@ TEST_F(FramesTest, Eu2neuKeepsTheRotation) {
   }
   // (pi/2, 3pi/2, 0) gives (3pi/2, pi/2, pi); theta exactly pi with a
   // folded phi becomes 2pi.
-  EXPECT_NEAR(t[0], 3 * kPi / 2, 4e-7);
-  EXPECT_NEAR(f[0], kPi / 2, 4e-7);
+  EXPECT_NEAR(t[0], 3 * kPi / 2, kTolUpToTwoPi);
+  EXPECT_NEAR(f[0], kPi / 2, kTolUpToTwoPi);
   EXPECT_EQ(p[0], pi);
   EXPECT_EQ(t[1], 2 * pi);
   EXPECT_EQ(p[6], pi);  // -pi gives +pi
@@ -330,15 +337,15 @@ TEST_F(FramesTest, Eu2s13upeuTurnsS1AndS3Down) {
     for (int c = 1; c <= 3; ++c) {
       double dot = 0.0;
       for (int k = 1; k <= 3; ++k) dot += double(fr(after.data(), i, k, c)) * double(fr(before.data(), i, k, c));
-      EXPECT_NEAR(std::fabs(dot), 1.0, 1e-5) << "column " << c;
+      EXPECT_NEAR(std::fabs(dot), 1.0, kTolDegreesOrSqrt) << "column " << c;
     }
   }
   float tt = 1.0f, ff = 2 * pi / 3, pp = 0.0f;
   eu2s13upeu(&tt, &ff, &pp, 1);
-  EXPECT_NEAR(ff, kPi / 3, 4e-7);
+  EXPECT_NEAR(ff, kPi / 3, kTolUpToTwoPi);
   tt = 1.0f, ff = pi / 6, pp = 3 * pi / 4;
   eu2s13upeu(&tt, &ff, &pp, 1);
-  EXPECT_NEAR(pp, -kPi / 4, 4e-7);
+  EXPECT_NEAR(pp, -kPi / 4, kTolUpToTwoPi);
   tt = pi, ff = 2.0f, pp = 0.0f;
   eu2s13upeu(&tt, &ff, &pp, 1);
   EXPECT_EQ(tt, 0.0f);

@@ -55,6 +55,29 @@ inline bool has_error_block(const std::string& text, std::string_view routine) {
 constexpr double kPi = std::numbers::pi;
 constexpr double kEps = 1.1920928955078125e-07;  // 2^-23, single-precision epsilon
 
+// Tolerances against double-precision references, each named after the
+// kind of result that set it (values in single precision, one ulp = the
+// value times kEps, rounded down to a power of 2).
+// A result below 1 after one rounding (pi/4 and pi/2 from degrees, sines
+// and cosines of exact angles): half an ulp, 6e-8, plus the 4.4e-8 between
+// float(pi/2) and pi/2.
+constexpr double kTolBelowOne = 1e-7;
+// A result between 1 and 2pi after one or two roundings (pi, 3pi/2,
+// sqrt(3), 4 - 2pi): an ulp at pi is 2.4e-7, and float(pi) lies 8.7e-8
+// from pi.
+constexpr double kTolUpToTwoPi = 4e-7;
+// Angles and frame entries through a chain of sines, cosines and arc
+// tangents (axes to Euler angles and back, rotated coordinates): a few ulps
+// of 2pi (4.8e-7 each).
+constexpr double kTolAngleChain = 1e-6;
+// Degrees near 90 (an ulp is 7.6e-6), and unit vectors or angles recovered
+// through the square root of a difference (latitude and longitude round
+// trips, the dot products of axes found again): 1e-5.
+constexpr double kTolDegreesOrSqrt = 1e-5;
+// An arc sine or arc cosine near +-1 keeps half the digits:
+// sqrt(8 kEps) = 9.8e-4.
+constexpr double kTolHalfDigits = 1e-3;
+
 // Difference of two angles brought into (-pi, pi] (double).
 inline double angle_diff(double a, double b) {
   double d = std::fmod(a - b, 2.0 * kPi);

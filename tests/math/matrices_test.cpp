@@ -46,7 +46,7 @@ TEST_F(MatricesTest, ElementaryRotationsTurnTheAxes) {
     float r[9];
     c.build(r, anglerad.pi_2);
     const auto w = turn(r, c.from);
-    for (int k = 0; k < 3; ++k) EXPECT_NEAR(w[k], c.to[k], 1e-7);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(w[k], c.to[k], kTolBelowOne);
   }
 }
 
@@ -106,8 +106,8 @@ TEST_F(MatricesTest, Euler2IsTheSlipColumn) {
   EXPECT_EQ(v[1], 0.0f);
   EXPECT_EQ(v[2], 0.0f);
   euler2(v, e1);
-  EXPECT_NEAR(v[0], 0.0, 1e-7);
-  EXPECT_NEAR(v[1], 1.0, 1e-7);
+  EXPECT_NEAR(v[0], 0.0, kTolBelowOne);
+  EXPECT_NEAR(v[1], 1.0, kTolBelowOne);
   for (float t : {0.3f, -2.0f}) {
     for (float f : {0.0f, 1.0f}) {
       for (float p : {-1.0f, 2.5f}) {
@@ -127,12 +127,12 @@ TEST_F(MatricesTest, PointTransforms2d) {
   const float x1[2] = {2.0f, 0.0f}, y1[2] = {0.0f, 3.0f};
   float x2[2], y2[2];
   rot2daff(x2, y2, x1, y1, 1, 1.0f, 0.0f, anglerad.pi_2);
-  EXPECT_NEAR(x2[0], 1.0, 1e-7);
-  EXPECT_NEAR(y2[0], 1.0, 1e-7);
+  EXPECT_NEAR(x2[0], 1.0, kTolBelowOne);
+  EXPECT_NEAR(y2[0], 1.0, kTolBelowOne);
   rot2daff(x2, y2, x1, y1, 2, 0.0f, 0.0f, 0.5f);
   for (int i = 0; i < 2; ++i) {
-    EXPECT_NEAR(x2[i], std::cos(0.5) * double(x1[i]) - std::sin(0.5) * double(y1[i]), 4e-7);
-    EXPECT_NEAR(y2[i], std::sin(0.5) * double(x1[i]) + std::cos(0.5) * double(y1[i]), 4e-7);
+    EXPECT_NEAR(x2[i], std::cos(0.5) * double(x1[i]) - std::sin(0.5) * double(y1[i]), kTolUpToTwoPi);
+    EXPECT_NEAR(y2[i], std::sin(0.5) * double(x1[i]) + std::cos(0.5) * double(y1[i]), kTolUpToTwoPi);
   }
   float m[4];
   matrot2drad(m, 0.5f);
@@ -151,8 +151,8 @@ TEST_F(MatricesTest, PointTransforms2d) {
     if (c.which == 0) transl2d1(x, y, x, y, 1, 0.5f, -1.0f);
     if (c.which == 1) homot02d1(x, y, x, y, 1, 1.5f);
     if (c.which == 2) rot2daff(x, y, x, y, 1, 1.0f, 0.0f, anglerad.pi_2);
-    EXPECT_NEAR(x[0], c.x, 1e-7);
-    EXPECT_NEAR(y[0], c.y, 1e-7);
+    EXPECT_NEAR(x[0], c.x, kTolBelowOne);
+    EXPECT_NEAR(y[0], c.y, kTolBelowOne);
   }
 }
 
@@ -164,7 +164,7 @@ TEST_F(MatricesTest, ProductsAndTransposesAlsoInPlace) {
   float a[9];
   m33x33(a, b, c);
   const D9 want = mul_d(D9{1, 2, 3, -4, 5, 6, 0.5, 8, -9}, D9{0.25, -1, 2, 3, 1.5, 0, -2, 4, 1});
-  for (int k = 0; k < 9; ++k) EXPECT_NEAR(a[k], want[k], 1e-5);
+  for (int k = 0; k < 9; ++k) EXPECT_NEAR(a[k], want[k], kTolDegreesOrSqrt);
   float bb[9], cc[9];
   std::copy(b, b + 9, bb);
   m33x33(bb, bb, c);
@@ -208,10 +208,10 @@ TEST_F(MatricesTest, Inverse2x2) {
   EXPECT_EQ(a[2], 0.0f);
   float b[4] = {1.5f, -2, 0.5f, 3};  // rows (1.5, 0.5), (-2, 3): det 5.5
   minv2d(a, b);
-  EXPECT_NEAR(a[0], 3 / 5.5, 1e-7);
-  EXPECT_NEAR(a[1], 2 / 5.5, 1e-7);
-  EXPECT_NEAR(a[2], -0.5 / 5.5, 1e-7);
-  EXPECT_NEAR(a[3], 1.5 / 5.5, 1e-7);
+  EXPECT_NEAR(a[0], 3 / 5.5, kTolBelowOne);
+  EXPECT_NEAR(a[1], 2 / 5.5, kTolBelowOne);
+  EXPECT_NEAR(a[2], -0.5 / 5.5, kTolBelowOne);
+  EXPECT_NEAR(a[3], 1.5 / 5.5, kTolBelowOne);
   minv2d(b, b);  // in place
   for (int k = 0; k < 4; ++k) EXPECT_EQ(b[k], a[k]);
   EXPECT_EQ(con.out(), "");

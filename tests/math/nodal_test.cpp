@@ -8,6 +8,16 @@
 namespace qor::test {
 namespace {
 
+// Nodal planes in degrees through the frame chain (a few ulps of 2pi, in
+// degrees 3e-5), for planes whose partner is exact.
+constexpr double kTolExactPlanes = 1e-4;
+// Published partner planes given to two decimals: half the last digit and
+// the chain's own error.
+constexpr double kTolTwoDecimals = 0.006;
+// Moment-tensor entries (products of sines and cosines, at most 1) of the
+// two planes of one mechanism.
+constexpr double kTolMomentEntry = 2e-5;
+
 using NodalTest = MathTest;
 
 constexpr double kDeg = kPi / 180.0;
@@ -61,11 +71,11 @@ TEST_F(NodalTest, AuxiliaryPlanes) {
     double tol;  // degrees
   };
   const Case cases[] = {
-      {{0, 90, 0}, {90, 90, 180}, 1e-4},     {{90, 90, 180}, {0, 90, 0}, 1e-4},
-      {{0, 45, 90}, {180, 45, 90}, 1e-4},    {{180, 45, 90}, {0, 45, 90}, 1e-4},
-      {{0, 60, -90}, {180, 30, -90}, 1e-4},  {{180, 30, -90}, {0, 60, -90}, 1e-4},
-      {{30, 60, -45}, {146.57, 52.24, -140.77}, 0.006},
-      {{120, 30, 150}, {236.57, 75.52, 63.43}, 0.006},
+      {{0, 90, 0}, {90, 90, 180}, kTolExactPlanes},     {{90, 90, 180}, {0, 90, 0}, kTolExactPlanes},
+      {{0, 45, 90}, {180, 45, 90}, kTolExactPlanes},    {{180, 45, 90}, {0, 45, 90}, kTolExactPlanes},
+      {{0, 60, -90}, {180, 30, -90}, kTolExactPlanes},  {{180, 30, -90}, {0, 60, -90}, kTolExactPlanes},
+      {{30, 60, -45}, {146.57, 52.24, -140.77}, kTolTwoDecimals},
+      {{120, 30, 150}, {236.57, 75.52, 63.43}, kTolTwoDecimals},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.p1.s << "/" << c.p1.d << "/" << c.p1.r);
@@ -86,9 +96,9 @@ TEST_F(NodalTest, AuxiliaryPlaneHasTheSameMomentTensor) {
         SCOPED_TRACE(::testing::Message() << is << "/" << id << "/" << ir);
         const Sdr p2 = auxiliary(p1);
         EXPECT_GE(p2.d, 0.0);
-        EXPECT_LE(p2.d, 90.0 + 1e-4);
+        EXPECT_LE(p2.d, 90.0 + kTolExactPlanes);
         const auto m1 = moment(p1), m2 = moment(p2);
-        for (int k = 0; k < 9; ++k) EXPECT_NEAR(m2[k], m1[k], 2e-5) << "entry " << k;
+        for (int k = 0; k < 9; ++k) EXPECT_NEAR(m2[k], m1[k], kTolMomentEntry) << "entry " << k;
       }
     }
   }
@@ -196,15 +206,15 @@ TEST_F(NodalTest, SlipAzimuthAndPlungeMatchAkiRichards) {
     double sl[3], nn[3];
     ar_vectors(grid[i], sl, nn);
     const double h = std::hypot(sl[0], sl[1]);
-    EXPECT_NEAR(pl[i], std::asin(sl[2]), 1e-3);
-    EXPECT_NEAR(lat[i], pl[i], 1e-3);
+    EXPECT_NEAR(pl[i], std::asin(sl[2]), kTolHalfDigits);
+    EXPECT_NEAR(lat[i], pl[i], kTolHalfDigits);
     EXPECT_GE(az[i], 0.0f);
     EXPECT_LT(az[i], anglerad.twopi);
     if (h < 1e-3) continue;
     const double q = std::cos(grid[i].r * kDeg) / h;
     const double tol = std::min(1.5 * std::sqrt(8.0 * kEps), 8.0 * kEps / std::sqrt(std::max(1e-30, 1.0 - q * q))) + 1e-6;
     EXPECT_NEAR(angle_diff(az[i], std::atan2(sl[1], sl[0])), 0.0, tol);
-    EXPECT_NEAR(angle_diff(lon[i], az[i]), 0.0, tol + 1e-6);
+    EXPECT_NEAR(angle_diff(lon[i], az[i]), 0.0, tol + kTolAngleChain);
   }
   // Reports, if any: rounding only (information frames, no error block).
   EXPECT_EQ(count_lines_containing(con.out(), "ERROR"), 0);
@@ -228,8 +238,8 @@ TEST_F(NodalTest, SlipEdgeCases) {
     SCOPED_TRACE(c.why);
     float az = -1.0f, pl = -1.0f;
     sdr2ap(&az, &pl, &c.s, &c.d, &c.r, 1);
-    EXPECT_NEAR(az, c.az, 1e-6);
-    EXPECT_NEAR(pl, c.pl, 1e-6);
+    EXPECT_NEAR(az, c.az, kTolAngleChain);
+    EXPECT_NEAR(pl, c.pl, kTolAngleChain);
   }
   // In place: azimuth over strike, plunge over rake.
   float s[2] = {0.0f, 7.0f}, d[2] = {pi_4, 0.5f}, r[2] = {pi_2, 0.0f};
@@ -259,7 +269,7 @@ TEST_F(NodalTest, QuotientFarBeyondOneIsAnError) {
   EXPECT_EQ(body[4], " Q = cos(Dazim) = cos(rake)/cos(plunge)");
   EXPECT_EQ(body[6], " ==> Q < -1");
   EXPECT_EQ(body[7], " ==> Setting Dazim = -180.000");
-  EXPECT_NEAR(az, kPi, 1e-6);
+  EXPECT_NEAR(az, kPi, kTolAngleChain);
 }
 
 // Vertical planes: plunge -r; Q within rounding of +-1.  Where rounding puts
@@ -279,7 +289,7 @@ TEST_F(NodalTest, VerticalPlaneRoundingIsAnInformation) {
     EXPECT_NEAR(pl, -r, 4 * kEps);
     const double rd = r;
     const double qerr = 4.0 * kEps * (1.0 + std::fabs(rd * std::tan(rd)));
-    EXPECT_NEAR(angle_diff(az, s), 0.0, std::sqrt(2.0 * qerr) + 1e-6);
+    EXPECT_NEAR(angle_diff(az, s), 0.0, std::sqrt(2.0 * qerr) + kTolAngleChain);
     if (con.out().empty()) continue;
     ++reports;
     SCOPED_TRACE(r);

@@ -52,8 +52,8 @@ TEST_F(SphericalTest, AnglesFromVectors) {
     SCOPED_TRACE(c.why);
     float lon = -9.0f, lat = -9.0f;
     cc2lln(&lon, &lat, &c.x, &c.y, &c.z, 1);
-    EXPECT_NEAR(lon, c.lon, 4e-7);
-    EXPECT_NEAR(lat, c.lat, 4e-7);
+    EXPECT_NEAR(lon, c.lon, kTolUpToTwoPi);
+    EXPECT_NEAR(lat, c.lat, kTolUpToTwoPi);
   }
   EXPECT_EQ(con.out(), "");
 }
@@ -62,7 +62,7 @@ TEST_F(SphericalTest, NonUnitVectorIsReportedAndNormalised) {
   const float x[2] = {0.0f, 2.0f}, y[2] = {1.0f, 0.0f}, z[2] = {0.0f, 0.0f};
   float lon[2], lat[2];
   cc2lln(lon, lat, x, y, z, 2);
-  EXPECT_NEAR(lon[0], kPi / 2, 4e-7);
+  EXPECT_NEAR(lon[0], kPi / 2, kTolUpToTwoPi);
   EXPECT_EQ(lon[1], 0.0f);
   EXPECT_EQ(lat[1], 0.0f);
   EXPECT_TRUE(has_warning_block(con.out(), "cc2lln"));
@@ -108,10 +108,10 @@ TEST_F(SphericalTest, RoundTripAnglesVectorsAngles) {
   cc2lln(lon2.data(), lat2.data(), x.data(), y.data(), z.data(), n);
   for (int i = 0; i < n; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_NEAR(angle_diff(lon2[i], lon[i]), 0.0, 1e-5);
-    EXPECT_NEAR(lat2[i], lat[i], 1e-5);
+    EXPECT_NEAR(angle_diff(lon2[i], lon[i]), 0.0, kTolDegreesOrSqrt);
+    EXPECT_NEAR(lat2[i], lat[i], kTolDegreesOrSqrt);
     EXPECT_GT(lon2[i], -kPi);
-    EXPECT_LE(lon2[i], kPi + 1e-6);
+    EXPECT_LE(lon2[i], kPi + kTolAngleChain);
   }
   EXPECT_EQ(con.out(), "");
   // In place: angles written over x and y.
@@ -159,9 +159,9 @@ TEST_F(SphericalTest, PointsCarriedByAMatrix) {
     const double p[3] = {xa[i], ya[i], za[i]};
     double q[3];
     for (int r = 0; r < 3; ++r) q[r] = double(m[r]) * p[0] + double(m[3 + r]) * p[1] + double(m[6 + r]) * p[2];
-    EXPECT_NEAR(xb[i], q[0], 1e-6);
-    EXPECT_NEAR(yb[i], q[1], 1e-6);
-    EXPECT_NEAR(zb[i], q[2], 1e-6);
+    EXPECT_NEAR(xb[i], q[0], kTolAngleChain);
+    EXPECT_NEAR(yb[i], q[1], kTolAngleChain);
+    EXPECT_NEAR(zb[i], q[2], kTolAngleChain);
   }
   // Identity copies; in place gives the same as out of place.
   float id[9];
