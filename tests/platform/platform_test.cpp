@@ -262,11 +262,12 @@ TEST(OrderlyStop, ConsoleOutputThatCouldNotBeWritten) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
-    TestConsole tc;
+    // declared before the test console, so that they outlive its last flush
     Full full;
     std::ostream full_out(&full);
     std::ostringstream out, err;
     std::istringstream kb;
+    TestConsole tc;
     console_attach(kb, c.full ? full_out : out, err);
     EXPECT_TRUE(write_line(kConsoleUnit, "before the disk is full") || c.full);
     EXPECT_EQ(run_to_stop([&] { orderly_stop(c.status); }), c.want);
