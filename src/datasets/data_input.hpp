@@ -9,6 +9,7 @@
 
 namespace qor {
 
+// --- data_input.cpp ---------------------------------------------------------
 // input_summary -- after a read: closes unit iunit and says what was read
 //   (the file, its title, at most ndatamax, ndata read), closed by a line of
 //   spaced dashes.  File name and title are printed trimmed.

@@ -20,6 +20,7 @@
 
 namespace qor {
 
+// --- datatype.cpp -----------------------------------------------------------
 // ival2ind1 -- index of the first element equal to ival in
 //   iarray(imin..imax), searched upwards from imin (iarray[0] is element
 //   imin).  Found: ind := its index, ierr := 0.  Not found, or imax < imin:
@@ -36,24 +37,6 @@ void ival2ind1(int& ind, int ival, std::span<const int> iarray, int imin, int im
 //   The title line is the trimmed title, the trimmed kind and " DATA TYPE".
 void typestatus1(std::string_view title, std::string_view datkind, std::string_view typnam, int idtyp,
                  int ityp, int itypmax, int iunit, int iframe);
-
-// typeselect1 -- the index of idtyp in idtype(0..itypmax) and, for an even
-//   inter, the menu "SELECT DATA TYPE:" in which the user picks a type by its
-//   id until answering 99.
-//   ityp   out     type index
-//   idtyp  in-out  type id; an id not in the table gives an error block and
-//                  index 0 with id idtype(0)
-//   nametype(0..itypmax) names of lnam characters; idtype(0..itypmax) ids
-//   iframe 1: a menu head of its own before each menu
-//   Reads: iocom.   Reports: error block for an unknown id on entry.
-void typeselect1(int& ityp, int& idtyp, std::string_view datkind, std::span<const std::string> nametype,
-                 std::span<const int> idtype, int itypmax, int lnam, int iframe, int inter);
-
-// unknown_type_id -- the error block of an id not in a type table, headed
-//   by who, with the type the caller falls back on (index 0: id0, name0 as
-//   shown; lead stands before "index", "id" and "name").
-void unknown_type_id(const Ident& who, std::string_view datkind, int idtyp, int id0, std::string_view name0,
-                     std::string_view lead);
 
 // TypeTable -- the type table of a data set as the set's type routine
 //   (fstype, stttype) works on it; the helpers below print in that routine's
@@ -93,6 +76,26 @@ void type_extension_refused(const TypeTable& t, int old, int now);
 void type_setting_refused(const TypeTable& t, int old, int now);
 void type_mode_refused(const Ident& who, int inter);
 
+// --- typeselect1.cpp --------------------------------------------------------
+// typeselect1 -- the index of idtyp in idtype(0..itypmax) and, for an even
+//   inter, the menu "SELECT DATA TYPE:" in which the user picks a type by its
+//   id until answering 99.
+//   ityp   out     type index
+//   idtyp  in-out  type id; an id not in the table gives an error block and
+//                  index 0 with id idtype(0)
+//   nametype(0..itypmax) names of lnam characters; idtype(0..itypmax) ids
+//   iframe 1: a menu head of its own before each menu
+//   Reads: iocom.   Reports: error block for an unknown id on entry.
+void typeselect1(int& ityp, int& idtyp, std::string_view datkind, std::span<const std::string> nametype,
+                 std::span<const int> idtype, int itypmax, int lnam, int iframe, int inter);
+
+// unknown_type_id -- the error block of an id not in a type table, headed
+//   by who, with the type the caller falls back on (index 0: id0, name0 as
+//   shown; lead stands before "index", "id" and "name").
+void unknown_type_id(const Ident& who, std::string_view datkind, int idtyp, int id0, std::string_view name0,
+                     std::string_view lead);
+
+// --- datastatus4.cpp --------------------------------------------------------
 // datastatus4 -- the " DATA STATUS" listing of a data set on unit iunit.
 //   datkind "FAULT" or "STRESS TENSOR"; typnam (25), idtyp the type id;
 //   finnam and title printed trimmed; ndata, ndatamax; namvar(1..nvarmax)

@@ -68,6 +68,7 @@ struct Readrealsetup {
 };
 extern Readrealsetup readrealsetup;
 
+// --- readreal6.cpp ----------------------------------------------------------
 // readreal6 -- reads a tabular text data file into the caller's real array.
 //   ierr     out     0 data were read (also after a column lowered by
 //                    getfreal); 1 nothing was read (the user left)
@@ -101,6 +102,7 @@ void readreal6(int& ierr, std::string& title, std::string& fname, std::string_vi
                std::span<std::string> namcol, int& ndata, int& ncol, int ndatamax, int ncolmax, int ialter,
                int inter, int ltitle = kTabTitleLen);
 
+// --- getfreal.cpp -----------------------------------------------------------
 // getfreal -- reads the data rows of the file open on iunit with the set-up
 // in readrealsetup, then closes the file.
 //   ierr  out  0 read; 1 a header or data line was unreadable (the file is
@@ -113,6 +115,7 @@ void readreal6(int& ierr, std::string& title, std::string& fname, std::string_vi
 void getfreal(int& ierr, int& ndata, int& ncol, std::span<float> rdat, int ndatamax, int ncolmax,
               std::string_view fname, int iunit, int inter);
 
+// --- sfheader1.cpp ----------------------------------------------------------
 // sfheader1 -- header-line set-up: the four numbers, checked (ititle and
 // iheader at most iskip, iskip at least 0), and in even modes the dialog with
 // the preview of the open file.
@@ -129,6 +132,7 @@ void sfheader1(int& ierr, int& ndisp, int& iskip, int& ititle, int& iheader, std
 //   ierr out  0; 1 a read error or the end of the file before ndisp lines
 void showfhead1(int& ierr, std::string_view fname, int iunit, int ndisp, int iskip, int ititle, int iheader);
 
+// --- getftitle1.cpp ---------------------------------------------------------
 // getftitle1 -- the title: the first text value from line ititle on.
 //   ierr   out  0 done (also when no title is read); 1 the title line was
 //               unreadable; 2 a line before it was unreadable
@@ -139,6 +143,7 @@ void showfhead1(int& ierr, std::string_view fname, int iunit, int ndisp, int isk
 void getftitle1(int& ierr, std::string& title, std::string_view fname, int iunit, int ititle, int iflag,
                 int ltitle = kTabTitleLen);
 
+// --- getfnamcol.cpp ---------------------------------------------------------
 // getfnamcol -- names of file columns 1..nfcol from line iheader on, each
 // cut to 11 characters; "File.col." and the number for a name not found.
 //   ierr    out  0 done; 1 the name line unreadable; 2 a line before it
@@ -148,6 +153,7 @@ void getftitle1(int& ierr, std::string& title, std::string_view fname, int iunit
 void getfnamcol(int& ierr, std::span<std::string> namfcol, int nfcolmax, int nfcol, std::string_view fname,
                 int iunit, int iheader, int iflag);
 
+// --- scol2var2.cpp ----------------------------------------------------------
 // scol2var2 -- the correspondence variable <-> array column <-> file column,
 // its listing with the file's title and column names, and its dialog.
 //   ierr   out     0; 1 the title or the column names were unreadable
@@ -171,6 +177,8 @@ void scol2var2(int& ierr, std::span<int> jcola, std::span<int> jfcola, std::span
 
 // Free-format reading of the lines of a unit, by the rules above.
 enum class FreeRead { ok, end, error };
+
+// --- tabular_freeread.cpp ---------------------------------------------------
 // Reads v.size() numbers, starting on the next line of the unit.
 //   end: the file ended before the last of them (v holds the ones found).
 //   error: a line could not be read, or an item is not a number.

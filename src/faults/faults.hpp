@@ -100,6 +100,7 @@ struct Fsblk2 {
 };
 extern Fsblk2 fsblk2;
 
+// --- fstype.cpp -------------------------------------------------------------
 // fstype -- constructs the fault data set, sets its data type, extends a
 // type-150 set to type 200.
 //   idtyp  in-out  the id asked for (modes 0, 1, 10, 11); on return the id of
@@ -119,6 +120,12 @@ extern Fsblk2 fsblk2;
 //   warning block for a type that cannot be set directly.
 void fstype(int& idtyp, int inter);
 
+// The fault data set's status listing: datastatus4 with the fields of
+// fsblk1 and fsblk2 and the limits 3000, 11, 13, 3, 1, as the main program,
+// the writer and the generator call it.
+void fault_data_status(int& ilist, int iunit, int inter);
+
+// --- simultfs.cpp -----------------------------------------------------------
 // simultfs -- reads, checks, lists and changes the active plane set
 // iplactfs (1..nmultfs).
 //   iplane in-out  the active plane
@@ -133,14 +140,10 @@ void fstype(int& idtyp, int inter);
 //   With no data (nmultfs 0) the listing shows a blank plane name.
 void simultfs(int& iplane, int inter);
 
-// The fault data set's status listing: datastatus4 with the fields of
-// fsblk1 and fsblk2 and the limits 3000, 11, 13, 3, 1, as the main program,
-// the writer and the generator call it.
-void fault_data_status(int& ilist, int iunit, int inter);
-
 // ---------------------------------------------------------------------------
 // Fault input.
 
+// --- fsread0.cpp ------------------------------------------------------------
 // fsread0 -- fault data input (main command 100).
 //   inter  4, 5: initialise (format index 1, header numbers 2, 1, 2, 3) and
 //          return; any other value runs the menu of data type and input
@@ -158,6 +161,7 @@ void fsread0(int inter);
 // ---------------------------------------------------------------------------
 // Fault output, synthetic faults, back-tilting.
 
+// --- fswrite0.cpp -----------------------------------------------------------
 // fswrite0 -- fault data output (main command 101).
 //   inter  4, 5: initialise (no file open, layout 1) and return; any other
 //          value runs the layout menu until 99.
@@ -185,6 +189,7 @@ void fswrite0(int inter);
 void ak2etd(std::string& ddcp, float& pitch, std::string& pitchcp, std::string& sense, float strike, float dip,
             float rake);
 
+// --- fsrangene.cpp ----------------------------------------------------------
 // fsrangene -- synthetic faults (main command 120).
 //   inter  4, 5: settings to their defaults (100 data of type 100) and
 //          return; any other value runs the menu until 99.
@@ -205,6 +210,7 @@ void fsrangene(int inter);
 //   Reads: anglerad.   Writes: the state of the random source.
 void fsrand3(float* aza, float* dipa, float* rakea, int ndim, int i1, int i2);
 
+// --- stratrotate.cpp --------------------------------------------------------
 // stratrotate -- back-tilts fault frames about the bedding of their site.
 //   out: azir, dipr, rak2  rotated strike [0, 2pi), dip [0, pi/2], rake
 //                          (-pi, pi]

@@ -61,6 +61,7 @@ struct FsReadResult {
   bool degrees = true;        // the angles are still in degrees
 };
 
+// --- fsread0.cpp ------------------------------------------------------------
 // read_fault_table -- a tabular file read by readreal6 into the fault set,
 // on unit 12: variable v (1..nvar) from file column jfsfcol(v) into real
 // column jfsacol(v), the column names, the title, the file name, nfs and
@@ -69,6 +70,7 @@ struct FsReadResult {
 //   Returns readreal6's ierr: 0 data were read, 1 the user left (reported).
 int read_fault_table(std::string_view desc, int nvar);
 
+// --- notebook_paths.cpp -----------------------------------------------------
 // fsread_notebook_path -- the dip-direction formats (400/2, 411/2) and the
 // field-notebook formats (100/3, 100/4, 100/5, 150/3, 400/3, 400/4).
 //   idtyp  in      the type id, already applied to the set (fstype mode 1)
@@ -91,6 +93,7 @@ struct CatalogueRead {
   int n = 0;            // complete data stored (rows 1..n)
 };
 
+// --- catalogue.cpp ----------------------------------------------------------
 // Catalogue readers (unit 12 open at its first line).  Datum i is stored in
 // row i of the columns of the loaded type (plane set 1 and 2 angles in
 // degrees, as written; coordinates and labels where the layout has them);
@@ -117,6 +120,7 @@ CatalogueRead read_geoframe_records(std::string_view desc);
 // a value that does not fit its columns is written as asterisks.
 std::string origin_time_label(int year, int month, int day, int hour, int minute, float seconds);
 
+// --- fsfinish.cpp -----------------------------------------------------------
 // finish_read_faults -- the finishing of read fault data: added rake of 0
 // (types 400, 411); strikes into [0, 360) and rakes into (-180, 180]
 // (degrees, or the 2 pi period for radians); radians; frames egfs from

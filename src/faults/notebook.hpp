@@ -25,6 +25,7 @@ namespace qor {
 
 // ---------------------------------------------------------------- converters
 
+// --- addh2ad.cpp ------------------------------------------------------------
 // addh2ad -- "A&R" strike and dip (degrees) from the azimuth of either end
 // of the strike line, the dip and the dip-quadrant letter.
 //   out: strike in [0, 360), dip in [0, 90], ierr 0 or 1.
@@ -34,6 +35,7 @@ namespace qor {
 //   a strike of 0, 90, 180 or 270 is reset and the strike kept (error).
 void addh2ad(float& strike, float& dip, int& ierr, float strikein, float dipin, std::string_view cdd);
 
+// --- arrhft2r.cpp -----------------------------------------------------------
 // arrhft2r -- "A&R" rake (degrees, [-180, 180]) from the "A&R" strike of
 // the plane, the pitch (0..90) counted from the end of the strike line that
 // the quadrant letter names, and the fault-type letter.
@@ -44,6 +46,7 @@ void addh2ad(float& strike, float& dip, int& ierr, float strikein, float dipin, 
 //   reset to the opposite end (error).
 void arrhft2r(float& rake, int& ierr, float strike, float rakein, std::string_view cqd, std::string_view ctype);
 
+// --- adaft2r.cpp ------------------------------------------------------------
 // adaft2r -- "A&R" rake (degrees) from the azimuth of the slip line's
 // horizontal projection and the fault type, on the plane (strike, dip).
 //   dip  in-out  set to 89 when it is exactly 90 (the azimuth then fixes no
@@ -75,6 +78,7 @@ void dap2r(float* rake, float* t, float* p, const float* dip, int n, int& ierr);
 // open.  n: data stored.  At most nmax data are stored; reaching nmax gives
 // the warning "data have not have been fully read" (also for exactly nmax).
 
+// --- notebook_etchecopar.cpp ------------------------------------------------
 // retfs2ak -- fault planes with slip, Etchecopar notation.
 //   iformat 1: "Etchecopar's faille", fixed columns: 3-5 azimuth (450 ends
 //              the data), 10-11 dip, 17 dip quadrant, 21-22 pitch, 26 pitch
@@ -99,6 +103,7 @@ void retfp2ak(std::span<float> strr, std::span<float> dipr, std::span<int> id, i
 void remfss02ak(std::span<float> strr, std::span<float> dipr, std::span<float> rakr, std::span<float> strrs,
                 std::span<float> diprs, std::span<int> id, int nmax, int iunit, int& ierr, int& n);
 
+// --- rtpfs2ak.cpp -----------------------------------------------------------
 // rtpfs2ak -- dip direction, dip, trend, plunge (degrees), movement type
 // (1 up the plane, 2 down, 3 opposite to the strike, 4 along it) and id,
 // free format (iformat 1, the only layout).  Impossible records are dropped

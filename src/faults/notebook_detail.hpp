@@ -11,6 +11,7 @@
 
 namespace qor::notebook {
 
+// --- notebook_shared.cpp ----------------------------------------------------
 // The letter of a field-note text: its first character, a blank when empty.
 char letter_of(std::string_view text);
 bool is_quadrant(char c);    // N, E, S, W

@@ -82,28 +82,17 @@ struct Anglerads {
 };
 extern Anglerads anglerads;
 
+// --- trigoset.cpp -----------------------------------------------------------
 // trigoset -- fills trig, anglerad, angleradi, anglerads; prints its head and
 // "Initializing trig record", "Initializing anglerad record" (no tail).
 void trigoset();
 
-// ---------------------------------------------------------------------------
+// --- angles.cpp -------------------------------------------------------------
 // Degrees and radians (multiplications by anglerad.degrad / raddeg).
 float rad(float x);
 float deg(float x);
 void deg2rad(float* out, const float* in, int n);  // in place
 void rad2deg(float* out, const float* in, int n);  // in place
-
-// Reductions of periodic values (in place).  Non-finite values are returned
-// unchanged.  A zero period is reported (warning block) and copies in to out.
-void modulr(float* out, const float* in, float period, int n);                // [0, period)
-void modulro(float* out, const float* in, float period, float origin, int n); // [origin, origin+period)
-void moducr(float* out, const float* in, float period, int n);                // (-period/2, period/2]
-void moduri(int* out, const int* in, int period, int n);                      // [1, period]
-void na2pin(float* out, const float* in, int n);  // radians into [0, 2pi)
-void napin(float* out, const float* in, int n);   // radians into (-pi, pi]
-void na360(float& a);  // degrees into [0, 360)
-void na180(float& a);  // degrees into (-180, 180]
-void na90(float& a);   // axial degrees into (-90, 90]
 
 // Polar angle of (x, y): radians in (-pi, pi], degrees in (-180, 180];
 // (0, 0) gives pi/2 (90).  A NaN coordinate gives NaN.
@@ -117,44 +106,65 @@ void azd2cp0(std::string& cp, float azd);
 // plunge p) and a plane of dip d.
 void tpd2ang(float* ang, const float* t, const float* p, const float* d, int n);  // in place
 
-// ---------------------------------------------------------------------------
+// --- modul.cpp --------------------------------------------------------------
+// Reductions of periodic values (in place).  Non-finite values are returned
+// unchanged.  A zero period is reported (warning block) and copies in to out.
+void modulr(float* out, const float* in, float period, int n);                // [0, period)
+void modulro(float* out, const float* in, float period, float origin, int n); // [origin, origin+period)
+void moducr(float* out, const float* in, float period, int n);                // (-period/2, period/2]
+void moduri(int* out, const int* in, int period, int n);                      // [1, period]
+void na2pin(float* out, const float* in, int n);  // radians into [0, 2pi)
+void napin(float* out, const float* in, int n);   // radians into (-pi, pi]
+void na360(float& a);  // degrees into [0, 360)
+void na180(float& a);  // degrees into (-180, 180]
+void na90(float& a);   // axial degrees into (-90, 90]
+
+// --- euler.cpp --------------------------------------------------------------
 // Euler angles and frames (arrays of frames: 9*ndim floats).
 void eu2se123(float* se, const float* theta, const float* phi, const float* psi, int n, int ndim);
 void eu2se231(float* se, const float* theta, const float* phi, const float* psi, int n, int ndim);
-// Recover the Euler angles; a z entry beyond +-1 is reported and reset to +-1
-// in the caller's frame.
-void se1232eu(float* theta, float* phi, float* psi, float* se, int n, int ndim);
-void se2312eu(float* theta, float* phi, float* psi, float* se, int n, int ndim);
 // Normalised triple of the same rotation: theta in [0, 2pi), phi in [0, pi],
 // psi in (-pi, pi].
 void eu2neu(float* theta, float* phi, float* psi, int n);
 // Same tensor with S1 and S3 pointing down: phi in [0, pi/2], psi in [-pi/2, pi/2].
 void eu2s13upeu(float* theta, float* phi, float* psi, int n);
 
-// ---------------------------------------------------------------------------
+// --- se2eu.cpp --------------------------------------------------------------
+// Recover the Euler angles; a z entry beyond +-1 is reported and reset to +-1
+// in the caller's frame.
+void se1232eu(float* theta, float* phi, float* psi, float* se, int n, int ndim);
+void se2312eu(float* theta, float* phi, float* psi, float* se, int n, int ndim);
+
+// --- nodal.cpp --------------------------------------------------------------
 // Nodal planes and slip vectors.
 void p1eg2p2(float* eg2, const float* eg1, int n, int ndim);   // in place
 void eg2eg3up(float* eg2, const float* eg1, int n, int ndim);  // in place
+
+// --- sdr2ap.cpp -------------------------------------------------------------
 void sdr2ap(float* az, float* pl, const float* s, const float* d, const float* r, int n);  // in place
 
-// ---------------------------------------------------------------------------
-// Axis pairs to Euler angles; orthogonality of frames.
-// az2, pl2 are normalised in the caller's arrays (plunge into [-pi/2, pi/2]).
+// --- ap2eu231.cpp -----------------------------------------------------------
+// Axis pairs to Euler angles; az2, pl2 are normalised in the caller's
+// arrays (plunge into [-pi/2, pi/2]).
 void ap2eu231(float* theta, float* phi, float* psi, const float* az1, const float* pl1, float* az2,
               float* pl2, int n, int ndim);
+
+// --- m33corth2.cpp ----------------------------------------------------------
 // Lists matrices i1..i2 of v (9 floats each) whose columns are not
 // orthogonal within tol1; nbad = 0, 1 (beyond tol1) or 2 (beyond tol2).
 void m33corth2(const float* v, int i1, int i2, float tol1, float tol2, int& nbad);
 
-// ---------------------------------------------------------------------------
+// --- spherical.cpp ----------------------------------------------------------
 // Spherical coordinates and frame changes (x, y, z arrays; in place).
 void ll2ccn(float* x, float* y, float* z, const float* lon, const float* lat, int n);
-void cc2lln(float* lon, float* lat, const float* x, const float* y, const float* z, int n);
 void cca2ccbm(float* xb, float* yb, float* zb, const float* xa, const float* ya, const float* za,
               int n, const float* m);
 
-// ---------------------------------------------------------------------------
-// Rotations, small matrices, vectors.  Rotations act on column vectors.
+// --- cc2lln.cpp -------------------------------------------------------------
+void cc2lln(float* lon, float* lat, const float* x, const float* y, const float* z, int n);
+
+// --- rotations.cpp ----------------------------------------------------------
+// Rotations act on column vectors; typed conveniences for single matrices.
 void xrot(float* r, float a);
 void yrot(float* r, float a);
 void zrot(float* r, float a);
@@ -167,7 +177,14 @@ void transl2d1(float* x2, float* y2, const float* x1, const float* y1, int n, fl
 void homot02d1(float* x2, float* y2, const float* x1, const float* y1, int n, float f);
 void rot2daff(float* x2, float* y2, const float* x1, const float* y1, int n, float dx, float dy,
               float ang);
+inline void xrot(Mat3& r, float a) { xrot(r.data(), a); }
+inline void yrot(Mat3& r, float a) { yrot(r.data(), a); }
+inline void zrot(Mat3& r, float a) { zrot(r.data(), a); }
+inline void hrot(Mat3& r, float az, float ang) { hrot(r.data(), az, ang); }
+inline void matrot2drad(Mat2& m, float ang) { matrot2drad(m.data(), ang); }
 
+// --- matrices.cpp -----------------------------------------------------------
+// Small matrices and vectors; typed conveniences for single matrices.
 void m33x33(float* a, const float* b, const float* c);  // a = b c; a may be b or c
 void mtrans(float* a, const float* b);                  // a = b^T; a may be b
 void m22x21(float* a, const float* b, const float* c);  // a(2) = b(2x2) c(2); a may be c
@@ -182,30 +199,25 @@ void vsum(float* w, const float* u, const float* v, int n);
 void scalprodn(float* s, const float* ua, const float* va, int m, int n);
 void vecnorm(float* s, const float* ua, int m, int n);
 void vecprod3d(float* wa, const float* ua, const float* va, int n);  // wa may be ua or va
-
-// Typed conveniences for single matrices.
-inline void xrot(Mat3& r, float a) { xrot(r.data(), a); }
-inline void yrot(Mat3& r, float a) { yrot(r.data(), a); }
-inline void zrot(Mat3& r, float a) { zrot(r.data(), a); }
-inline void hrot(Mat3& r, float az, float ang) { hrot(r.data(), az, ang); }
 inline void identity(Mat3& m) { identity(m.data()); }
 inline void m33x33(Mat3& a, const Mat3& b, const Mat3& c) { m33x33(a.data(), b.data(), c.data()); }
 inline void mtrans(Mat3& a, const Mat3& b) { mtrans(a.data(), b.data()); }
-inline void matrot2drad(Mat2& m, float ang) { matrot2drad(m.data(), ang); }
 inline void m22x22(Mat2& a, const Mat2& b, const Mat2& c) { m22x22(a.data(), b.data(), c.data()); }
 inline void minv2d(Mat2& a, const Mat2& b) { minv2d(a.data(), b.data()); }
 inline void detm22(float& det, const Mat2& m) { detm22(det, m.data()); }
 
-// ---------------------------------------------------------------------------
-// Random draws and index sorting.
+// --- random.cpp -------------------------------------------------------------
+// Random draws and the reordering of tables.
 // rand(iseed < 1): next draw (r + 32767) / 65534 in [0, 1] of the platform's
 // random source; rand(iseed >= 1): reseeds the source, returns 0.
 float rand(int iseed);
-// ind := permutation of 1..n sorting x ascending (x not modified).
-void ranind(int n, const float* x, int* ind);
 // Reorder the columns (ordercol, rows 1..nrow) or the rows (orderline,
 // columns 1..ncol) of an nl x nc table by ind(1..n); wtab: work of n floats.
 void ordercol(float* tab, float* wtab, const int* ind, int nl, int nc, int nrow, int n);
 void orderline(float* tab, float* wtab, const int* ind, int nl, int nc, int n, int ncol);
+
+// --- ranind.cpp -------------------------------------------------------------
+// ind := permutation of 1..n sorting x ascending (x not modified).
+void ranind(int n, const float* x, int* ind);
 
 }  // namespace qor

@@ -93,6 +93,7 @@ struct Fsxsttblk {
 };
 extern Fsxsttblk fsxsttblk;
 
+// --- fsxsttblk.cpp ----------------------------------------------------------
 // sfsxstt -- constructs the layer numbers of fsxsttblk.
 //   inter  4, 5: head, "INITIALIZING FAULT x TENSOR array", layer numbers;
 //          any other value returns at once, silently.
@@ -119,6 +120,7 @@ struct Fsinvblk {
 };
 extern Fsinvblk fsinvblk;
 
+// --- sfsinv4.cpp ------------------------------------------------------------
 // sfsinv4 -- keeps, checks, lists and changes the misfit settings.
 //   pcfs2inva, iftmg2inva, ifp2inva, iftm2inva  in-out: the caller's copy
 //   iout   unit on which mode 10 prints the set-up
@@ -143,6 +145,7 @@ void rfsinv1(std::string& name23, std::string& name16);
 // ---------------------------------------------------------------------------
 // The engine.
 
+// --- sttonfs2.cpp -----------------------------------------------------------
 // sttonfs2 -- misfit of tensors it1..it2 on all loaded faults.
 //   it1, it2  first and last tensor number (1..3000); nothing is computed
 //             when it2 < it1.  Slots beyond nstt are computed like any other.

@@ -10,6 +10,7 @@ namespace qor {
 // The identity under which the engine reports.
 inline constexpr Ident kSttonfsIdent{"sttonfs", "14.6", "31-08-2005"};
 
+// --- misfit_stage.cpp -------------------------------------------------------
 // varsttnam(ivftmstt) := "ftm", the plane choice, ".", the percentage with
 // one decimal, "%", cut to 10 characters ("ftm1.100.0", "ftm4.50.0%").
 void name_misfit_variable();

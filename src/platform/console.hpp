@@ -18,6 +18,7 @@ namespace qor {
 constexpr int kKeyboardUnit = 5;
 constexpr int kConsoleUnit = 6;
 
+// --- console.cpp ------------------------------------------------------------
 // The three streams of the process; tests inject string streams.
 void console_attach(std::istream& keyboard, std::ostream& out, std::ostream& err);
 std::ostream& console_err();  // the standard error stream

@@ -21,6 +21,7 @@
 
 namespace qor {
 
+// --- numtext.cpp ------------------------------------------------------------
 std::string fmt_i(long long v, int w);          // Iw
 std::string fmt_i(long long v, int w, int m);   // Iw.m (at least m digits; Iw.0 of 0 is blank)
 std::string fmt_f(float x, int w, int d);      // Fw.d

@@ -22,6 +22,7 @@ struct MachineFacts {
   std::string login;       // login name
 };
 
+// --- platform.cpp -----------------------------------------------------------
 DateTime clock_now();
 MachineFacts machine_facts();
 

@@ -12,6 +12,7 @@ namespace qor {
 
 enum ExitStatus : int { kExitQuit = 0, kExitError = 1, kExitEndOfInput = 2 };
 
+// --- stop.cpp ---------------------------------------------------------------
 [[noreturn]] void orderly_stop(int status);
 
 // The status a run ends with: `status`, unless a write on the console output

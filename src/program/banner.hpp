@@ -5,6 +5,7 @@
 
 namespace qor {
 
+// --- banner.cpp -------------------------------------------------------------
 // progheadbc2 -- sets rundate and runtime to the clock, prints the banner
 //   (program identity of level 1, start date and time, user and host when
 //   the run-information code is 0 or 1, system and processor) whatever the
@@ -18,6 +19,7 @@ void progheadbc2();
 //   of its seconds.  routdate is not printed.
 void maintail(std::string_view routnam, std::string_view routvers, std::string_view routdate);
 
+// --- pictures.cpp -----------------------------------------------------------
 // The end pictures.  Each prints, on iocom.iunout, a line of three blanks,
 // its lines after its own indent, and a line of three blanks.
 void happyface();     // 18 x 36, indent 8: the sorry face smiling

@@ -44,9 +44,9 @@ struct MainState {
 // The Mohr frame carriers: filled by srepmohr in the initialisation pass,
 // changed by command 13.
 struct MohrFrame {
-  std::string xlab, ylab, glab;  // axis and graph labels
-  int np = 0;                    // points of the frame's circles
-  int ifull = 0;                 // 1: the full frame
+  std::string xlab, ylab, glab;  // axis labels and general label ["Sn", "tau", "Reduced Mohr"]
+  int np = 0;                    // points of a full circle [200]
+  int ifull = 0;                 // 0 no frame, 1 full, 2 half [2]
 };
 MohrFrame mohr;
 

@@ -6,6 +6,7 @@
 
 namespace qor {
 
+// --- main_program.cpp -------------------------------------------------------
 // The initialisation pass: the start-up routine of every component once, in
 // the order of the table (the angle constants first).  Puts every run-long
 // record and setting back to its start-up value; the start-up of a run calls

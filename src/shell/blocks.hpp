@@ -25,6 +25,7 @@ inline constexpr std::string_view kProgVers = "35.2";
 inline constexpr std::string_view kProgDate = "2013-06-24";
 constexpr Ident own_ident(std::string_view routine) { return Ident{routine, kProgVers, kProgDate}; }
 
+// --- blocks.cpp -------------------------------------------------------------
 // The identity name as printed: blank-padded or cut to 11 characters.
 std::string ident_name11(std::string_view routnam);
 
@@ -48,12 +49,6 @@ void warningtail00();
 void warningtail0(int idum);
 void errortail00();
 void errortail0(int idum);
-// Closes an error block with the question whether to stop (igrav 0: default
-// No; 1: default Yes, after the sorry face).  Stopping ends the run (status 1).
-void errortail01(int igrav);
-// Closes an error block by severity: 0 asks whether to resume, 1 whether to
-// stop, 2 stops without asking; other values print nothing and return.
-void errorstop(int igrav);
 
 // The pause of the tails: notice, then one line from iunerrin.  At the end of
 // the keyboard input, or when the read fails, it goes on as if Return had
@@ -72,6 +67,15 @@ void standin_warning(const Ident& id);
 // Modes 4 and 5 print the start-up lines; any other mode warns.
 void standin_command(const Ident& id, std::string_view line, int mode);
 
+// --- errorstop.cpp ----------------------------------------------------------
+// Closes an error block with the question whether to stop (igrav 0: default
+// No; 1: default Yes, after the sorry face).  Stopping ends the run (status 1).
+void errortail01(int igrav);
+// Closes an error block by severity: 0 asks whether to resume, 1 whether to
+// stop, 2 stops without asking; other values print nothing and return.
+void errorstop(int igrav);
+
+// --- rangecheck.cpp ---------------------------------------------------------
 // Range checks.  ierr := 0 inside, 1 outside (after the report).
 void cinvin(int iv, int ivmin, int ivmax, std::string_view caller, std::string_view name, int& ierr);
 void cinmax(int iv, int ivmax, std::string_view caller, std::string_view name, int& ierr);

@@ -5,6 +5,7 @@
 
 namespace qor {
 
+// --- commandfile.cpp --------------------------------------------------------
 // The command-file menu (main 5000): 5001 starts, 5002 ends, 5003 ends and
 // makes irep 9999 (the caller quits); 99 or an empty answer returns.
 //   Keeps: the unit and name of the active command file, so that a prompt
@@ -16,6 +17,7 @@ void endaltsi(int iunit, const std::string& fname, int mode);
 // The active command file has no line left: end it as answer 5002 does.
 void end_command_file_at_its_end();
 
+// --- opef2.cpp --------------------------------------------------------------
 // File opening: opens iunit on a file, asking for its name when inter is 0.
 //   fstatus "old", "new" or "unknown".  inter 0: a name is asked (the chooser
 //   line at the keyboard, the name prompt from a command file), a failure is

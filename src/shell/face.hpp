@@ -8,6 +8,7 @@
 
 namespace qor {
 
+// --- face.cpp ---------------------------------------------------------------
 // sorryface -- the face with its mouth turned down, before the stop question
 //   of a grave error (see errortail01, errorstop).
 void sorryface();

@@ -26,6 +26,7 @@ extern Iocom iocom;
 
 inline bool level_on(int level) { return iocom.lwito(level) == 1; }
 
+// --- iocom.cpp --------------------------------------------------------------
 // Line writers: exact text, or one blank and the text (layout 1X, A).
 void write_exact(int unit, std::string_view text);
 void write_1x(int unit, std::string_view text);
@@ -41,6 +42,8 @@ void iocom_set_defaults();
 void initsio2(int mode);
 // writesio -- the console status listing on iunit.
 void writesio(int iunit);
+
+// --- outputlevels.cpp -------------------------------------------------------
 // moutputn -- the output level menu (main 5100); mode not used.
 void moutputn(int mode);
 // moutput1 -- shows and sets one output level.

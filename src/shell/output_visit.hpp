@@ -22,6 +22,7 @@ struct OutputFile {
   int& isopen;            // the command's flag, for the run: 1 while the unit holds its file
 };
 
+// --- output_visit.cpp -------------------------------------------------------
 // output_open -- before a write.  No file open: name := proposed, then opef2
 //   asks for the name (proposed as default) and opens a new file; name is
 //   the name given.  A file open: the warning that the data are appended to

@@ -17,6 +17,7 @@
 
 namespace qor {
 
+// --- prompts_number.cpp -----------------------------------------------------
 // Reads one answer line from iocom.iunin.  Returns false when the command
 // file ran out and was ended (the caller asks its question again); at the end
 // of the keyboard input the run stops with status 2.
@@ -35,6 +36,7 @@ void inintegdefnp(int& iv, std::string_view prompt, const int& ivdef, int& ierr)
 void ininteg(int& iv, std::string_view prompt, int iuin, int iuout, int& ierr);
 void inreal(float& rv, std::string_view prompt, int iuin, int iuout, int& ierr);
 
+// --- prompts_text.cpp -------------------------------------------------------
 // Text prompts.  width > 0: the caller's text has that many characters (the
 // answer is cut to it and blank-padded, and the echo shows all of them);
 // width 0: a name, kept whole as typed and never cut.

@@ -44,6 +44,7 @@ struct Runinfo2com {
 };
 extern Runinfo2com runinfo2com;
 
+// --- runinfo.cpp ------------------------------------------------------------
 // smaininfo2 -- constructor of runinfo2com: level 1 holds the main program's
 //   identity, command 0, code 0 (through swpinfo mode 5, which prints its head
 //   and "INITIALISING RUN INFO"), then the machine description.
@@ -81,6 +82,7 @@ void scmndinfo(int icmd);
 //   also go into the file.   Reads: runinfo2com.   Writes: rundate, runtime.
 void writeruninfo2(int iunit);
 
+// --- runinfo_machine.cpp ----------------------------------------------------
 // Date and time of the clock: "yyyy-mm-dd", "hh:mm:ss".
 void c10date(std::string& d);
 void c8time(std::string& t);

@@ -13,6 +13,7 @@
 
 namespace qor {
 
+// --- text.cpp ---------------------------------------------------------------
 // A rule line of n characters ch: the dashes of menus and listings, the
 // '@', '/' and '*' of the banner and of the warning and error blocks.
 std::string rule(int n, char ch = '-');

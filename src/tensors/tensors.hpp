@@ -92,6 +92,7 @@ struct Sttblk2 {
 };
 extern Sttblk2 sttblk2;
 
+// --- stttype.cpp ------------------------------------------------------------
 // stttype -- constructs the tensor data set and sets its data type.
 //   idtyp  in-out  a type id; on return the id of the type the call selected
 //                  (after a refused setting or extension, the refused one)
@@ -134,6 +135,7 @@ struct Sttreadsave {
 };
 extern Sttreadsave sttreadsave;
 
+// --- sttread0.cpp -----------------------------------------------------------
 // sttread0 -- the tensor input command: type, format, arbitrary r0, read.
 //   mode 4, 5  initialise (sttreadsave, nfmtstt := 1, ifmtinstt := 1)
 //   other      the menu, until the answer 99
@@ -146,6 +148,7 @@ extern Sttreadsave sttreadsave;
 //   Reads and writes: sttblk1, sttblk2, sttreadsave.   Reads: iocom.
 void sttread0(int mode);
 
+// --- complete_read_tensors.cpp ----------------------------------------------
 // complete_read_tensors -- after a read, tensors 1..nstt of the loaded type,
 // given in degrees as Euler angles (200, 202, 203) or as axes (250, 252,
 // 253; S1 and S3 only for type 250 format 2 and type 253 format 4, by
@@ -161,6 +164,7 @@ void complete_read_tensors();
 // Axes frame <-> azimuth and plunge columns, for tensors i1..i2 of the
 // loaded set (type not 0).  Angles in radians.  i2 < i1 changes nothing.
 
+// --- axes.cpp ---------------------------------------------------------------
 // sg2ap2 -- the azimuth and plunge of S1, S2, S3 from the frame columns
 // (cc2lln: a vertical axis has azimuth +0; an upward axis a negative
 // plunge); azimuths reduced into [0, 2pi).
@@ -186,6 +190,7 @@ struct CmtRead {
   int n = 0;            // complete events, stored in rows 1..n
 };
 
+// --- cmt_tensors.cpp --------------------------------------------------------
 // read_cmt_tensors -- reads the events of the file open on unit into rows
 // 1, 2 ... of the loaded set (type 253 laid out): longitude, latitude and
 // depth (km) as written; S3, S2, S1 from the first, second and third axis
@@ -203,6 +208,7 @@ CmtRead read_cmt_tensors(int unit, CmtLayout layout);
 // ---------------------------------------------------------------------------
 // Tensor output (main command 201).
 
+// --- sttwrite0.cpp ----------------------------------------------------------
 // sttwrite0 -- the tensor output command: the layout menu of the loaded
 // type and the writing of the set to a new tabular text file on unit 56.
 //   mode 4, 5  initialise (no file open, ifmtoutstt := 1)
@@ -222,6 +228,7 @@ void sttwrite0(int mode);
 // ---------------------------------------------------------------------------
 // Horizontal stresses (main command 230).
 
+// --- stt2shv.cpp ------------------------------------------------------------
 // stt2shv -- extends the loaded basic type to its "+aSh,iv" type and fills
 // AzShmax, iSv and Vquality of every tensor; lists the tensors whose
 // steepest axis plunges less than the minimum (70 degrees at start).
@@ -229,6 +236,7 @@ void sttwrite0(int mode);
 //   Reads and writes: sttblk1 (through stttype mode 11).   Reads: iocom.
 void stt2shv(int inter);
 
+// --- siap2sv2.cpp -----------------------------------------------------------
 // siap2sv2 -- for tensors i = 1..n, from the azimuths and plunges of S1, S2,
 // S3 (radians; a plunge counts by its absolute value):
 //   isv(i)   the axis with the largest absolute plunge (first on ties; 0 when
@@ -252,6 +260,7 @@ void writepbsv2(const float* azsh, const int* isv, const int* ivq, const float* 
 // ---------------------------------------------------------------------------
 // Ranking by misfit.
 
+// --- sttsort.cpp ------------------------------------------------------------
 // sttsort -- ranks tensors 1..n by misfit and rewrites lines 1..nkeep with
 // the nkeep best, in increasing misfit: the Euler angles, r0, misfit, S1-S3
 // azimuths and plunges, and the axis frames move; nothing else does (ids,

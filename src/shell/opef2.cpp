@@ -1,4 +1,4 @@
-// fileopen -- opef2: every file of the program is opened here.
+// opef2 -- every file of the program is opened here.
 #include <string>
 
 #include "platform/console.hpp"
