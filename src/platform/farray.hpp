@@ -184,7 +184,7 @@ class Table2 {
  private:
   std::span<float> s_;
   int rows_;
-  int cols_;
+  [[maybe_unused]] int cols_;  // read by the bounds check only
 };
 
 }  // namespace qor
