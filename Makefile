@@ -11,13 +11,18 @@ CMAKE_FLAGS ?=
 # before the build that needs it.
 .NOTPARALLEL:
 
-.PHONY: run check check-sanitize bench deps deps-build deps-bench build clean
+.PHONY: run check check-sanitize bench deps deps-build deps-bench configure build clean
 
-build:
+configure:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOR_WERROR=ON $(CMAKE_FLAGS)
+
+# everything: qor, qor_fixed and every test program
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: deps-build build
+# only the program: starting qor must not wait for the tests to compile
+run: deps-build configure
+	cmake --build $(BUILD) --target qor -j $(JOBS)
 	./$(BUILD)/qor
 
 deps:

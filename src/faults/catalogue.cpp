@@ -4,7 +4,9 @@
 // dip direction of a plane).
 //   Fixed-column fields read as Fw.d input does: blanks ignored, a blank
 //   field is 0, d implied decimals when no point is written; a field that is
-//   not a number makes its line unreadable.  Columns count from 1.
+//   not a number makes its line unreadable, and so does a line that ends
+//   part-way through a number or before a field the datum needs (Fields).
+//   Columns count from 1.
 //   Every reader stores datum i in row i of the columns of the loaded type,
 //   angles in degrees as the file has them (the finishing step converts
 //   them), stops after 3000 data with the warning "reached array size", and
@@ -62,19 +64,24 @@ Line next_line(std::string& line) {
 }
 
 // The fields of one line; ok turns false at the first numeric field that is
-// not a number.  A line shorter than a field reads as padded with blanks.
+// not a number, that the line cuts part-way, or that the datum needs
+// (angles, coordinates of the type) and the line ends before.  A field the
+// datum does not need reads as blank beyond the line's end (editors strip
+// trailing blanks), and so does a text (left-aligned: only blanks were lost).
+enum Need : bool { optional = false, needed = true };
+
 struct Fields {
   std::string_view line;
   bool ok = true;
 
-  float real(int c1, int c2, int d) {
+  float real(int c1, int c2, int d, Need need = needed) {
     float v = 0.0f;
-    if (!fixed_read_real(field_of(line, c1, c2), d, v)) ok = false;
+    if (!fixed_field_real(line, c1, c2, d, need, v)) ok = false;
     return v;
   }
-  int integer(int c1, int c2) {
+  int integer(int c1, int c2, Need need = needed) {
     int v = 0;
-    if (!fixed_read_int(field_of(line, c1, c2), v)) ok = false;
+    if (!fixed_field_int(line, c1, c2, need, v)) ok = false;
     return v;
   }
   std::string text(int c1, int c2) const { return field_of(line, c1, c2); }
@@ -193,12 +200,12 @@ CatalogueRead read_fpfit_records() {
   Fsblk1& b = fsblk1;
   const Columns c = columns();
   return read_line_data(kNotFullyRead, [&](int i, Fields& f) {
-    const int year = f.integer(1, 4);
-    const int month = f.integer(5, 6);
-    const int day = f.integer(7, 8);
-    const int hour = f.integer(10, 11);
-    const int minute = f.integer(12, 13);
-    const float sec = f.real(14, 19, 2);
+    const int year = f.integer(1, 4, optional);
+    const int month = f.integer(5, 6, optional);
+    const int day = f.integer(7, 8, optional);
+    const int hour = f.integer(10, 11, optional);
+    const int minute = f.integer(12, 13, optional);
+    const float sec = f.real(14, 19, 2, optional);
     const float latd = f.real(20, 22, 0);
     const char latc = f.text(23, 23)[0];
     const float latm = f.real(24, 28, 2);
@@ -258,17 +265,17 @@ CatalogueRead read_hash_records() {
   Fsblk1& b = fsblk1;
   const Columns c = columns();
   return read_line_data(kNotFullyRead, [&](int i, Fields& f) {
-    const int year = f.integer(1, 4);
-    const int month = f.integer(6, 7);
-    const int day = f.integer(9, 10);
-    const int hour = f.integer(12, 13);
-    const int minute = f.integer(15, 16);
-    const float sec = f.real(18, 23, 3);
-    f.integer(25, 32);
+    const int year = f.integer(1, 4, optional);
+    const int month = f.integer(6, 7, optional);
+    const int day = f.integer(9, 10, optional);
+    const int hour = f.integer(12, 13, optional);
+    const int minute = f.integer(15, 16, optional);
+    const float sec = f.real(18, 23, 3, optional);
+    f.integer(25, 32, optional);
     const float lat = f.real(34, 42, 5);
     const float lon = f.real(44, 53, 5);
     const float depth = f.real(55, 61, 3);
-    f.real(63, 68, 3);
+    f.real(63, 68, 3, optional);
     const int strike = f.integer(70, 73);
     const int dip = f.integer(75, 77);
     const int rake = f.integer(79, 82);

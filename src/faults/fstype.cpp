@@ -284,6 +284,11 @@ void fstype(int& idtyp, int inter) {
       fsblk2.titlefs = kNone;
       fsblk2.finamfs = kNone;
       b.nfs = 0;
+      // The readers name only the columns they fill: names left by the
+      // earlier type would label columns that now hold other variables.
+      fsblk2.rfscolnam.fill(std::string());
+      fsblk2.ifscolnam.fill(std::string());
+      fsblk2.cfscolnam.clear();
     }
     if (one_plane(id_new)) {
       layout_one_plane(id_new);

@@ -58,24 +58,28 @@ RecordRead from_free(FreeRead r) {
   return RecordRead::ok;
 }
 
-// Layout 1: one fixed-column line; fields beyond a short line are blank.
-// Bare planes leave the slip columns 21-35 unread.  The end mark is looked
-// at once the whole record has been read: a 450 line whose other numeric
-// fields do not read is an unreadable record, not the end of the data.
+// Layout 1: one fixed-column line.  Bare planes leave the slip columns
+// 21-35 unread.  The end mark is looked at once the whole record has been
+// read: a 450 line whose other numeric fields do not read is an unreadable
+// record, not the end of the data.  A short line reads as blank beyond its
+// end, except that a number cut part-way is unreadable, and so is a datum
+// whose line ends before a field it needs: the azimuth and dip, with slip
+// the pitch, and the slip azimuth when the slip is given by it (the end
+// mark needs only its azimuth).
 RecordRead read_faille(int unit, EtRecord& rec, bool with_slip) {
   std::string line;
   const ReadResult r = read_line(unit, line);
   if (r == ReadResult::end) return RecordRead::end;
   if (r == ReadResult::error) return RecordRead::error;
   int az = 0, dip = 0, pitch = 0, slipaz = 0, id = 0;
-  if (!fixed_read_int(field_of(line, 3, 5), az) || !fixed_read_int(field_of(line, 10, 11), dip) ||
-      !fixed_read_int(field_of(line, 70, 72), id)) {
+  if (!fixed_field_int(line, 3, 5, true, az)) return RecordRead::error;
+  const bool datum = az != kEndMark;
+  if (!fixed_field_int(line, 10, 11, datum, dip) || !fixed_field_int(line, 70, 72, false, id)) {
     return RecordRead::error;
   }
-  if (with_slip &&
-      (!fixed_read_int(field_of(line, 21, 22), pitch) || !fixed_read_int(field_of(line, 29, 31), slipaz))) {
-    return RecordRead::error;
-  }
+  if (with_slip && !fixed_field_int(line, 21, 22, datum, pitch)) return RecordRead::error;
+  const bool by_azimuth = field_of(line, 26, 26).front() == ' ' && pitch == 0;
+  if (with_slip && !fixed_field_int(line, 29, 31, datum && by_azimuth, slipaz)) return RecordRead::error;
   if (az == kEndMark) return RecordRead::end_mark;
   rec.azimuth = static_cast<float>(az);
   rec.dip = static_cast<float>(dip);
@@ -85,7 +89,7 @@ RecordRead read_faille(int unit, EtRecord& rec, bool with_slip) {
   rec.slip_azimuth = static_cast<float>(slipaz);
   rec.typ = field_of(line, 35, 35).front();
   rec.id = id;
-  rec.by_azimuth = rec.sd == ' ' && pitch == 0;
+  rec.by_azimuth = by_azimuth;
   if (rec.by_azimuth) rec.slip = rec.slip_azimuth;
   return RecordRead::ok;
 }

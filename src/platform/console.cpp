@@ -10,9 +10,18 @@
 #include <map>
 #include <string>
 
+#include "platform/numtext.hpp"
+
 namespace qor {
 
 namespace {
+
+// Where a line source stands between two reads.
+struct LineState {
+  bool broken = false;        // a line longer than kMaxLineLength was met
+  bool long_notice = false;   // ... and nobody has asked about it yet
+  bool after_cr = false;      // the last line ended in a CR: an LF next is its end too
+};
 
 struct Unit {
   std::FILE* file = nullptr;      // a file opened by name
@@ -21,14 +30,15 @@ struct Unit {
   std::string name;
   bool writing = false;
   bool write_failed = false;
-  bool read_broken = false;       // a line longer than kMaxLineLength was met
+  LineState lines;
 };
 
 struct ConsoleState {
   std::istream* keyboard = &std::cin;
   std::ostream* out = &std::cout;
   std::ostream* err = &std::cerr;
-  bool keyboard_broken = false;   // a line longer than kMaxLineLength was met
+  LineState keyboard_lines;
+  bool out_failed = false;        // a write on the console output failed
   std::map<int, Unit> units;
 };
 
@@ -42,53 +52,53 @@ Unit* find_unit(int unit) {
   return it == state().units.end() ? nullptr : &it->second;
 }
 
-void strip_line_end(std::string& line) {
-  if (!line.empty() && line.back() == '\n') line.pop_back();
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-}
-
-// Both readers stop at kMaxLineLength characters: a line that long is no
-// answer and no data line (an endless input, a device, a binary file), and
-// reading on would take time and memory without end.  The stream is then
-// taken as broken: every later read fails.
-ReadResult read_stream_line(std::istream& in, std::string& line, bool& broken) {
+// One reader for every source.  A line ends at LF, at CR LF, or at a CR alone
+// (old Mac text files): after a CR, the LF that may follow is passed over at
+// the start of the next read, since looking ahead would wait on a keyboard.
+// A line stops at kMaxLineLength characters: a line that long is no answer
+// and no data line (an endless input, a device, a binary file), and reading
+// on would take time and memory without end.  The source is then taken as
+// broken: every later read fails.
+//   next()  the next byte as an unsigned char, or EOF;
+//   failed() true when EOF came from a read error.
+template <class Next, class Failed>
+ReadResult read_source_line(Next next, Failed failed, std::string& line, LineState& st) {
   line.clear();
-  if (broken) return ReadResult::error;
-  char c;
-  bool any = false;
-  while (in.get(c)) {
-    any = true;
-    if (c == '\n') break;
-    if (line.size() >= kMaxLineLength) {
-      broken = true;
-      line.clear();
-      return ReadResult::error;
-    }
-    line.push_back(c);
+  if (st.broken) return ReadResult::error;
+  int c = next();
+  if (st.after_cr) {
+    st.after_cr = false;
+    if (c == '\n') c = next();
   }
-  if (!any) return in.bad() ? ReadResult::error : ReadResult::end;
-  strip_line_end(line);
-  return ReadResult::ok;
-}
-
-ReadResult read_file_line(std::FILE* f, std::string& line, bool& broken) {
-  line.clear();
-  if (broken) return ReadResult::error;
-  int c;
-  bool any = false;
-  while ((c = std::fgetc(f)) != EOF) {
-    any = true;
+  if (c == EOF) return failed() ? ReadResult::error : ReadResult::end;
+  for (; c != EOF; c = next()) {
     if (c == '\n') break;
+    if (c == '\r') {
+      st.after_cr = true;
+      break;
+    }
     if (line.size() >= kMaxLineLength) {
-      broken = true;
+      st.broken = true;
+      st.long_notice = true;
       line.clear();
       return ReadResult::error;
     }
     line.push_back(static_cast<char>(c));
   }
-  if (!any) return std::ferror(f) ? ReadResult::error : ReadResult::end;
-  strip_line_end(line);
   return ReadResult::ok;
+}
+
+ReadResult read_stream_line(std::istream& in, std::string& line, LineState& st) {
+  auto next = [&in]() {
+    char c;
+    return in.get(c) ? static_cast<int>(static_cast<unsigned char>(c)) : EOF;
+  };
+  return read_source_line(next, [&in]() { return in.bad(); }, line, st);
+}
+
+ReadResult read_file_line(std::FILE* f, std::string& line, LineState& st) {
+  return read_source_line([f]() { return std::fgetc(f); }, [f]() { return std::ferror(f) != 0; }, line,
+                          st);
 }
 
 }  // namespace
@@ -96,7 +106,8 @@ ReadResult read_file_line(std::FILE* f, std::string& line, bool& broken) {
 void console_attach(std::istream& keyboard, std::ostream& out, std::ostream& err) {
   close_all_units();
   state().keyboard = &keyboard;
-  state().keyboard_broken = false;
+  state().keyboard_lines = LineState{};
+  state().out_failed = false;
   state().out = &out;
   state().err = &err;
 }
@@ -105,6 +116,7 @@ std::ostream& console_err() { return *state().err; }
 
 void flush_all_units() {
   state().out->flush();
+  if (!state().out->good()) state().out_failed = true;
   state().err->flush();
   for (auto& [n, u] : state().units) {
     if (u.file != nullptr && u.writing) {
@@ -119,26 +131,27 @@ void flush_all_units() {
 
 ReadResult read_line(int unit, std::string& line) {
   flush_all_units();
-  if (unit == kKeyboardUnit) return read_stream_line(*state().keyboard, line, state().keyboard_broken);
+  if (unit == kKeyboardUnit) return read_stream_line(*state().keyboard, line, state().keyboard_lines);
   Unit* u = find_unit(unit);
   if (u == nullptr || u->writing) {
     line.clear();
     return ReadResult::error;
   }
-  if (u->in != nullptr) return read_stream_line(*u->in, line, u->read_broken);
-  return read_file_line(u->file, line, u->read_broken);
+  if (u->in != nullptr) return read_stream_line(*u->in, line, u->lines);
+  return read_file_line(u->file, line, u->lines);
 }
 
 ReadResult read_line_cut(int unit, std::string& line, std::size_t width) {
   const ReadResult r = read_line(unit, line);
-  if (line.size() > width) line.resize(width);
+  line.resize(text_cut(line, width));
   return r;
 }
 
 bool write_text(int unit, std::string_view text) {
   if (unit == kConsoleUnit) {
     state().out->write(text.data(), static_cast<std::streamsize>(text.size()));
-    return state().out->good();
+    if (!state().out->good()) state().out_failed = true;
+    return !state().out_failed;
   }
   Unit* u = find_unit(unit);
   if (u == nullptr || !u->writing) return false;
@@ -161,6 +174,9 @@ bool write_line(int unit, std::string_view text) {
 OpenResult unit_open(int unit, const std::string& path, FileStatus status) {
   if (unit == kKeyboardUnit || unit == kConsoleUnit) return OpenResult::unit_busy;
   if (find_unit(unit) != nullptr) return OpenResult::unit_busy;
+  // The system takes a name up to its first NUL: "x\0y.txt" would open "x".
+  // No file has such a name, so none is opened.
+  if (path.find('\0') != std::string::npos) return OpenResult::failed;
   const char* how = "r";
   switch (status) {
     case FileStatus::old_file: how = "r"; break;
@@ -216,6 +232,7 @@ std::string unit_name(int unit) {
 bool unit_rewind(int unit) {
   Unit* u = find_unit(unit);
   if (u == nullptr || u->writing) return false;
+  u->lines.after_cr = false;
   if (u->in != nullptr) {
     u->in->clear();
     u->in->seekg(0);
@@ -223,6 +240,24 @@ bool unit_rewind(int unit) {
   }
   std::rewind(u->file);
   return true;
+}
+
+bool take_long_line_notice(int unit) {
+  LineState* st = nullptr;
+  if (unit == kKeyboardUnit) {
+    st = &state().keyboard_lines;
+  } else if (Unit* u = find_unit(unit)) {
+    st = &u->lines;
+  }
+  if (st == nullptr || !st->long_notice) return false;
+  st->long_notice = false;
+  return true;
+}
+
+bool console_output_failed() {
+  state().out->flush();
+  if (!state().out->good()) state().out_failed = true;
+  return state().out_failed;
 }
 
 bool unit_write_ok(int unit) {

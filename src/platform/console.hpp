@@ -2,9 +2,10 @@
 // program goes through here.
 //   Unit 5 is the keyboard, unit 6 the console output; other units are files
 //   opened by name (or streams injected by tests).  Output is flushed before
-//   every read and before the program ends.  Every line read has one trailing
-//   carriage return stripped.  Writes on files are checked: a failed write
-//   marks the unit, and unit_close reports it.
+//   every read and before the program ends.  A line ends at LF, CR LF or a
+//   CR alone, whatever wrote the file.  Writes on files are checked: a failed
+//   write marks the unit, and unit_close reports it; a failed write on the
+//   console output is remembered for the end of the run.
 #pragma once
 
 #include <cstddef>
@@ -29,8 +30,11 @@ enum class ReadResult { ok, end, error };
 // program.
 inline constexpr std::size_t kMaxLineLength = std::size_t{1} << 20;
 
-// Reads one line from a unit (without its line end, one trailing CR removed).
+// Reads one line from a unit, without its line end (LF, CR LF or CR).
 ReadResult read_line(int unit, std::string& line);
+// True once after a read on the unit failed on a line longer than
+// kMaxLineLength (the source gives nothing more); false otherwise.
+bool take_long_line_notice(int unit);
 // Reads one line as a text of at most `width` characters: a longer line is
 // cut, the rest of it is passed over (the next read starts on the next line).
 ReadResult read_line_cut(int unit, std::string& line, std::size_t width);
@@ -60,6 +64,9 @@ std::string unit_name(int unit);
 bool unit_rewind(int unit);
 // False once a write on the unit has failed.
 bool unit_write_ok(int unit);
+// True when a write on the console output has failed during the run (the
+// output is flushed first, so that what is still buffered counts).
+bool console_output_failed();
 
 // Test hooks: put a stream on a unit as if a file had been opened on it.
 void unit_attach_input(int unit, std::istream& in, const std::string& name);

@@ -413,10 +413,31 @@ std::string fmt_z(long long v, int w) {
   return out;
 }
 
+std::size_t text_cut(std::string_view s, std::size_t w) {
+  if (s.size() <= w) return s.size();
+  auto continuation = [](unsigned char c) { return (c & 0xC0U) == 0x80U; };
+  if (!continuation(static_cast<unsigned char>(s[w]))) return w;
+  // Back to the lead byte, at most 3 bytes before the cut (a sequence is at
+  // most 4 long); it goes when its sequence reaches past the cut.
+  for (std::size_t k = 1; k <= 3 && k <= w; ++k) {
+    const auto c = static_cast<unsigned char>(s[w - k]);
+    if (continuation(c)) continue;
+    const std::size_t len = c >= 0xF0U ? 4 : c >= 0xE0U ? 3 : c >= 0xC0U ? 2 : 1;
+    return len > k ? w - k : w;
+  }
+  return w;
+}
+
 std::string fmt_a(std::string_view s, int w) {
   if (w <= 0) return {};
   const auto uw = static_cast<std::size_t>(w);
-  if (s.size() >= uw) return std::string(s.substr(0, uw));
+  if (s.size() > uw) {
+    // the whole field, filled with blanks where a character did not fit
+    std::string out(s.substr(0, text_cut(s, uw)));
+    out.resize(uw, ' ');
+    return out;
+  }
+  if (s.size() == uw) return std::string(s);
   return right_aligned(s, w);
 }
 
@@ -548,6 +569,31 @@ std::string fmt_f_fit(float x, int w, int d) {
   std::string s = fmt_f(x, w, d);
   for (int k = w + 1; s.find('*') != std::string::npos && k <= 64; ++k) s = fmt_f(x, k, d);
   return s;
+}
+
+FieldEnd field_end(std::string_view line, int c1, int c2) {
+  if (c1 < 1) c1 = 1;
+  if (c2 < c1 || line.size() >= static_cast<std::size_t>(c2)) return FieldEnd::whole;
+  const auto first = static_cast<std::size_t>(c1 - 1);
+  if (first >= line.size()) return FieldEnd::missing;
+  return line.substr(first).find_first_not_of(' ') == std::string_view::npos ? FieldEnd::missing : FieldEnd::cut;
+}
+
+namespace {
+
+bool field_present(std::string_view line, int c1, int c2, bool needed) {
+  const FieldEnd e = field_end(line, c1, c2);
+  return e == FieldEnd::whole || (e == FieldEnd::missing && !needed);
+}
+
+}  // namespace
+
+bool fixed_field_real(std::string_view line, int c1, int c2, int d, bool needed, float& v) {
+  return field_present(line, c1, c2, needed) && fixed_read_real(field_of(line, c1, c2), d, v);
+}
+
+bool fixed_field_int(std::string_view line, int c1, int c2, bool needed, int& v) {
+  return field_present(line, c1, c2, needed) && fixed_read_int(field_of(line, c1, c2), v);
 }
 
 }  // namespace qor

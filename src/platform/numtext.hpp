@@ -41,7 +41,13 @@ std::string fmt_l(bool v, int w);               // Lw: T or F right-aligned
 // Zw: hexadecimal, upper case.  A negative value of the INTEGER*4 range is
 // written as its 32-bit two's complement (-1 is FFFFFFFF).
 std::string fmt_z(long long v, int w);
-std::string fmt_a(std::string_view s, int w);   // Aw: right-aligned when short, cut to the first w when long
+// Aw: right-aligned when short, cut to at most w bytes when long (text_cut).
+std::string fmt_a(std::string_view s, int w);
+// Where to cut a text to at most w bytes: w, or less when byte w+1 would
+// continue a UTF-8 sequence begun within the first w (the whole sequence
+// goes; a width stays counted in bytes).  Texts that are not UTF-8 are cut
+// at w.
+std::size_t text_cut(std::string_view s, std::size_t w);
 std::string fmt_x(int n);                       // nX: n blanks
 
 // A text between apostrophes, each apostrophe inside doubled, as the
@@ -110,5 +116,19 @@ bool fixed_read_int(std::string_view field, int& v);
 // Column extraction for fixed-column records: characters c1..c2 (1-based,
 // inclusive) of the line, padded with blanks when the line is short.
 std::string field_of(std::string_view line, int c1, int c2);
+
+// How a line that may be short holds a numeric field c1..c2:
+//   whole    the line reaches column c2;
+//   missing  the line ends before c1, or inside the field after blanks only;
+//   cut      the line ends inside the field after a character that is not a
+//            blank: the number was cut part-way (right-aligned digits lost).
+enum class FieldEnd { whole, missing, cut };
+FieldEnd field_end(std::string_view line, int c1, int c2);
+// A numeric field of a datum, read through the rules above: a cut field is
+// always unreadable, a missing one when the datum needs it (an angle, an
+// axis, a coordinate its type holds); otherwise a missing field reads as
+// blank.  Returns false when unreadable (v kept).
+bool fixed_field_real(std::string_view line, int c1, int c2, int d, bool needed, float& v);
+bool fixed_field_int(std::string_view line, int c1, int c2, bool needed, int& v);
 
 }  // namespace qor

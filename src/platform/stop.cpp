@@ -35,6 +35,15 @@ void add_stop_hook(StopHook h) {
   hooks().push_back(h);
 }
 
+int checked_exit_status(int status) {
+  // A logged run whose output was lost (a full disk) must not look like a
+  // successful one: the error stream says so, and the status is an error's.
+  if (!console_output_failed()) return status;
+  console_err() << " ERROR WRITING CONSOLE OUTPUT\n";
+  console_err().flush();
+  return kExitError;
+}
+
 void orderly_stop(int status) {
   // A hook that itself ends up here (a failing trailer write asking to stop)
   // must not run the hooks again.
@@ -44,6 +53,7 @@ void orderly_stop(int status) {
   }
   g_stopping = false;
   close_all_units();
+  status = checked_exit_status(status);
   console_err() << " STOP\n";
   console_err().flush();
   g_handler(status);

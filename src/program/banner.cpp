@@ -5,6 +5,7 @@
 
 #include "platform/console.hpp"
 #include "platform/numtext.hpp"
+#include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
 #include "shell/runinfo.hpp"
 #include "shell/text.hpp"
@@ -58,7 +59,7 @@ void progheadbc2() {
   out1x(rule(50, '@'));
   // Whatever the line holds, and also when none can be read: the run goes on.
   std::string line;
-  (void)read_line(iocom.iunin, line);
+  (void)read_input_line(iocom.iunin, line);
 }
 
 void maintail(std::string_view routnam, std::string_view routvers, std::string_view) {

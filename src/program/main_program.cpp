@@ -273,7 +273,7 @@ int qor_main() {
   }
   maintail(kProgName, kProgVers, kProgDate);
   close_all_units();
-  return kExitQuit;
+  return checked_exit_status(kExitQuit);
 }
 
 }  // namespace qor

@@ -75,7 +75,21 @@ void pause_for_return() {
   // Return, and so does a failed read: a stream that failed never gives a line
   // again, so asking again would repeat the notice for ever.
   std::string line;
-  read_line(iocom.iunerrin, line);
+  read_input_line(iocom.iunerrin, line);
+}
+
+ReadResult read_input_line(int unit, std::string& line) {
+  const ReadResult r = read_line(unit, line);
+  if (r == ReadResult::error && take_long_line_notice(unit)) {
+    // The source gives nothing more; what follows is what its end brings.
+    const std::string source = unit == kKeyboardUnit ? std::string("the keyboard") : "command file " + unit_name(unit);
+    warninghead(own_ident("read_line"));
+    out1x("LINE LONGER THAN " + std::to_string(kMaxLineLength) + " CHARACTERS");
+    out1x("READ FROM " + source);
+    out1x("===> NOTHING MORE IS READ FROM IT");
+    warningtail00();
+  }
+  return r;
 }
 
 void warningtail00() {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/console.hpp"
+
 namespace qor {
 
 // The identity of a routine that prints: name (11 characters when printed),
@@ -52,6 +54,11 @@ void errortail0(int idum);
 // the keyboard input, or when the read fails, it goes on as if Return had
 // been pressed.
 void pause_for_return();
+
+// Reads one line of answers (the keyboard or a command file) through
+// read_line.  A line longer than kMaxLineLength ends that source: a warning
+// block names it and the limit, and the read fails as at any broken source.
+ReadResult read_input_line(int unit, std::string& line);
 
 // Stand-ins of commands not built yet: the start-up head and line, and the
 // warning "COMMAND NOT AVAILABLE YET" when the command is chosen.

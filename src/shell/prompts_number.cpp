@@ -111,7 +111,7 @@ bool empty_range(const Ident& id, const Bounds<T>& b) {
 // run at its end.  Returns false when the command file ran out (ask again).
 bool read_unit_line(int unit, std::string& line) {
   if (unit == iocom.iunin) return read_answer_line(line);
-  if (read_line(unit, line) == ReadResult::ok) return true;
+  if (read_input_line(unit, line) == ReadResult::ok) return true;
   orderly_stop(kExitEndOfInput);
 }
 
@@ -203,7 +203,7 @@ void ask_oldest(T& v, std::string_view prompt, int iuin, int iuout, Fmt fmt) {
 }  // namespace
 
 bool read_answer_line(std::string& line) {
-  ReadResult r = read_line(iocom.iunin, line);
+  ReadResult r = read_input_line(iocom.iunin, line);
   if (r == ReadResult::ok) return true;
   if (iocom.icmdopen == 1 && iocom.iunin != kKeyboardUnit) {
     end_command_file_at_its_end();

@@ -127,7 +127,7 @@ void inchardef(std::string& cv, std::string_view prompt, std::string_view cvdef,
       cv = width > 0 ? padded(def, width) : def;
     } else {
       // Names are kept whole; stored texts keep what fits the answer width.
-      cv = width > 0 ? stored_text(std::string_view(line).substr(0, kTextAnswerWidth), width) : line;
+      cv = width > 0 ? stored_text(std::string_view(line).substr(0, text_cut(line, kTextAnswerWidth)), width) : line;
     }
     out1x("New value = " + cv);
     if (level2()) out1x(kDots);
@@ -159,7 +159,7 @@ void inchar(std::string& cv, std::string_view prompt, int iuin, int iuout, int& 
     std::string line;
     if (iuin == iocom.iunin) {
       if (!read_answer_line(line)) continue;
-    } else if (read_line(iuin, line) != ReadResult::ok) {
+    } else if (read_input_line(iuin, line) != ReadResult::ok) {
       orderly_stop(kExitEndOfInput);
     }
     cv = line.empty() ? blank_text(width) : stored_text(line, width);
@@ -182,7 +182,7 @@ void inlogicdef2(bool& lv, std::string_view prompt, const bool& lvdef, int iuin,
   ask_yes_no(lv, prompt, lvdef, kInlogicdef2, o, false, [iuin](std::string& line) {
     if (iuin == iocom.iunin && iocom.icmdopen == 1) return read_answer_line(line) ? 1 : 0;
     // The keyboard has no more lines: the question's default stands.
-    return read_line(iuin, line) == ReadResult::ok ? 1 : -1;
+    return read_input_line(iuin, line) == ReadResult::ok ? 1 : -1;
   });
 }
 

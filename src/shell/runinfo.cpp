@@ -60,7 +60,7 @@ void swpinfo_check(int& icode) {
 
 // One run-information line: built in 60 characters, then trimmed.
 void info_line(int iunit, const std::string& text) {
-  write_1x(iunit, trimmed(std::string_view(text).substr(0, kInfoLineLen)));
+  write_1x(iunit, trimmed(std::string_view(text).substr(0, text_cut(text, kInfoLineLen))));
 }
 
 }  // namespace

@@ -107,8 +107,9 @@ void no_action_warning(const Ident& who, std::initializer_list<std::string_view>
 }
 
 std::string padded(std::string_view text, int w) {
-  std::string s(text.substr(0, static_cast<std::size_t>(w > 0 ? w : 0)));
-  s.resize(static_cast<std::size_t>(w > 0 ? w : 0), ' ');
+  const std::size_t uw = static_cast<std::size_t>(w > 0 ? w : 0);
+  std::string s(text.substr(0, text_cut(text, uw)));
+  s.resize(uw, ' ');
   return s;
 }
 

@@ -36,7 +36,8 @@ std::string stripped(std::string_view text);
 // ends in '/' is kept whole).  Names derived from another file's name are
 // built from it, so that the new file lands in the current directory.
 std::string base_name(std::string_view path);
-// Blank-padded or cut to exactly w characters (a fixed-width stored text).
+// Cut to at most w bytes, never inside a UTF-8 character (text_cut), then
+// blank-padded to exactly w (a fixed-width stored text).
 std::string padded(std::string_view text, int w);
 // Trailing blanks removed.
 std::string rtrim(std::string_view text);

@@ -8,8 +8,9 @@
 //   eigenvalue) must read as a number and is dropped: r0 is not derived
 //   from the three values.
 //   Fields are fixed columns read as Fw.d input: blanks ignored, an all-blank
-//   field is 0, implied decimals; a line shorter than its fields reads as if
-//   padded with blanks.
+//   field is 0, implied decimals.  A short line makes its event unreadable
+//   when it cuts a number part-way or ends before a coordinate or an axis
+//   (the value in front of an axis group may be missing, as may the label).
 #include <string>
 #include <string_view>
 
@@ -25,9 +26,11 @@ namespace {
 constexpr int kLabelLen = 25;
 constexpr std::size_t kTitleLen = 80;
 
-// One fixed-column real field: columns c1..c2 with d implied decimals.
+// One fixed-column real field: columns c1..c2 with d implied decimals;
+// needed: the event cannot do without it.
 struct Field {
   int c1, c2, d;
+  bool needed = true;
 };
 
 // One axis group: the dropped value, the plunge, the azimuth.
@@ -53,7 +56,7 @@ class EventLines {
 };
 
 bool read_field(std::string_view line, Field f, float& v) {
-  return fixed_read_real(field_of(line, f.c1, f.c2), f.d, v);
+  return fixed_field_real(line, f.c1, f.c2, f.d, f.needed, v);
 }
 
 // The three axis groups of a line, stored as S3, S2, S1 of row q.
@@ -101,9 +104,9 @@ Event read_ndk_event(EventLines& in, int q) {
 
   if ((e = in.next(line)) != Event::complete) return e;
   static constexpr AxisGroup kGroups[3] = {
-      {{4, 11, 3}, {12, 14, 0}, {15, 18, 0}},
-      {{19, 26, 3}, {27, 29, 0}, {30, 33, 0}},
-      {{34, 41, 3}, {42, 44, 0}, {45, 48, 0}},
+      {{4, 11, 3, false}, {12, 14, 0}, {15, 18, 0}},
+      {{19, 26, 3, false}, {27, 29, 0}, {30, 33, 0}},
+      {{34, 41, 3, false}, {42, 44, 0}, {45, 48, 0}},
   };
   return read_axes(line, kGroups, q) ? Event::complete : Event::error;
 }
@@ -129,9 +132,9 @@ Event read_dek_event(EventLines& in, int q) {
 
   if ((e = in.next(line)) != Event::complete) return e;
   static constexpr AxisGroup kGroups[3] = {
-      {{1, 7, 2}, {8, 10, 0}, {11, 14, 0}},
-      {{15, 21, 2}, {22, 24, 0}, {25, 28, 0}},
-      {{29, 35, 2}, {36, 38, 0}, {39, 42, 0}},
+      {{1, 7, 2, false}, {8, 10, 0}, {11, 14, 0}},
+      {{15, 21, 2, false}, {22, 24, 0}, {25, 28, 0}},
+      {{29, 35, 2, false}, {36, 38, 0}, {39, 42, 0}},
   };
   return read_axes(line, kGroups, q) ? Event::complete : Event::error;
 }
@@ -140,7 +143,7 @@ Event read_dek_event(EventLines& in, int q) {
 
 CmtRead read_cmt_tensors(int unit, CmtLayout layout) {
   Sttblk2& t = sttblk2;
-  t.titstt = t.finamstt.substr(0, kTitleLen);
+  t.titstt = t.finamstt.substr(0, text_cut(t.finamstt, kTitleLen));
   EventLines in(unit);
   CmtRead out;
   for (int q = 1; q <= kMaxStt; ++q) {

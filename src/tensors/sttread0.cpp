@@ -10,11 +10,14 @@
 //   angles, frame and three axes.  A failed read leaves type 0, no tensors.
 //   Reads and writes: sttblk1, sttblk2, sttreadsave.   Reads: iocom.
 //   Reports: warnings for an unreadable type, a refused read, an unknown
-//   answer, a full array; an error block for an unreadable record.
+//   answer, a full array, r0 outside [0, 1]; an error block for an
+//   unreadable record.
 #include <array>
+#include <cmath>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "datasets/data_input.hpp"
 #include "datasets/datatype.hpp"
@@ -317,6 +320,29 @@ void reset_after_failure() {
   input_reset_warning(kSttread);
 }
 
+// A stress ratio outside [0, 1] read from a file is kept as it is (files and
+// other programs may rely on it), but said, tensor by tensor: the misfit
+// takes S2 for S3 where 1 - r0 < 0.  The keyboard prompt refuses such values.
+void warn_r0_outside() {
+  const Sttblk1& b = sttblk1;
+  const int j = b.jsttacol(b.ivr0stt);
+  std::vector<int> outside;
+  for (int i = 1; i <= b.nstt; ++i) {
+    const float r0 = b.rstt(i, j);
+    if (!(r0 >= 0.0f && r0 <= 1.0f)) outside.push_back(i);
+  }
+  if (outside.empty()) return;
+  warninghead(kSttread);
+  out1x("r0 OUTSIDE [0,1] FOR" + fmt_i(static_cast<long long>(outside.size()), 6) + " TENSORS");
+  out1x("  tensor          r0");
+  for (int i : outside) {
+    const float r0 = b.rstt(i, j);
+    out1x(fmt_i(i, 8) + " " + (std::fabs(r0) < 1.0e6f ? fmt_f(r0, 11, 3) : fmt_e(r0, 11, 4)));
+  }
+  out1x("=> KEPT AS READ");
+  warningtail00();
+}
+
 // The read of answer 1000.
 void read_file(const Selection& sel) {
   Sttblk1& b = sttblk1;
@@ -326,7 +352,7 @@ void read_file(const Selection& sel) {
   int id = sel.idtyp;
   stttype(id, 1);
   std::string desc = trimmed(t.typsttnam(b.itypstt)) + " data input";
-  if (desc.size() > static_cast<std::size_t>(kDescLen)) desc.resize(static_cast<std::size_t>(kDescLen));
+  desc.resize(text_cut(desc, static_cast<std::size_t>(kDescLen)));
 
   const bool ok = f->reader == Reader::tabular ? read_tabular(desc, f->nread) : read_fixed_layout(desc, *f);
   if (!ok) {
@@ -342,6 +368,7 @@ void read_file(const Selection& sel) {
 
   // The tensors completed; this closes the frame opened above.
   complete_read_tensors();
+  warn_r0_outside();
 }
 
 }  // namespace

@@ -8,6 +8,9 @@ exe=$1 dir=$2 case=$3 bless=${4:-}
 # The run happens in another directory: make both names absolute first.
 exe=$(cd "$(dirname "$exe")" && pwd)/$(basename "$exe") || exit 1
 dir=$(cd "$dir" && pwd) || exit 1
+if [ ! -f "$dir/$case.in" ]; then
+  echo "FAIL: no case $case in $dir (no $case.in)"; exit 1
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 if [ -d "$dir/$case.setup" ]; then cp -R "$dir/$case.setup/." "$work/"; fi
@@ -87,4 +90,5 @@ if command -v gs >/dev/null 2>&1; then
     fi
   done
 fi
+[ "$fail" = 0 ] && echo "ok $case"
 exit $fail

@@ -124,8 +124,10 @@ TEST_F(Catalogue, EndOfDataAndUnreadableRecords) {
                                        std::string(56, ' ') + "  49 30  106 211 61   81"});
   const std::vector<Case> cases = {
       {"", false, false, 0, "an empty file: no data, no failure"},
-      {dek(DekEvent{}) + "MLI only line 1\nline 2\n", false, false, 1, "a partly read last event is dropped"},
-      {ndk_event + ndk_event + lines({"PDEW x", "2", "3"}), true, false, 2, "ndk: last event of three lines"},
+      {dek(DekEvent{}) + dek(DekEvent{}).substr(0, dek(DekEvent{}).find("THIRD")), false, false, 1,
+       "a partly read last event is dropped"},
+      {ndk_event + ndk_event + lines({"PDEW 2006/04/09 20:50:46.0 -20.45  -70.24  34.6", "2", "3"}), true, false, 2,
+       "ndk: last event of three lines"},
       {dek(DekEvent{}) + dek(DekEvent{}) + dek(bad), false, true, 3, "a letter in the dip of event 3"},
       {ndk_event + "PDEW 2006/04/09 20:50:46.0 -2O.45  -70.24  34.6\n2\n3\n4\n5\n", true, true, 2,
        "a letter in the latitude of event 2"},
@@ -272,6 +274,82 @@ TEST_F(Catalogue, HashFields) {
   const CatalogueRead bad = read_hash_records();
   EXPECT_TRUE(bad.failed) << "a field that is read but not kept must still be a number";
   EXPECT_EQ(bad.number, 2);
+}
+
+// 2026-12-14: a fixed-column line cut short read as if padded with blanks,
+// so that a number cut part-way became another number (latitude -20.45 cut
+// at column 30 read -0.20, a HASH rake 177 cut at 80 read 1.0) and a plane
+// beyond the cut read 0/0/0.  Such a datum is unreadable; the lines uncut,
+// and lines that lack only fields the datum does not need, read as before.
+// Each case holds two data, the second one cut at `cut` (or whole when cut
+// is 0); col and want: a column of datum 2 and its value when read.
+TEST_F(Catalogue, LinesCutShort) {
+  const std::string ndk1 = "PDEW 2006/04/09 20:50:46.0 -20.45  -70.24  34.6 5.5 5.8 X";
+  const std::string ndk5 = std::string(56, ' ') + "  49 30  106 211 61   81";
+  auto ndk = [&](std::size_t cut1, std::size_t cut5) {
+    return lines({cut1 ? ndk1.substr(0, cut1) : ndk1, "2", "3", "4", cut5 ? ndk5.substr(0, cut5) : ndk5});
+  };
+  const std::string dek4 = std::string(49, '.') + "  35 50  -77 174 48 -104";
+  const std::string dek1 = dek(DekEvent{}).substr(0, dek(DekEvent{}).find('\n'));
+  auto dek_event = [&](std::size_t cut4) {
+    return lines({dek1, "C01  SECOND LINE", " THIRD LINE", cut4 ? dek4.substr(0, cut4) : dek4});
+  };
+  const std::string fpfit = fpfit_line(' ', ' ', "120 60-110");
+  const std::string hash = "2008  7 29 18 42 15.571 14383594  33.95283 -117.76517  14.893  5.390  120  30  177";
+  enum Reader { kNdk, kDek, kFpfit, kHash };
+  struct Case {
+    Reader reader;
+    std::string second;  // datum 2, cut or whole
+    bool failed;
+    int col;
+    float want;
+    const char* why;
+  };
+  const Case cases[] = {
+      {kNdk, ndk(0, 68), true, 0, 0, "ndk plane line cut at 68: plane 2 missing"},
+      {kNdk, ndk(0, 66), true, 0, 0, "ndk plane line cut inside the rake of plane 1"},
+      {kNdk, ndk(30, 0), true, 0, 0, "ndk first line cut at 30, inside the latitude"},
+      {kNdk, ndk(40, 0), true, 0, 0, "ndk first line cut before the depth"},
+      {kNdk, ndk(0, 0), false, 9, 81.0f, "ndk uncut: rake of plane 2"},
+      {kNdk, ndk(47, 0), false, 3, 34.6f, "ndk first line ending after the depth (magnitudes, region not read)"},
+      {kDek, dek_event(71), true, 0, 0, "dek plane line cut inside the rake of plane 2"},
+      {kDek, dek_event(0), false, 9, -104.0f, "dek uncut"},
+      {kFpfit, fpfit.substr(0, 89), true, 0, 0, "FPFIT cut at 89: no rake"},
+      {kFpfit, fpfit.substr(0, 91), true, 0, 0, "FPFIT cut inside the rake"},
+      {kFpfit, fpfit.substr(0, 40), true, 0, 0, "FPFIT cut inside the depth"},
+      {kFpfit, fpfit, false, 6, -110.0f, "FPFIT uncut"},
+      {kHash, hash.substr(0, 80), true, 0, 0, "HASH cut at 80 inside the rake"},
+      {kHash, hash.substr(0, 70), true, 0, 0, "HASH cut before the strike"},
+      {kHash, hash, false, 6, 177.0f, "HASH ending at the rake (what follows is not read)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    int id = 313;
+    fstype(id, 1);
+    std::string first;
+    switch (c.reader) {
+      case kNdk: first = ndk(0, 0); break;
+      case kDek: first = dek_event(0); break;
+      case kFpfit: first = fpfit + "\n"; break;
+      case kHash: first = hash + "\n"; break;
+    }
+    const std::string second = c.reader == kFpfit || c.reader == kHash ? c.second + "\n" : c.second;
+    attach(first + second);
+    CatalogueRead rd;
+    switch (c.reader) {
+      case kNdk: rd = read_cmt_records(true, true); break;
+      case kDek: rd = read_cmt_records(false, true); break;
+      case kFpfit: rd = read_fpfit_records(); break;
+      case kHash: rd = read_hash_records(); break;
+    }
+    EXPECT_EQ(rd.failed, c.failed);
+    if (c.failed) {
+      EXPECT_EQ(rd.number, 2);
+    } else {
+      ASSERT_EQ(rd.n, 2);
+      EXPECT_FLOAT_EQ(r(2, c.col), c.want);
+    }
+  }
 }
 
 TEST(OriginTimeLabel, Layout) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -447,6 +448,119 @@ TEST_F(Fsread0, CarriageReturnsAndLongFileNames) {
   ASSERT_EQ(fsblk1.nfs, 2);
   EXPECT_NEAR(r(2, 2), to_rad(80.0), kRadTol);
   EXPECT_EQ(fsblk2.finamfs, tab);
+}
+
+// 2026-12-14: a catalogue whose lines end in a CR alone (classic Mac text
+// files) read as one line, and so as no data.  Six ndk events, each with
+// both nodal planes as the catalogue gives them; plane 2 of each pair was
+// worked out from plane 1 (Aki and Richards' formulas, in Python) and
+// rounded to whole degrees, so each plane's slip lies within 1 degree of the
+// other plane's normal.  The file reads the same with LF, CR LF and CR.
+TEST_F(Fsread0, ClassicMacLineEndsReadEveryEvent) {
+  struct Pair {
+    int s1, d1, r1, s2, d2, r2;
+  };
+  const Pair pairs[] = {{30, 60, 45, 273, 52, 141},   {200, 40, -100, 33, 51, -82}, {120, 75, 170, 213, 80, 15},
+                        {300, 20, 80, 131, 70, 94},   {49, 30, 106, 211, 61, 81},   {10, 85, -5, 100, 85, -175}};
+  auto event = [](const Pair& p, const std::string& eol) {
+    char planes[64];
+    std::snprintf(planes, sizeof planes, "%4d%3d%5d%4d%3d%5d", p.s1, p.d1, p.r1, p.s2, p.d2, p.r2);
+    return "PDEW 2006/04/09 20:50:46.0 -20.45  -70.24  34.6 5.5 5.8 X" + eol + "2" + eol + "3" + eol + "4" + eol +
+           std::string(56, ' ') + planes + eol;
+  };
+  TempDir dir;
+  std::vector<float> first;
+  for (const std::string eol : {"\n", "\r\n", "\r"}) {
+    SCOPED_TRACE(eol == "\r" ? "CR" : eol == "\n" ? "LF" : "CR LF");
+    std::string text;
+    for (const Pair& p : pairs) text += event(p, eol);
+    const std::string path = dir.file("six.ndk", text);
+    const std::string out = run({"100", "313", "99", "4", "1000", path, "99"});
+    ASSERT_EQ(loaded_id(), 313) << out;
+    ASSERT_EQ(fsblk1.nfs, 6);
+    std::vector<float> got;
+    for (int i = 1; i <= 6; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_NEAR(r(i, 4), to_rad(pairs[i - 1].s1), kRadTol);
+      EXPECT_NEAR(r(i, 9), to_rad(pairs[i - 1].r2), kRadTol);
+      double sn = 0.0, ns = 0.0;
+      for (int c = 1; c <= 3; ++c) {
+        sn += static_cast<double>(fsblk1.egfs(c, 1, i, 1) * fsblk1.egfs(c, 3, i, 2));
+        ns += static_cast<double>(fsblk1.egfs(c, 3, i, 1) * fsblk1.egfs(c, 1, i, 2));
+      }
+      EXPECT_GE(std::fabs(sn), std::cos(to_rad(1.0))) << "slip 1 along normal 2";
+      EXPECT_GE(std::fabs(ns), std::cos(to_rad(1.0))) << "normal 1 along slip 2";
+      for (int j = 1; j <= 9; ++j) got.push_back(r(i, j));
+    }
+    if (first.empty()) first = got;
+    EXPECT_EQ(got, first) << "the same data whatever the line ends";
+    std::filesystem::remove(path);
+  }
+}
+
+// 2026-12-14: after an ndk read as 313, a Geoframe read as 411 kept the
+// catalogue's column names ("longitude" over the depth column, "added labe"
+// for a label column 411 does not have).  A type change lays the names out
+// afresh: the same as a 411 read straight after start-up.
+TEST_F(Fsread0, ColumnNamesAfterATypeChangeAreThoseOfAFreshRead) {
+  const std::string ndk = std::string(QOR_TEST_DATA_DIR) + "/C200604092050A.ndk";
+  const std::string geo = fault_fixture("geoframe.txt");
+  const std::vector<std::string> read_411 = {"100", "411", "99", "3", "1000", geo, "99"};
+  auto names = [] {
+    std::vector<std::string> n;
+    for (int j = 1; j <= kRealColFs; ++j) n.push_back(trimmed(fsblk2.rfscolnam(j)));
+    for (int j = 1; j <= kIntColFs; ++j) n.push_back(trimmed(fsblk2.ifscolnam(j)));
+    n.push_back(trimmed(fsblk2.cfscolnam));
+    return n;
+  };
+  run(read_411);
+  ASSERT_EQ(loaded_id(), 411);
+  const std::vector<std::string> fresh = names();
+  // the finishing step names the rake and id it adds, and nothing else
+  std::vector<std::string> want(kRealColFs + kIntColFs + 1);
+  want[3] = "added rake";
+  want[kRealColFs] = "added id";
+  EXPECT_EQ(fresh, want);
+
+  run({"100", "313", "99", "4", "1000", ndk, "99"});
+  ASSERT_EQ(loaded_id(), 313);
+  ASSERT_EQ(trimmed(fsblk2.rfscolnam(1)), "longitude");
+  run(read_411);
+  ASSERT_EQ(loaded_id(), 411);
+  EXPECT_EQ(names(), fresh);
+}
+
+// 2026-12-14: a Geoframe line cut inside its dip direction ("120" cut to
+// "12") read strike -78 instead of 30.  A number cut part-way, or a line
+// ending before the dip direction, makes the datum unreadable: the set is
+// reset, as for any unreadable datum.
+TEST_F(Fsread0, GeoframeLinesCutShort) {
+  struct Case {
+    std::string second;
+    bool read;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"   250.5045.0  120", true, "whole"},
+      {"   250.5045.0  12", false, "cut inside the dip direction"},
+      {"   250.5045.0", false, "ending before the dip direction"},
+      {"   250.5", false, "cut inside the depth"},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    const std::string path = dir.file("geo.txt", "   100.00  45  120\n" + c.second + "\n");
+    const std::string out = run({"100", "411", "99", "3", "1000", path, "99"});
+    if (c.read) {
+      ASSERT_EQ(fsblk1.nfs, 2) << out;
+      EXPECT_NEAR(r(2, 2), to_rad(30.0), kRadTol);
+    } else {
+      EXPECT_TRUE(has_lines(out, " WHILE READING DATA NUMBER 2")) << out;
+      EXPECT_TRUE(has_lines(out, kReset));
+      EXPECT_EQ(loaded_id(), 0);
+      EXPECT_EQ(fsblk1.nfs, 0);
+    }
+  }
 }
 
 }  // namespace

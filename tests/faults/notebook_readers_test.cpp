@@ -161,6 +161,13 @@ TEST_F(NotebookReaders, FailleCases) {
        "a letter in the dip field: reading abandoned"},
       {a + "  450    4x\n", 5, 1, 2, {30}, {60}, {-100}, {1}, 0, 1,
        "a 450 line whose dip field does not read: an unreadable record, not the end mark"},
+      // 2026-12-14: a line cut short read as if padded with blanks ("80" cut
+      // to "8" gave pitch 8).  A number cut part-way, or a line ending before
+      // the pitch (or the slip azimuth that gives the slip), is unreadable.
+      {a + a.substr(0, 21) + "\n" + kEnd, 5, 1, 2, {30}, {60}, {-100}, {1}, 0, 1, "a line cut inside the pitch"},
+      {a + a.substr(0, 17) + "\n" + kEnd, 5, 1, 2, {30}, {60}, {-100}, {1}, 0, 1, "a line ending before the pitch"},
+      {faille("  0", "45", 'E', " 0", ' ', " 45", 'N', "  3").substr(0, 30) + "\n" + kEnd, 5, 0, 2, {}, {}, {}, {}, 0,
+       1, "a line cut inside the slip azimuth that gives the slip"},
       {faille(" 90", "60", 'E', "30", 'W', "   ", 'S', "  4") + kEnd, 5, 1, 1, {90}, {60}, {30}, {4}, 0, 3,
        "E contradicts strike 90: the converter's block and table, then the reader's"},
       {faille(" 90", "60", 'E', "30", 'N', "   ", 'S', "  4") + kEnd, 5, 1, 1, {90}, {60}, {30}, {4}, 0, 5,

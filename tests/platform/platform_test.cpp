@@ -8,6 +8,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/console.hpp"
 #include "platform/farray.hpp"
@@ -24,23 +25,62 @@ using test::run_to_stop;
 using test::TempDir;
 using test::TestConsole;
 
-TEST(ConsoleUnits, LinesLoseOneCarriageReturnAndTheLastNeedsNoLineEnd) {
+// 2026-12-14: a file whose lines end in a CR alone (old Mac text files) read
+// as one line, so a six-event catalogue gave no data and no error.  A line
+// ends at LF, CR LF or CR, in files and on the keyboard; the last line needs
+// no line end.
+TEST(ConsoleUnits, LinesEndAtLfCrLfOrCr) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> want;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"a\nb\n\nlast", {"a", "b", "", "last"}, "LF"},
+      {"a\r\nb\r\n\r\nlast\r\n", {"a", "b", "", "last"}, "CR LF"},
+      {"a\rb\r\rlast\r", {"a", "b", "", "last"}, "CR alone"},
+      {"a\rb\r\nc\nd", {"a", "b", "c", "d"}, "mixed"},
+      {"b\r\r\n\nlast", {"b", "", "", "last"}, "CR, then CR LF, then LF: three line ends"},
+      {"\r\n", {""}, "one empty line"},
+      {"", {}, "no line"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    TempDir d;
+    const std::string path = d.file("in.txt", c.text);
+    TestConsole tc(c.text);
+    ASSERT_EQ(unit_open(12, path, FileStatus::old_file), OpenResult::ok);
+    for (int unit : {12, kKeyboardUnit}) {
+      SCOPED_TRACE(unit);
+      for (const std::string& w : c.want) {
+        std::string line;
+        ASSERT_EQ(read_line(unit, line), ReadResult::ok);
+        EXPECT_EQ(line, w);
+      }
+      std::string line = "x";
+      EXPECT_EQ(read_line(unit, line), ReadResult::end);
+      EXPECT_EQ(line, "");
+    }
+    EXPECT_EQ(unit_name(12), path);
+    EXPECT_TRUE(unit_close(12));
+    EXPECT_FALSE(unit_is_open(12));
+  }
+}
+
+// A CR read just before a rewind must not swallow the first line's LF.
+TEST(ConsoleUnits, RewindAfterACrStartsAfresh) {
   TempDir d;
-  const std::string path = d.file("in.txt", "a\r\nb\r\r\n\nlast");
+  const std::string path = d.file("in.txt", "\nfirst\r");
   TestConsole tc;
   ASSERT_EQ(unit_open(12, path, FileStatus::old_file), OpenResult::ok);
-  const char* want[] = {"a", "b\r", "", "last"};
-  for (const char* w : want) {
-    std::string line;
-    ASSERT_EQ(read_line(12, line), ReadResult::ok);
-    EXPECT_EQ(line, w);
-  }
-  std::string line = "x";
-  EXPECT_EQ(read_line(12, line), ReadResult::end);
-  EXPECT_EQ(line, "");
-  EXPECT_EQ(unit_name(12), path);
-  EXPECT_TRUE(unit_close(12));
-  EXPECT_FALSE(unit_is_open(12));
+  std::string line;
+  ASSERT_EQ(read_line(12, line), ReadResult::ok);
+  ASSERT_EQ(read_line(12, line), ReadResult::ok);
+  EXPECT_EQ(line, "first");
+  ASSERT_TRUE(unit_rewind(12));
+  ASSERT_EQ(read_line(12, line), ReadResult::ok);
+  EXPECT_EQ(line, "") << "the empty first line is still there";
+  unit_close(12);
 }
 
 TEST(ConsoleUnits, KeyboardLinesAndTheCutReader) {
@@ -199,6 +239,42 @@ TEST(OrderlyStop, HooksFilesStatusAndStderr) {
   EXPECT_FALSE(unit_is_open(55)) << "files are closed as they are";
   EXPECT_EQ(test::TempDir::read(d.name("half.txt")), "written before the stop\n");
   EXPECT_EQ(tc.err(), " STOP\n");
+}
+
+// 2026-12-14: with standard output on a full disk the run ended with status 0
+// and nothing on the error stream.  A console write that failed turns every
+// end of the run into an error end, said on the error stream.
+TEST(OrderlyStop, ConsoleOutputThatCouldNotBeWritten) {
+  struct Full : std::streambuf {
+    int overflow(int) override { return traits_type::eof(); }  // a disk with no room
+  };
+  struct Case {
+    int status;
+    bool full;
+    int want;
+    const char* why;
+  };
+  const Case cases[] = {
+      {kExitQuit, false, kExitQuit, "written: the status stands"},
+      {kExitQuit, true, kExitError, "quit, output lost"},
+      {kExitEndOfInput, true, kExitError, "end of input, output lost"},
+      {kExitError, true, kExitError, "an error stop stays one"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    // declared before the test console, so that they outlive its last flush
+    Full full;
+    std::ostream full_out(&full);
+    std::ostringstream out, err;
+    std::istringstream kb;
+    TestConsole tc;
+    console_attach(kb, c.full ? full_out : out, err);
+    EXPECT_TRUE(write_line(kConsoleUnit, "before the disk is full") || c.full);
+    EXPECT_EQ(run_to_stop([&] { orderly_stop(c.status); }), c.want);
+    EXPECT_EQ(err.str(), c.full ? " ERROR WRITING CONSOLE OUTPUT\n STOP\n" : " STOP\n");
+    console_attach(kb, out, err);
+    EXPECT_EQ(checked_exit_status(kExitQuit), kExitQuit) << "a fresh console starts clean";
+  }
 }
 
 TEST(FixedPlatform, ClockAndMachine) {

@@ -50,6 +50,46 @@ TEST(CommandFiles, RunningOutInsideAPromptAsksAgainAtTheKeyboard) {
   EXPECT_TRUE(contains(out.substr(closed), " Enter your choice\n or return for default value\n Default =            3\n"));
 }
 
+// 2026-12-14: an answer line longer than the limit closed the command file,
+// or ended the keyboard, without a word.  Now a warning block names the
+// source and the limit, and the run goes on as at the source's end: the
+// question is asked again at the keyboard, or the run ends (status 2).
+TEST(CommandFiles, ALineBeyondTheLimitIsReported) {
+  const std::string too_long(kMaxLineLength + 1, '7');
+  const std::string limit = " LINE LONGER THAN 1048576 CHARACTERS\n";
+  {
+    SCOPED_TRACE("command file");
+    TempDir d;
+    const std::string cmd = d.file("cmd.txt", "2\n" + too_long + "\n3\n");
+    TestConsole tc("5001\n" + cmd + "\n\n17\n");
+    std::string fname = "cmd.txt";
+    int irep = 0;
+    altsio(15, fname, irep, 0);
+    int v = 0;
+    int ierr = 0;
+    inintegdef(v, "your choice", v, ierr);
+    EXPECT_EQ(v, 2);
+    tc.clear();
+    inintegdef(v, "your choice", v, ierr);
+    EXPECT_EQ(v, 17) << "asked again at the keyboard; the line after the long one is never read";
+    const std::string out = tc.out();
+    EXPECT_TRUE(contains(out, limit + " READ FROM command file " + cmd + "\n ===> NOTHING MORE IS READ FROM IT\n"))
+        << out;
+    EXPECT_TRUE(contains(out, " Command file " + cmd + " closed\n"));
+    EXPECT_EQ(iocom.icmdopen, 0);
+  }
+  {
+    SCOPED_TRACE("keyboard");
+    TestConsole tc(too_long + "\n9\n");
+    int v = 0;
+    int ierr = 0;
+    EXPECT_EQ(run_to_stop([&] { ininteg1(v, "your choice", ierr); }), 2);
+    EXPECT_TRUE(contains(tc.out(), limit + " READ FROM the keyboard\n ===> NOTHING MORE IS READ FROM IT\n"))
+        << tc.out();
+    EXPECT_EQ(v, 0);
+  }
+}
+
 TEST(CommandFiles, NoNestingAndNothingToEnd) {
   TempDir d;
   const std::string cmd = d.file("cmd.txt", "5001\n\n");
@@ -178,6 +218,25 @@ TEST(FileOpening, ADirectoryIsNoFileToRead) {
   std::string fname = d.path().string();
   EXPECT_EQ(run_to_stop([&] { opef2(fname, "data input", 12, "old", 1); }), 1);
   EXPECT_TRUE(contains(tc.out(), " COULD NOT OPEN FILE " + fname + "\n"));
+}
+
+// 2026-12-14: a name holding a NUL byte created the file named by its part
+// before the NUL, while the console named the whole.
+TEST(FileOpening, ANameHoldingANulIsRefused) {
+  TempDir d;
+  const std::string nul_name = d.name("x") + std::string(1, '\0') + "y.txt";
+  TestConsole tc(nul_name + "\n\n" + d.name("z.txt") + "\n");
+  std::string fname = d.name("first.txt");
+  d.file("first.txt", "");
+  opef2(fname, "fault data output", 55, "new", 0);
+  EXPECT_EQ(fname, d.name("z.txt"));
+  EXPECT_TRUE(contains(tc.out(), " COULD NOT OPEN FILE " + nul_name + "\n ===> RETRYING\n"));
+  EXPECT_FALSE(std::filesystem::exists(d.name("x"))) << "nothing is created under the cut name";
+  unit_close(55);
+  for (const FileStatus st : {FileStatus::old_file, FileStatus::unknown, FileStatus::append}) {
+    EXPECT_EQ(unit_open(55, nul_name, st), OpenResult::failed);
+  }
+  EXPECT_FALSE(std::filesystem::exists(d.name("x")));
 }
 
 TEST(FileOpening, BlankDescription) {

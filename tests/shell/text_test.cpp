@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
+#include "platform/numtext.hpp"
 #include "shell/text.hpp"
 #include "support/test_console.hpp"
 
@@ -35,6 +37,43 @@ TEST(Text, Textlen) {
     EXPECT_EQ(i1, c.i1);
     EXPECT_EQ(i2, c.i2);
     EXPECT_EQ(trimmed(c.text), c.trimmed);
+  }
+}
+
+// 2026-12-14: a title of 79 "A" and an "e acute" (2 bytes) was cut to 80
+// bytes inside the character, and the prefix of "abc\u00e9.txt" was "abc"
+// and half a character.  A text is cut to its width in bytes at a character
+// boundary; the field keeps its width.  The byte sequences are those of the
+// UTF-8 definition (RFC 3629).
+TEST(Text, CutsNeverSplitAUtf8Character) {
+  const std::string e_acute = "\xC3\xA9";          // U+00E9, 2 bytes
+  const std::string euro = "\xE2\x82\xAC";         // U+20AC, 3 bytes
+  const std::string smile = "\xF0\x9F\x98\x80";   // U+1F600, 4 bytes
+  struct Case {
+    std::string text;
+    int w;
+    std::string padded;
+    const char* why;
+  };
+  const Case cases[] = {
+      {std::string(79, 'A') + e_acute, 80, std::string(79, 'A') + " ", "a title of 79 A and e acute"},
+      {"abc" + e_acute + ".txt", 4, "abc ", "the plot-file prefix"},
+      {"ab" + e_acute + ".txt", 4, "ab" + e_acute, "a character that ends at the width stays"},
+      {"a" + euro, 2, "a ", "3 bytes, cut after the first"},
+      {"a" + euro, 3, "a  ", "3 bytes, cut after the second"},
+      {"a" + smile + "z", 4, "a   ", "4 bytes, cut after the third"},
+      {"a" + smile + "z", 5, "a" + smile, "4 bytes, whole"},
+      {smile, 2, "  ", "nothing of the character fits"},
+      {"ab\xE9z", 3, "ab\xE9", "Latin-1 text (not UTF-8) is cut at the width"},
+      {"a\x80\x80\x80\x80\x80", 3, "a\x80\x80", "stray continuation bytes: cut at the width"},
+      {"abc", 0, "", "no width"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    EXPECT_EQ(padded(c.text, c.w), c.padded);
+    if (c.text.size() > static_cast<std::size_t>(c.w)) {
+      EXPECT_EQ(fmt_a(c.text, c.w), c.padded) << "Aw of a longer text: the same field";
+    }
   }
 }
 

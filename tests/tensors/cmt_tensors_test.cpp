@@ -257,5 +257,50 @@ TEST_F(CmtReaderTest, AnUnreadableFieldNamesItsEvent) {
   EXPECT_EQ(r.n, 1);
 }
 
+// 2026-12-14: a line cut short read as if padded with blanks: an axis line
+// cut before S1 gave S1 = 000/00 and the tensor was kept and written.  An
+// event whose line cuts a number or ends before a coordinate or an axis is
+// unreadable; the same lines uncut read both events.
+TEST_F(CmtReaderTest, AShortLineFailsItsEvent) {
+  const std::vector<std::string> ndk = test::file_lines(file_text("cmt_two.ndk"));
+  const std::vector<std::string> dek = test::file_lines(file_text("cmt_two.dek"));
+  // event 2 of each file with line k (0-based in the event) cut to `cut`
+  auto cut_event2 = [](const std::vector<std::string>& l, std::size_t per_event, std::size_t k, std::size_t cut) {
+    std::string text;
+    for (std::size_t j = 0; j < 2 * per_event; ++j) {
+      text += (j == per_event + k && cut > 0 ? l[j].substr(0, cut) : l[j]) + "\n";
+    }
+    return text;
+  };
+  struct Case {
+    CmtLayout layout;
+    std::string text;
+    bool failed;
+    const char* why;
+  };
+  const Case cases[] = {
+      {CmtLayout::ndk, cut_event2(ndk, 5, 4, 48), false, "ndk axis line ending after the S1 azimuth"},
+      {CmtLayout::ndk, cut_event2(ndk, 5, 4, 46), true, "ndk axis line cut inside the S1 azimuth"},
+      {CmtLayout::ndk, cut_event2(ndk, 5, 4, 44), true, "ndk axis line ending before the S1 azimuth"},
+      {CmtLayout::ndk, cut_event2(ndk, 5, 4, 33), true, "ndk axis line ending before S1"},
+      {CmtLayout::ndk, cut_event2(ndk, 5, 0, 30), true, "ndk location line cut inside the latitude"},
+      {CmtLayout::ndk, cut_event2(ndk, 5, 1, 14), false, "ndk name line without its trailing part: the label"},
+      {CmtLayout::dek, cut_event2(dek, 4, 3, 0), false, "dek uncut"},
+      {CmtLayout::dek, cut_event2(dek, 4, 3, 40), true, "dek axis line cut inside the S1 azimuth"},
+      {CmtLayout::dek, cut_event2(dek, 4, 0, 40), true, "dek location line cut inside the longitude"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    const CmtRead r = read(c.text, c.layout);
+    EXPECT_EQ(r.failed, c.failed);
+    if (c.failed) {
+      EXPECT_EQ(r.number, 2);
+    } else {
+      EXPECT_EQ(r.n, 2);
+      EXPECT_EQ(value(2, sttblk1.ivazstt(1)), 200.0f) << "S1 200/0 of the second event";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qor
