@@ -59,6 +59,7 @@ inline Pt schmidt4(double az_deg, double pl_deg) {
 class StereoFixture : public PlotFixture {
  protected:
   StereoFixture() {
+    scolortable(5);
     int iproj = 4;
     sspro(iproj, 5);
     for (int k = 3; k >= 1; --k) {
