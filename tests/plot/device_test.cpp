@@ -327,6 +327,13 @@ TEST(DeviceText, LinesPerJustificationAngleAndType) {
   }
 }
 
+// The Illustrator anchor is written without the clamp: a value too wide for
+// F8.1 is written whole after a blank, never as asterisks.
+TEST(DeviceText, IllustratorAnchorTooWideForItsField) {
+  EXPECT_EQ(text_lines(3, 1, 0, "A", 123456789.0f, -2.0f),
+            (Lines{"/_Helvetica 14 23.25 0 0 z [  1.000  0.000  0.000  1.000 123456792.0    -2.0]e", "(A)t T"}));
+}
+
 TEST(DeviceText, CodesWithoutHorizontalPlaceActAsLeftEnd) {
   for (int code : {0, 4, 8}) {
     SCOPED_TRACE(code);
