@@ -24,14 +24,8 @@ constexpr Ident kCmpolygon{"cmpolygon", " 3.1", "16-03-2009"};
 // Free-format integer as the messages write it: 12 columns.
 std::string i12(int v) { return fmt_i(v, 12); }
 
+// us2de or cm2de, used in place on the plot buffer.
 using Convert = void (*)(float*, float*, const float*, const float*, int);
-
-void cm2de_inplace(float* xde, float* yde, const float* xcm, const float* ycm, int n) {
-  cm2de(xde, yde, xcm, ycm, n);
-}
-void us2de_inplace(float* xde, float* yde, const float* xu, const float* yu, int n) {
-  us2de(xde, yde, xu, yu, n);
-}
 
 void polyline(const float* x, const float* y, int n, Convert convert) {
   float* xb = pltbuff1.xdevbuff.data();
@@ -85,14 +79,14 @@ void buffer2(float* xbuf, float* ybuf, int nmax, int& nout, const float* x, cons
   is = last;
 }
 
-void usline(const float* x, const float* y, int n) { polyline(x, y, n, us2de_inplace); }
-void cmline(const float* xcm, const float* ycm, int n) { polyline(xcm, ycm, n, cm2de_inplace); }
+void usline(const float* x, const float* y, int n) { polyline(x, y, n, us2de); }
+void cmline(const float* xcm, const float* ycm, int n) { polyline(xcm, ycm, n, cm2de); }
 
 void uspolygon(const float* x, const float* y, int n) {
-  polygon(x, y, n, us2de_inplace, kUspolygon);
+  polygon(x, y, n, us2de, kUspolygon);
 }
 void cmpolygon(const float* xcm, const float* ycm, int n) {
-  polygon(xcm, ycm, n, cm2de_inplace, kCmpolygon);
+  polygon(xcm, ycm, n, cm2de, kCmpolygon);
 }
 
 void usplot(float x, float y, int ipen) {
