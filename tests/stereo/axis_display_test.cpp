@@ -118,6 +118,9 @@ TEST_F(AxisDisplay, RadialMarks) {
        "upward line: reversed to azimuth 180, the arrow points inward, north"},
       {100, 0.0f, rf(30), true, {{{0.707107, 0}, {0.507107, 0}}},
        "slip of 0/30/90 reversed: inward, pointing west"},
+      {101, 0.0f, rf(30), true,
+       {{{0.707107, 0}, {0.587107, 0}}, {{0.587107, -0.03}, {0.587107, 0.03}, {0.507107, 0}, {0.587107, -0.03}}},
+       "the same slip as an arrow"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
