@@ -294,6 +294,113 @@ extern ContourSettings contour_settings;
 void contours1(float& longmin, float& longmax, float& latmin, float& latmax, int inter);
 
 // ---------------------------------------------------------------------------
+// Longitude-latitude grid (sllgrid3.cpp, drawllgrid.cpp).
+
+// Record gridll: the graticule of the map, radians (the menu shows degrees).
+struct Gridll {
+  float latmin = 0.0f;   // southern bound [-80 degrees]
+  float latmax = 0.0f;   // northern bound [80 degrees]
+  float lonmin = 0.0f;   // western bound [-80 degrees]
+  float lonmax = 0.0f;   // eastern bound [80 degrees]
+  float latinc = 0.0f;   // latitude increment: the parallel intervals [10 degrees]
+  float loninc = 0.0f;   // longitude increment: the meridian intervals [10 degrees]
+  float ticsize = 0.0f;  // tick length along its line; labels 1.5 ticks beyond [1 degree]
+  int nptgrid = 0;       // intervals sampled along every grid line [3]
+  int npttick = 0;       // intervals sampled along every tick [2]
+  int igridtype = 0;     // 0 none, 1 regular, 2 frame with ticks out, 3 ticks in [1]
+  int ndecgrid = 0;      // decimals of the labels, 0..4 in the menu [1]
+};
+extern Gridll gridll;
+
+// sllgrid3 -- the settings of gridll, in degrees, and the menu "LATITUDE-
+//   LONGITUDE GRID PARAMETERS".  2, 3 fetch; 4, 5 the defaults; even modes
+//   run the menu; every mode but 3 stores.  Odd modes are silent.
+void sllgrid3(float& latmin, float& latmax, float& lonmin, float& lonmax, float& latinc,
+              float& loninc, int& nptgrid, float& ticsize, int& npttick, int& igridtype,
+              int& ndecgrid, int inter);
+// drawllgrid -- the graticule through projlln in the current subplot, with
+//   its report (type, meridians, parallels).
+void drawllgrid();
+// extrllgrid -- extremes of the four projected corners of the window.
+void extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax);
+
+// ---------------------------------------------------------------------------
+// X-Y grid (sxygrid2.cpp, drawxygrid.cpp).
+
+// Record gridxy: the grid of a map without projection, user units.
+struct Gridxy {
+  float xmin = 0.0f;     // [-10]
+  float xmax = 0.0f;     // [10]
+  float ymin = 0.0f;     // [-10]
+  float ymax = 0.0f;     // [10]
+  float xinc = 0.0f;     // constant-X intervals [1]
+  float yinc = 0.0f;     // constant-Y intervals [1]
+  float ticsize = 0.0f;  // tick length; labels 1.5 ticks beyond [0.5]
+  int nptgrid = 0;       // [2]
+  int npttick = 0;       // [2]
+  int igridtype = 0;     // as gridll [1]
+  int ndecgrid = 0;      // decimals of the labels, 0..6 in the menu [1]
+};
+extern Gridxy gridxy;
+
+// sxygrid2 -- the settings of gridxy and the menu "X-Y GRID PARAMETERS";
+//   modes as sllgrid3, no conversion.
+void sxygrid2(float& xmin, float& xmax, float& ymin, float& ymax, float& xinc, float& yinc,
+              int& nptgrid, float& ticsize, int& npttick, int& igridtype, int& ndecgrid,
+              int inter);
+// drawxygrid -- the X-Y grid in the user units of the current subplot, with
+//   its report (type, constant-X lines).
+void drawxygrid();
+
+// ---------------------------------------------------------------------------
+// Fault map symbols (smapfs.cpp, dmapfs.cpp).
+
+// Record mapfspar: how faults look on a map.
+struct Mapfspar {
+  float sizmaxfs = 0.0f;  // location symbol size and unit of the other symbols, cm [0.4]
+  int iloctypfs = 0;      // location symbol type, negative filled, 0 none [-4]
+  int istrikfs = 0;       // strike type: 0 none, 1 line along strike [1]
+  int idprkfs = 0;        // dip-rake type: 0 none, 1 dip tick, 2 tick or triangle by rake [0]
+  int islipfs = 0;        // slip type: 0 none, 1 slip arrow (not the data set's slip flag) [0]
+};
+extern Mapfspar mapfspar;
+
+// smapfs -- the settings of mapfspar and their menu; 4, 5 print the
+//   initialisation line; modes other than 2..5 reset values out of range.
+void smapfs(float& sizmaxa, int& iloctypa, int& istrika, int& idprka, int& islipa, int inter);
+// dmapfsloc -- the location symbols of n faults (none for type 0).
+void dmapfsloc(const float* x, const float* y, int n);
+// dmapfs -- location symbols, strike lines and dip marks of one nodal plane
+//   (strike, rake radians; dip not used).
+void dmapfs(const float* x, const float* y, const float* strike, const float* dip,
+            const float* rake, int n);
+// dmapslip -- slip arrows along the azimuths az (radians; plunge not used).
+void dmapslip(const float* x, const float* y, const float* az, const float* pl, int n);
+// map_cm_in_user_units -- one cm of paper in user units of the current
+//   subplot: |cm2us(1, 0) - cm2us(0, 0)|.
+float map_cm_in_user_units();
+
+// ---------------------------------------------------------------------------
+// Stress map symbols (smapsh2.cpp, dmapsh2.cpp).
+
+// Record mapshpar: how stress tensors look on a map.
+struct Mapshpar {
+  float sizmaxsh = 0.0f;  // major size: epicentre symbol, unit of the large glyphs, cm [0.4]
+  float sizminsh = 0.0f;  // minor size: unit of the small glyphs, cm [0.13]
+  int iepitypsh = 0;      // epicentre symbol type, negative filled, 0 none [-1]
+  int ishtyp = 0;         // Sh type: -2 Shmin only .. 0 both .. 2 Shmax only [0]
+};
+extern Mapshpar mapshpar;
+
+// smapsh2 -- the settings of mapshpar and their menu; 4, 5 print the
+//   initialisation line; modes other than 2..5 reset values out of range.
+void smapsh2(float& sizmaxa, float& sizmina, int& iepitypa, int& isha, int inter);
+// dmapstloc -- the epicentre symbols of n tensors (none for type 0).
+void dmapstloc(const float* x, const float* y, int n);
+// dmapsh2 -- epicentre symbols and the Sh symbols of n tensors.
+void dmapsh2(const float* x, const float* y, const float* azshmax, const int* isv, int n);
+
+// ---------------------------------------------------------------------------
 // Commands (stand-ins).
 
 // fsxsttmap -- map of faults and tensors (main command 310).

@@ -1,0 +1,52 @@
+// drawllgrid -- the longitude-latitude grid of the current projection, drawn
+// in the current subplot (whose user units are the projected ones), with its
+// report on the standard output unit at every output level: the type, the
+// number of meridians and the number of parallels.  Every point, label
+// anchors included, is projected alone (projlln, n = 1).  The rules of the
+// drawing and of degenerate grids are those of grid_common.
+//   Reads: gridll, what projlln reads.   Writes: the plot, the text
+//   justification (-7 after a grid of type 1 to 3).
+//
+// extrllgrid -- the extremes of the four projected corners of the window,
+// taken in the order (lonmin, latmin), (lonmax, latmin), (lonmax, latmax),
+// (lonmin, latmax).  Only the corners count: a side that bulges beyond them
+// in the projection lies outside the box.  Prints nothing.
+#include "maps/grid_common.hpp"
+#include "maps/maps.hpp"
+
+namespace qor {
+
+void drawllgrid() {
+  const Gridll& g = gridll;
+  grid::Drawing d{{"drawllgrid", " 2.5", "31-05-2010"},
+                  "NO LAT-LONG GRID",
+                  "LAT-LONG GRID TYPE =",
+                  "nb of meridians =",
+                  "nb of parallels =",
+                  true,
+                  g.lonmin, g.lonmax, g.latmin, g.latmax, g.loninc, g.latinc, g.ticsize,
+                  g.nptgrid, g.npttick, g.igridtype, g.ndecgrid};
+  grid::draw(d);
+}
+
+void extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax) {
+  const Gridll& g = gridll;
+  const float lon[4] = {g.lonmin, g.lonmax, g.lonmax, g.lonmin};
+  const float lat[4] = {g.latmin, g.latmin, g.latmax, g.latmax};
+  for (int k = 0; k < 4; ++k) {
+    float x = 0.0f;
+    float y = 0.0f;
+    projlln(&x, &y, &lon[k], &lat[k], 1);
+    if (k == 0) {
+      xmin = xmax = x;
+      ymin = ymax = y;
+      continue;
+    }
+    if (x < xmin) xmin = x;
+    if (y < ymin) ymin = y;
+    if (x > xmax) xmax = x;
+    if (y > ymax) ymax = y;
+  }
+}
+
+}  // namespace qor

@@ -1,0 +1,71 @@
+// grid_common -- what the longitude-latitude grid and the X-Y grid share:
+// the settings menu, the request for a minimum, a maximum and an increment
+// read in free format, and the drawer.  The two grids are twins; each file
+// of its own (sllgrid3, sxygrid2, drawllgrid, drawxygrid) passes the texts
+// and the values that make it what it is.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/blocks.hpp"
+
+namespace qor::grid {
+
+// The eleven values of a grid, as its settings routine exchanges them: A is
+// the group of menu entries 10 to 13, B that of 20 to 23.
+struct Values {
+  float& amin;
+  float& amax;
+  float& bmin;
+  float& bmax;
+  float& ainc;
+  float& binc;
+  int& nptgrid;
+  float& ticsize;
+  int& npttick;
+  int& igridtype;
+  int& ndecgrid;
+};
+
+// The texts and rules of one grid's menu.
+struct MenuText {
+  Ident id;
+  const char* title;
+  const char* entries[13];   // entry lines 10..13, 20..23, 31..34, 40 in this order
+  const char* prompts[7];    // prompts of 11, 12, 13, 21, 22, 23, 33
+  std::vector<std::string> request_a;  // lines printed before the numbers of 10
+  std::vector<std::string> request_b;  // of 20
+  int max_decimals;          // entry 34 accepts 0 .. max_decimals
+  bool general_format;       // reals in G13.6 (else F8.3)
+};
+
+// The menu on v, until the answer 99.
+void menu(const MenuText& text, Values v);
+
+// Reads three reals in free format from the standard input unit, over one
+// or more lines, after printing the request lines: a null value or a slash
+// keeps the value it stands for; an unreadable item prints the request again
+// and reads three values afresh.  False when the command file ran out (the
+// values are then untouched).
+bool read_triple(const std::vector<std::string>& request, float& a, float& b, float& c);
+
+// A request line and, right-aligned under its end, the line of units.
+std::vector<std::string> request_with_units(const std::string& request, const std::string& units);
+
+// What the drawer draws: the window [xmin, xmax] x [ymin, ymax] in the units
+// of the grid (radians for the geographic grid), the rest as in the records.
+struct Drawing {
+  Ident id;
+  const char* none_line;      // report of type 0
+  const char* type_label;     // report of the type
+  const char* xcount_label;   // report of the constant-X line count
+  const char* ycount_label;   // report of the constant-Y line count, or nullptr
+  bool geographic;            // points through projlln, labels in degrees
+  float xmin, xmax, ymin, ymax, xinc, yinc, ticsize;
+  int nptgrid, npttick, igridtype, ndecgrid;
+};
+
+void draw(const Drawing& d);
+
+}  // namespace qor::grid
