@@ -556,6 +556,9 @@ void read_one_file(FileRead& f) {
     default: e = read_selection(f); break;
   }
   unit_close(kLineUnit);
+  // The pen path of the last line is finished here, in the colour it was
+  // drawn with, not by whatever the caller draws next.
+  psstrokepath();
   switch (e) {
     case End::normal: normal_end(f); break;
     case End::error: error_end(f); break;
