@@ -57,6 +57,33 @@ TEST_F(ContoursTest, IrelandIsOneLineOfTwelvePointsInEveryFormat) {
   }
 }
 
+TEST_F(ContoursTest, ShorelineListingShowsTheHeaderReducedIntoTheWindow) {
+  // Box 340..360: the header's -9.98 and -5.66 are 350.0 and 354.3 in the
+  // window, and the points are reduced likewise before clipping.
+  fixture("ireland5.txt");
+  std::string out = lines_run(340, 360, 50, 57, lines({"5", "ireland5.txt", "99"}));
+  const std::string rule = " " + std::string(65, '-');
+  EXPECT_NE(out.find(rule + "\n Wessel ASCII polygons with clipping\n" + rule +
+                     "\n | line #|   code|# point|   type|   west|   east|  south|  north|\n" + rule +
+                     "\n |     1 |     1 |     12|     1 |  -10.0|   -5.7|   51.7|   55.2|"
+                     "\n |       |       |       |       |  350.0|  354.3|       |       |\n"),
+            std::string::npos)
+      << out;
+  // The projection takes the reduced longitudes as they are: a turn east.
+  std::vector<MapPoint> east = kIreland;
+  for (auto& p : east) p.x += 360.0;
+  auto s = strokes();
+  ASSERT_EQ(s.size(), 1u);
+  expect_points(s[0], east);
+  // Output level 2 off: no menu body, no listing; the normal end stays.
+  iocom.lwito(2) = 0;
+  out = lines_run(340, 360, 50, 57, lines({"5", "ireland5.txt", "99"}));
+  iocom.lwito(2) = 1;
+  EXPECT_EQ(out.find(rule), std::string::npos) << out;
+  EXPECT_EQ(out.find("MAPPING CONTOURS"), std::string::npos);
+  EXPECT_TRUE(has_line(out, total(1)));
+}
+
 TEST_F(ContoursTest, ClippingKeepsTheSegmentsWithAnEndInside) {
   fixture("ireland5.txt");
   fixture("ireland4.txt");
