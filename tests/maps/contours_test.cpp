@@ -345,7 +345,9 @@ TEST_F(ContoursTest, UnreadableRecordsTakeTheErrorEnd) {
     const std::size_t at = out.find(end);
     ASSERT_NE(at, std::string::npos) << out;
     EXPECT_NE(out.find(" input file bad.txt                        closed\n", at), std::string::npos);
-    if (c.first_block) EXPECT_LT(out.find(c.first_block), at);
+    if (c.first_block) {
+      EXPECT_LT(out.find(c.first_block), at);
+    }
     EXPECT_EQ(count(out, "total nb of plotted curves"), 0);
   }
 }

@@ -106,8 +106,11 @@ class MapLinesTest : public ::testing::Test {
     return run(keyboard, [&] { contours1(w, e, s, n, 1); });
   }
 
-  static double ux(float xde) { return (xde / kPt - 10.0) / kCmPerUnit; }
-  static double uy(float yde) { return (yde / kPt - 10.0) / kCmPerUnit; }
+  static double ux(float xde) {
+    return (static_cast<double>(xde) / static_cast<double>(kPt) - 10.0) /
+           static_cast<double>(kCmPerUnit);
+  }
+  static double uy(float yde) { return ux(yde); }
 
   // The drawing as strokes: each pen move starts one, each draw extends the
   // last; each polyline is one stroke of its own (chunks joined).

@@ -188,7 +188,9 @@ TEST_F(MapLinesStepsTest, LongitudeLatitudeSidesDoNotWrap) {
   EXPECT_NEAR(s[0].back().x, -170.0 * M_PI / 180.0, 2e-5);
   for (std::size_t k = 0; k < s[0].size(); ++k) {
     EXPECT_NEAR(latitude_of(s[0][k]), 10.0, 1e-3);
-    if (k > 0) EXPECT_NEAR(s[0][k].x - s[0][k - 1].x, -340.0 / 195.0 * M_PI / 180.0, 1e-4);
+    if (k > 0) {
+      EXPECT_NEAR(s[0][k].x - s[0][k - 1].x, -340.0 / 195.0 * M_PI / 180.0, 1e-4);
+    }
   }
 }
 
