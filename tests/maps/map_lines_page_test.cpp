@@ -3,7 +3,7 @@
 // shoreline polygon, as a dump file and as a GEBCO line, a UTIG line, IGN
 // lines, selection polygons with their three kinds of sides, and a point
 // file.  Ghostscript must read the whole file; a copy is left in the test's
-// folder of the build tree (map_page.ps) to be looked at.
+// folder of the build tree (map_lines_page.ps) to be looked at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,7 +17,7 @@
 namespace qor {
 namespace {
 
-class MapPage : public test::InTempDir {
+class MapLinesPage : public test::InTempDir {
  protected:
   void SetUp() override {
     build_dir_ = std::filesystem::current_path();
@@ -33,32 +33,32 @@ class MapPage : public test::InTempDir {
   std::filesystem::path build_dir_;
 };
 
-TEST_F(MapPage, EveryFixtureOnOnePagePassesGhostscript) {
+TEST_F(MapLinesPage, EveryFixtureOnOnePagePassesGhostscript) {
   test::TestConsole con(std::string(12, '\n'));
   const auto stop = test::run_to_stop([&] { draw_page(con); });
   ASSERT_FALSE(stop.has_value()) << con.out().substr(con.out().size() > 3000 ? con.out().size() - 3000 : 0);
   ASSERT_EQ(iocom.iplotopen, 0);
-  EXPECT_TRUE(test::gs_accepts(dir_ / "map_page.ps")) << test::read_file(dir_ / "map_page.ps").substr(0, 2000);
+  EXPECT_TRUE(test::gs_accepts(dir_ / "map_lines_page.ps")) << test::read_file(dir_ / "map_lines_page.ps").substr(0, 2000);
   // Both pieces of the clipped polygon are stroked in colour 2, before the
   // points change the colour back.
-  const std::string ps = test::read_file(dir_ / "map_page.ps");
+  const std::string ps = test::read_file(dir_ / "map_lines_page.ps");
   const std::size_t red = ps.rfind(" 0.500  0.000  0.000 setrgbcolor");
   ASSERT_NE(red, std::string::npos);
   const std::size_t next = ps.find("setrgbcolor", red + 40);
   int strokes = 0;
   for (std::size_t p = ps.find("stroke", red); p < next; p = ps.find("stroke", p + 1)) ++strokes;
   EXPECT_EQ(strokes, 2) << ps.substr(red, 400);
-  std::filesystem::copy_file(dir_ / "map_page.ps", build_dir_ / "map_page.ps",
+  std::filesystem::copy_file(dir_ / "map_lines_page.ps", build_dir_ / "map_lines_page.ps",
                              std::filesystem::copy_options::overwrite_existing);
 }
 
-void MapPage::draw_page(test::TestConsole& con) {
+void MapLinesPage::draw_page(test::TestConsole& con) {
   trigoset();
   smaininfo2("qor", "35.2", "2013-06-24");
   scolortable(5);
   int isub = 1;
   ssubplot(isub, 1);
-  std::string name = "map_page.ps";
+  std::string name = "map_lines_page.ps";
   plinit(name, 2);
   // 60 cm per map unit from paper (14, 2) cm: Ireland lies near the middle.
   float xcm0 = 14, ycm0 = 2, xx = 60, xy = 0, yx = 0, yy = 60;
