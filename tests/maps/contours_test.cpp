@@ -319,11 +319,13 @@ TEST_F(ContoursTest, SelectionPolygonSettingsAndEmptyPolygon) {
 }
 
 TEST_F(ContoursTest, UnreadableRecordsTakeTheErrorEnd) {
+  const std::string too_long = "1 2\n" + std::string(std::size_t{1} << 21, '5') + " 1\n";
   const struct {
     const char* type;
-    const char* content;
+    std::string content;
     const char* first_block;  // the block before the error end's, if any
   } cases[] = {
+      {"3", too_long, nullptr},  // a record longer than any line read
       {"2", "11    -60000    530000\n11    -61000    53\n", nullptr},  // cut inside the latitude
       {"2", "11    -6x000    530000\n", nullptr},
       {"1", "  4   5x0   -100\n", nullptr},
@@ -336,7 +338,7 @@ TEST_F(ContoursTest, UnreadableRecordsTakeTheErrorEnd) {
       {"6", "2 2 0 10\n1 x\n", " WHILE READING DATA LINE #      1"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.content);
+    SCOPED_TRACE(c.content.substr(0, 60));
     file("bad.txt", c.content);
     const std::string kb = c.first_block ? lines({c.type, "bad.txt", "", "", "99"})
                                          : lines({c.type, "bad.txt", "", "99"});
