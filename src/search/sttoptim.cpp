@@ -349,8 +349,7 @@ void plot_file_step(OptimState& st, int ians) {
 void run_command() {
   OptimState st;
   if (!data_fit(st)) return;
-  int ifront = 5;
-  srepstereo0(ifront);
+  srepstereo0(5);
   // Saved values start as the current ones, so that giving them back is
   // harmless whatever happened to the plot file in between.  Read from the
   // record: the height's setter warns about a closed plot file even when it
