@@ -64,6 +64,31 @@ TEST_F(OptimPlot, SuperposedRunHasOnePageSeparateRunsOneEach) {
   }
 }
 
+// Any answer from 100 to 400 opens the plot file (or asks for a page when
+// it is open), also one that names no command; only 100, 200, 300, 400 run.
+TEST_F(OptimPlot, AnswersUpTo400OpenThePlotFile) {
+  struct Case {
+    const char* why;
+    std::vector<std::string> kb;
+    int page_questions;
+  };
+  const Case cases[] = {
+      {"150 opens it", {"150", "", "", "20", "", "99"}, 0},
+      {"150 with the file open asks for a page", {"30", "", "", "150", "", "20", "", "99"}, 1},
+      {"401 does not", {"401", "99"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    session_t0("30 40 20 0.2");
+    const std::string out = command(c.kb);
+    EXPECT_EQ(std::filesystem::exists(dir.name("sttoptim.ps")), c.kb.size() > 2);
+    EXPECT_EQ(count_of(out, "IT IS SUGGESTED TO CLEAR THE PLOT"), c.page_questions);
+    EXPECT_EQ(count_of(out, "TENSORS OPTIMISATION DONE"), 0);
+    EXPECT_EQ(sttblk1.nstt, 1);
+    std::filesystem::remove(dir.name("sttoptim.ps"));
+  }
+}
+
 TEST_F(OptimPlot, SingleTrialDrawsOnlyFiniteNumbers) {
   session_t0("30 40 20 0.5");
   command({"63", "1", "400", "", "", "20", "", "99"});
