@@ -321,6 +321,82 @@ TEST_F(FsDisplay, SlipColumnsOnlyInTheRange) {
   }
 }
 
+// Strikes and dips of the raw Crete file: the strike turned by 180 degrees
+// when the dip quadrant is not to the right of it.
+void raw_crete(std::vector<float>& strikes, std::vector<float>& dips) {
+  std::ifstream in(data("crete_normal_faults.txt"));
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream is(line);
+    std::string s, d;
+    is >> s >> d;
+    float strike = std::stof(s);
+    const float dip = std::stof(d.substr(0, d.size() - 1));
+    const char q = d.back();
+    const float qaz = q == 'N' ? 0.0f : q == 'E' ? 90.0f : q == 'S' ? 180.0f : 270.0f;
+    float diff = std::fmod(qaz - (strike + 90.0f) + 540.0f, 360.0f) - 180.0f;
+    if (std::abs(diff) > 90.0f) strike += 180.0f;
+    strikes.push_back(std::fmod(strike, 360.0f));
+    dips.push_back(dip);
+  }
+}
+
+// Roses: each sector spans its bin (strikes clockwise from north, dips
+// clockwise from east) out to the count of the raw file in that bin.
+TEST_F(FsDisplay, RoseSectorsOfCrete) {
+  std::vector<float> strikes, dips;
+  raw_crete(strikes, dips);
+  ASSERT_EQ(strikes.size(), 38u);
+  load(crete(), 38);
+  run("35\nn\n300\n\n");
+  struct Rose {
+    int subplot;
+    const std::vector<float>* values;
+    bool from_north;
+  };
+  for (const Rose& r : {Rose{12, &strikes, true}, Rose{11, &dips, false}}) {
+    SCOPED_TRACE(r.subplot);
+    int total = 0, sectors = 0;
+    for (const auto& c : rec_.of(test::DeviceCall::polygon)) {
+      if (box_of(c, 7, 12) != r.subplot) continue;
+      int isub = r.subplot;
+      ssubplot(isub, 1);
+      std::vector<float> ux(c.x.size()), uy(c.x.size());
+      for (std::size_t i = 0; i < c.x.size(); ++i) {
+        ux[i] = c.x[i] / kPt, uy[i] = c.y[i] / kPt;
+        cm2us(&ux[i], &uy[i], &ux[i], &uy[i], 1);
+      }
+      float rmax = 0;
+      for (std::size_t i = 0; i < ux.size(); ++i) rmax = std::max(rmax, std::hypot(ux[i], uy[i]));
+      if (rmax < 0.5f) continue;
+      std::vector<float> ang;
+      for (std::size_t i = 0; i < ux.size(); ++i) {
+        if (std::abs(std::hypot(ux[i], uy[i]) - rmax) > 1e-3f * rmax) continue;
+        float a = r.from_north ? deg(std::atan2(ux[i], uy[i])) : deg(std::atan2(-uy[i], ux[i]));
+        if (a < -1e-3f) a += 360.0f;
+        ang.push_back(a);
+      }
+      ASSERT_EQ(ang.size(), 2u);
+      float lo = std::min(ang[0], ang[1]), hi = std::max(ang[0], ang[1]);
+      if (hi - lo > 180.0f) std::swap(lo, hi), hi += 360.0f;  // the bin across north
+      const int n = static_cast<int>(std::lround(rmax));
+      EXPECT_NEAR(rmax, static_cast<float>(n), 1e-3f);
+      int strict = 0, closed = 0;
+      for (float v : *r.values) {
+        if (v > lo + 1e-3f && v < hi - 1e-3f) ++strict;
+        if (v >= lo - 1e-3f && v <= hi + 1e-3f) ++closed;
+      }
+      EXPECT_GE(n, strict) << lo << " to " << hi;
+      EXPECT_LE(n, closed) << lo << " to " << hi;
+      total += n;
+      ++sectors;
+    }
+    EXPECT_EQ(total, 38);
+    EXPECT_GT(sectors, 3);
+  }
+}
+
 // The poles of the Crete faults on the large net of 121 against PROJ.
 TEST_F(FsDisplay, CretePolesAgainstProj) {
   load(crete(), 38);
