@@ -64,10 +64,10 @@ void enter(View& v) {
   FsDisplaySettings& s = fs_display_settings;
   const Fsblk1& b = fsblk1;
   if (b.nmultfs <= 1 && s.iplaneplt > 1) {
-    out1x("Plane to plot index =" + fmt_i(s.iplaneplt, 3));
-    out1x("Number of planes =" + fmt_i(b.nmultfs, 3));
+    out1x("Plane to plot index = " + fmt_i(s.iplaneplt, 3));
+    out1x("Number of planes = " + fmt_i(b.nmultfs, 3));
     s.iplaneplt = 1;
-    out1x("==> Reset plot index =" + fmt_i(s.iplaneplt, 3));
+    out1x("==> Reset plot index = " + fmt_i(s.iplaneplt, 3));
   }
   v.idcol = b.jfsacol(b.ividfs);
   for (int k = 1; k <= b.nmultfs && k <= 2; ++k) {

@@ -93,8 +93,8 @@ bool checks(const View& v) {
       out1x("WITH THIS DATA TYPE");
       out1x("==> SKIPPING BEACH BALL PLOT");
     } else {
-      out1x("Coord to plot   =" + fmt_i(s.icoordfs, 3));
-      out1x("Coord available =" + fmt_i(b.nccfs, 3));
+      out1x("Coord to plot   = " + fmt_i(s.icoordfs, 3));
+      out1x("Coord available = " + fmt_i(b.nccfs, 3));
       out1x("COORDINATE PLOT NOT POSSIBLE");
       if (coordun) {
         out1x("WITH THIS DATA TYPE");
@@ -439,7 +439,7 @@ void breddin(const View& v) {
         const float cd = std::cos(b.rfs(i, v.jdip(p)));
         if (cd == 0.0f) {
           out1x("skipped vertical plane");
-          out1x("fault plane id =" + fmt_i(b.ifs(i, v.idcol), 6));
+          out1x("fault plane id = " + fmt_i(b.ifs(i, v.idcol), 6));
           ++nskip;
           continue;
         }
