@@ -551,7 +551,13 @@ TEST_F(FsDisplay, TypeWithoutData) {
   EXPECT_EQ(iocom.iplotopen, 0) << "no plot file opened";
   EXPECT_TRUE(rec_.calls.empty());
   run("51\n52\n");
-  EXPECT_EQ(fsblk1.nfs, 0);
+  const std::string ranges = con_->out();
+  std::size_t n = 0;
+  for (std::size_t p = ranges.find("==> EMPTY RANGE, NO QUESTION"); p != std::string::npos;
+       p = ranges.find("==> EMPTY RANGE, NO QUESTION", p + 1))
+    ++n;
+  EXPECT_EQ(n, 2u) << ranges;
+  EXPECT_NE(ranges.find(" nb of data to display:      0\n"), std::string::npos) << "the range stays empty";
 }
 
 }  // namespace
