@@ -11,7 +11,9 @@
 // The fault frame of plane p is SG x E(p); with a = pi/4 the slip of each
 // plane is the normal of the other (the nodal planes of P, B, T = S1, S2,
 // S3); with the friction angle phi, a = pi/4 - phi/2 puts both planes at
-// 90 - phi degrees from each other about S1.
+// 90 - phi degrees from each other about S1.  rotang is minus the rotse of
+// the optimal stress (fs2steff) on purpose: one turns axes into planes, the
+// other planes into axes, so each undoes the other.
 //   Reads: sttblk1, sttblk2, iocom, anglerad.
 //   Writes: cpsparam, fsblk1, fsblk2 (through fstype the type), the plot
 //   file.
