@@ -8,6 +8,10 @@
 #include "plot/draw.hpp"
 #include "shell/text.hpp"
 #include "support/device_recorder.hpp"
+#include "support/temp_dir.hpp"
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace qor::test {
 namespace {
@@ -258,6 +262,33 @@ TEST_F(OptimalStress, ResultPage) {
   EXPECT_EQ(ids(s2, s3), 3);
   EXPECT_EQ(ids(s3, t.size()), 3);
   EXPECT_EQ(std::count(t.begin(), t.end(), "N = 3"), 6);
+}
+
+// A real plot file, opened by the command from a typed name: the page's
+// axis labels and counts are in it and Ghostscript reads it; with plotting
+// off no plot file is opened.
+TEST_F(OptimalStress, PlotFileOpenedAndDrawn) {
+  TempDir dir;
+  const std::filesystem::path here = std::filesystem::current_path();
+  std::filesystem::current_path(dir.name(""));
+  load_fault_set(100, {{30, 60, 45}, {0, 45, 90}, {120, 30, 150}});
+  fs2steff(5);
+  run(fs2steff, "14\n0\n100\n");
+  EXPECT_EQ(iocom.iplotopen, 0);
+  EXPECT_FALSE(std::filesystem::exists(dir.name("opt.ps")));
+  fs2steff(5);
+  run(fs2steff, "100\n\nopt.ps\n");
+  EXPECT_EQ(steffparam.plotfile, "opt.ps");
+  con.set_keyboard("\n");
+  plend();
+  std::filesystem::current_path(here);
+  const std::string ps = TempDir::read(dir.name("opt.ps"));
+  for (const char* t : {"(S1)", "(S2)", "(S3)"}) EXPECT_EQ(count_of(ps, t), 1) << t;
+  EXPECT_EQ(count_of(ps, "(N = 3)"), 6);
+  if (std::system("command -v gs >/dev/null 2>&1") == 0) {
+    const std::string cmd = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage '" + dir.name("opt.ps") + "'";
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
+  }
 }
 
 }  // namespace
