@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -30,6 +31,30 @@ struct TensorAxes {
   float r0 = 0.5f;
   int isv = 1;
 };
+
+// A mark (outline of at most 0.7 cm) whose distinct vertices have their
+// mean within tol device points of (u, v) of subplot isub.
+inline bool mark_near(const DeviceRecorder& rec, int isub, float u, float v, double tol) {
+  int s = isub;
+  ssubplot(s, 1);
+  float xd = 0, yd = 0;
+  us2de(&xd, &yd, &u, &v, 1);
+  for (const DeviceCall& c : rec.calls) {
+    if (c.kind != DeviceCall::line && c.kind != DeviceCall::polygon) continue;
+    const auto [xlo, xhi] = std::minmax_element(c.x.begin(), c.x.end());
+    const auto [ylo, yhi] = std::minmax_element(c.y.begin(), c.y.end());
+    if (*xhi - *xlo > 20.0f || *yhi - *ylo > 20.0f || *xhi - *xlo + *yhi - *ylo < 1.0f) continue;
+    std::size_t n = c.x.size();
+    if (n > 1 && c.x.front() == c.x.back() && c.y.front() == c.y.back()) --n;
+    double mx = 0, my = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      mx += static_cast<double>(c.x[i]) / static_cast<double>(n);
+      my += static_cast<double>(c.y[i]) / static_cast<double>(n);
+    }
+    if (std::fabs(mx - static_cast<double>(xd)) < tol && std::fabs(my - static_cast<double>(yd)) < tol) return true;
+  }
+  return false;
+}
 
 class SttDisplayFixture : public InTempDir {
  protected:

@@ -59,24 +59,10 @@ void device_of(int isub, float u, float v, float& xd, float& yd) {
   us2de(&xd, &yd, &u, &v, 1);
 }
 
-// A mark (outline of at most 0.7 cm) centred within 3 pt of the device
-// point of (u, v) in subplot isub.
-bool mark_at(const test::DeviceRecorder& rec, int isub, float u, float v) {
-  float xd = 0, yd = 0;
-  device_of(isub, u, v, xd, yd);
-  for (const DeviceCall& c : rec.calls) {
-    if (c.kind != DeviceCall::line && c.kind != DeviceCall::polygon) continue;
-    float x0 = c.x[0], x1 = c.x[0], y0 = c.y[0], y1 = c.y[0];
-    for (std::size_t i = 0; i < c.x.size(); ++i) {
-      x0 = std::min(x0, c.x[i]);
-      x1 = std::max(x1, c.x[i]);
-      y0 = std::min(y0, c.y[i]);
-      y1 = std::max(y1, c.y[i]);
-    }
-    if (x1 - x0 > 20.0f || y1 - y0 > 20.0f || x1 - x0 + y1 - y0 < 1.0f) continue;
-    if (std::fabs((x0 + x1) / 2 - xd) < 3.0f && std::fabs((y0 + y1) / 2 - yd) < 3.0f) return true;
-  }
-  return false;
+// A mark centred on the device point of (u, v) in subplot isub.
+constexpr double kTolPt = 0.05;
+bool mark_at(const test::DeviceRecorder& rec, int isub, float u, float v, double tol = kTolPt) {
+  return test::mark_near(rec, isub, u, v, tol);
 }
 
 bool text_drawn(const test::DeviceRecorder& rec, const std::string& s) {
@@ -179,8 +165,7 @@ TEST_F(SttDisplay, StereonetsPlaceEachAxisWithItsIdAndLabels) {
 // does; the flag left in istt column 4 is that of S3.
 TEST_F(SttDisplay, MatrixColumnsReverseAnUpwardAxis) {
   // S2 up at 352.75 / -15.76 (as Euler angles 30, 25, -40 give it)
-  const Vec3 s1 = line(30.0, 60.0);
-  load(200, {TensorAxes{s1, kE, 0.3f, 1}});
+  load(200, {TensorAxes{kD, kE, 0.3f, 1}});
   Sttblk1& b = sttblk1;
   // any frame with S2 pointing up will do: S3 := S1 x S2 for S2 given
   const Vec3 s2 = line(352.75 - 180.0, 15.76);  // reversed: points up
@@ -202,8 +187,8 @@ TEST_F(SttDisplay, MatrixColumnsReverseAnUpwardAxis) {
   const double r = std::sqrt(2.0) * std::sin((90.0 - 15.76) * kPiD / 360.0);
   const float x = static_cast<float>(r * std::sin(172.75 * kPiD / 180.0));
   const float y = static_cast<float>(r * std::cos(172.75 * kPiD / 180.0));
-  run("66\n0\n100\n\n\n102\n\n99\n");
-  EXPECT_TRUE(mark_at(*rec, 5, x, y)) << x << " " << y;
+  run("66\n0\n102\n\n\n99\n");
+  EXPECT_TRUE(mark_at(*rec, 5, x, y, 1.0)) << x << " " << y;  // angles to 0.01 deg
   EXPECT_EQ(b.istt(1, 4), b.sgstt(3, 3, 1) >= 0.0f ? 1 : 2);
 }
 
