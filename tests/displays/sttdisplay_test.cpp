@@ -130,6 +130,41 @@ TEST_F(SttDisplay, NoTensorSavedRefusesPagesAndListing) {
   EXPECT_TRUE(rec->calls.empty());
 }
 
+// A number in the page range that names no plot: the plot file opened and
+// the heading drawn, nothing else; run lines right-aligned at 19 cm, the
+// four data lines left-aligned at 2 cm, the first of each at 28 cm.
+TEST_F(SttDisplay, PageNumberNamingNothingDrawsTheHeadingOnly) {
+  load(250, {TensorAxes{kD, kE, 0.5f, 1}});
+  run("10\n\n\n99\n");
+  ASSERT_EQ(iocom.iplotopen, 1);
+  EXPECT_TRUE(rec->calls.empty()) << "10 opens the file and draws nothing";
+  int j = 2;
+  stextalign(j, 1);
+  run("150\n\n99\n");
+  EXPECT_TRUE(rec->of(DeviceCall::line).empty());
+  EXPECT_TRUE(rec->of(DeviceCall::polygon).empty());
+  constexpr float kPt = 28.35f;
+  int nright = 0, nleft = 0;
+  float top_right = 0, top_left = 0;
+  for (const DeviceCall& c : rec->of(DeviceCall::text)) {
+    if (c.justif == -3) {
+      ++nright;
+      EXPECT_NEAR(c.x[0], 19.0f * kPt, 0.01f) << c.str;
+      top_right = std::max(top_right, c.y[0]);
+    } else {
+      EXPECT_EQ(c.justif, -1) << c.str;
+      ++nleft;
+      EXPECT_NEAR(c.x[0], 2.0f * kPt, 0.01f) << c.str;
+      top_left = std::max(top_left, c.y[0]);
+    }
+  }
+  EXPECT_GE(nright, 1);
+  EXPECT_EQ(nleft, 4);
+  EXPECT_NEAR(top_right, 28.0f * kPt, 0.01f);
+  EXPECT_NEAR(top_left, 28.0f * kPt, 0.01f);
+  EXPECT_EQ(plt2blk.justif, 2) << "the justification is put back";
+}
+
 // ------------------------------------------------------------ stereonets
 
 // S1 vertical, S2 north, S3 east (Euler angles 0, 0, 0): projection 4 puts
