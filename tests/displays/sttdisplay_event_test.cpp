@@ -5,7 +5,8 @@
 //     (azimuth, -plunge) of each stored axis, reversed first if it points up
 //     (the Schmidt net of radius 1);
 //   triangle:   proj +proj=gnom +lat_0=35.264389 +lon_0=45 +R=1 of
-//     (atan2(|S1z|, |S3z|), asin(|S2z|)) in degrees.
+//     (atan2(|S1z|, |S3z|), asin(|S2z|)) in degrees; and Frohlich's
+//     ternary formula (below).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -93,6 +94,20 @@ TEST_F(SttDisplayEvent, SummaryPageAgreesWithProjAndTheCatalogue) {
                          std::asin(s2z) * kDeg, x, y));
   EXPECT_NEAR(b.rstt(1, 16), x, 1e-4);
   EXPECT_NEAR(b.rstt(1, 17), y, 1e-4);
+  // Frohlich (1992), ternary diagram of focal mechanisms: with dT, dB, dP the
+  // plunges of T (S3), B (S2), P (S1), psi = atan(sin dT / sin dP) - 45 deg,
+  //   h = cos dB sin psi / D,  v = (cos 35.26 sin dB - sin 35.26 cos dB cos psi) / D,
+  //   D = sin 35.26 sin dB + cos 35.26 cos dB cos psi;
+  // his h grows towards T vertical, on the left here (his 35.26 is rounded).
+  {
+    const double e = 35.26 / kDeg, sdb = s2z, cdb = std::sqrt(1.0 - s2z * s2z);
+    const double psi = std::atan(s3z / s1z) - 45.0 / kDeg;
+    const double d = std::sin(e) * sdb + std::cos(e) * cdb * std::cos(psi);
+    const double h = cdb * std::sin(psi) / d;
+    const double v = (std::cos(e) * sdb - std::sin(e) * cdb * std::cos(psi)) / d;
+    EXPECT_NEAR(b.rstt(1, 16), -h, 1e-3);
+    EXPECT_NEAR(b.rstt(1, 17), v, 1e-3);
+  }
   // the regime panel: S3 closest to vertical, r0 0.5
   EXPECT_EQ(b.istt(1, b.jsttacol(b.ivshstt(2))), 3);
   EXPECT_TRUE(test::mark_near(*rec, 8, 1.0f, 2.5f, kTolPt));
