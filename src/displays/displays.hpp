@@ -1,11 +1,8 @@
 // displays -- the fault and tensor display commands and the beach-ball
 // pages of fault-plane solutions.
 //
-// The fault display is built (fsdisplay.cpp, fsdisplay_pages.cpp); the
-// tensor display and the beach balls are still stand-ins (standins.cpp): at
-// start-up each prints its head and its initialisation line; chosen as a
-// command it reports that the command is not available yet and changes
-// nothing.
+// The fault and tensor displays are built (fsdisplay*.cpp, sttdisplay*.cpp);
+// the beach balls are still a stand-in (standins.cpp).
 #pragma once
 
 #include <span>
@@ -41,8 +38,30 @@ extern FsDisplaySettings fs_display_settings;
 //   loaded type with no data gets its plot answers refused.
 void fsdisplay(int inter);
 
-// sttdisplay -- tensor display command (main command 211).
-//   inter  4, 5 initialise; any other value runs the menu.
+// The settings of the tensor display, kept for the whole run (sttdisplay
+// modes 4 and 5 set the defaults in brackets).
+struct SttDisplaySettings {
+  std::string plotnamstt;  // plot file name proposed when opening ["stt.ps"]
+  int iplotidstt = 0;      // 1: tensor ids beside the symbols [1]
+  int icoordstt = 0;       // coordinate of answers 221-223: 1 X, 2 Y, 3 Z, 0 none [0]
+  bool lautoscale = false; // tensor-number axis scaled to the range [T]
+  bool lhstlist = false;   // azimuth and plunge histograms also listed [F]
+};
+extern SttDisplaySettings stt_display_settings;
+
+// sttdisplay -- tensor display command (main command 211): principal-axis
+// stereonets with r0, regime and triangular panels, azimuth and plunge
+// histograms and roses, axes against a coordinate, coordinate histograms
+// and the parameter listing of the tensors i1..i2 chosen in its menu.
+//   inter  4, 5 initialise the settings (and the regime frame axes); any
+//          other value runs the menu until 99 (the main menu passes 0).
+//   Reads: sttblk1, sttblk2, qorhisblk, iocom.   Writes: stt_display_settings,
+//   rstt columns 16, 17 and istt column 4 of the tensors drawn (work
+//   columns), standard axis 4, the labels of axes 10 and 11, generic axes
+//   1 and 2, box 1, labels 5 and 7 of the azimuth and plunge histograms,
+//   the stereonet frame labels.
+//   A set without axes: a warning and a return.  A loaded type with no
+//   tensor: every page and the listing refused (warning, no plot file).
 void sttdisplay(int inter);
 
 // fpsbchbll -- beach balls of fault-plane solutions, twenty to a page.
