@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -335,6 +336,20 @@ TEST_F(BeachBall, OpenFileAsksNewpageBeforeEveryPage) {
   EXPECT_EQ(count(out, "IT IS SUGGESTED TO CLEAR THE PLOT"), 3);
   EXPECT_LT(out.find("IT IS SUGGESTED TO CLEAR THE PLOT"), out.find("PLOTTING"));
   EXPECT_NE(out.find(" " + padded("Data 41 -> 41", 35) + "\n"), std::string::npos);
+}
+
+TEST_F(BeachBall, TwoPagesDrawnIntoARealFile) {
+  // the drawing itself in the file: Ghostscript reads both pages; a copy is
+  // left in the test's folder of the build tree (beachball_pages.ps)
+  const std::filesystem::path build_dir = std::filesystem::path(QOR_BUILD_TEST_DIR);
+  rec.reset();
+  run(planes(21), "1000\n\n\n\n99\n");
+  con.set_keyboard("\n");
+  plend();
+  EXPECT_EQ(gs_pages("fps_bb.ps"), 2);
+  EXPECT_TRUE(gs_accepts(dir_ / "fps_bb.ps"));
+  std::filesystem::copy_file(dir_ / "fps_bb.ps", build_dir / "beachball_pages.ps",
+                             std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace
