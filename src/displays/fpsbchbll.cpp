@@ -18,7 +18,8 @@
 //   plot attributes (saved at entry or opening, put back at exit when the
 //   plot file is open), subplot isubplot's transform, dspaxbk, dspgcbk,
 //   stefram2 (reset at entry).
-#include <cassert>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "displays/displays.hpp"
@@ -245,11 +246,16 @@ void fpsbchbll(std::span<const float> azd1, std::span<const float> dipd1, std::s
     ssubexitinfo(kFpsbchbll);
     return;
   }
-  assert(0 <= ndata && ndata <= nmax);
-  assert(static_cast<std::size_t>(nmax) <= azd1.size() && static_cast<std::size_t>(nmax) <= dipd1.size() &&
-         static_cast<std::size_t>(nmax) <= rakd1.size() && static_cast<std::size_t>(nmax) <= azd2.size() &&
-         static_cast<std::size_t>(nmax) <= dipd2.size() && static_cast<std::size_t>(nmax) <= rakd2.size() &&
-         static_cast<std::size_t>(nmax) <= label0.size());
+#ifdef QOR_BOUNDS_CHECK
+  // The caller keeps ndata within nmax and nmax within its arrays.
+  const std::size_t n = static_cast<std::size_t>(nmax);
+  if (ndata < 0 || ndata > nmax || nmax < 0 || azd1.size() < n || dipd1.size() < n ||
+      rakd1.size() < n || azd2.size() < n || dipd2.size() < n || rakd2.size() < n ||
+      label0.size() < n) {
+    std::fprintf(stderr, "fpsbchbll: ndata %d, nmax %d outside the arrays\n", ndata, nmax);
+    std::abort();
+  }
+#endif
 
   srepstereo0(5);
   const bool lrad = ideg != 1;

@@ -338,6 +338,14 @@ TEST_F(BeachBall, OpenFileAsksNewpageBeforeEveryPage) {
   EXPECT_NE(out.find(" " + padded("Data 41 -> 41", 35) + "\n"), std::string::npos);
 }
 
+#ifdef QOR_BOUNDS_CHECK
+TEST_F(BeachBall, CountsBeyondTheArraysStopACheckedBuild) {
+  const Fps d = planes(2);
+  EXPECT_DEATH(run(d, "99\n", 1, 2, 3), "outside the arrays");  // ndata > nmax
+  EXPECT_DEATH(run(d, "99\n", 1, 3, 2), "outside the arrays");  // nmax > the arrays
+}
+#endif
+
 TEST_F(BeachBall, TwoPagesDrawnIntoARealFile) {
   // the drawing itself in the file: Ghostscript reads both pages; a copy is
   // left in the test's folder of the build tree (beachball_pages.ps)
