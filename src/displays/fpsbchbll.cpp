@@ -51,14 +51,14 @@ constexpr int kGreatCirclePoints = 40;
 
 // Settings kept for the whole run.
 struct Settings {
-  std::string plfile;    // plot file name ["fps_bb.ps"]
-  float symbsize = 0.0f; // axis symbol size, cm [0.3]
+  std::string plfile;       // plot file name ["fps_bb.ps"]
+  float symbsize = 0.0f;    // axis symbol size, cm [0.3]
   int ipbtsymb[3][2] = {};  // P, B, T: (standard, alternate) [(1,-1) (4,-4) (3,-3)]
   // placement of the lower-left net: paper position of user (0, 0), cm, and
   // cm per user unit [4, 4; 1.5 0; 0 1.5]
   float xcm0 = 0.0f, ycm0 = 0.0f, xx = 0.0f, xy = 0.0f, yx = 0.0f, yy = 0.0f;
 };
-Settings set;
+Settings settings;
 
 // The caller's attributes, saved at entry or at the opening of the file.
 struct Saved {
@@ -68,17 +68,17 @@ struct Saved {
 };
 
 void init_settings() {
-  set.plfile = "fps_bb.ps";
-  set.symbsize = 0.3f;
+  settings.plfile = "fps_bb.ps";
+  settings.symbsize = 0.3f;
   const int pairs[3][2] = {{1, -1}, {4, -4}, {3, -3}};
   for (int m = 0; m < 3; ++m)
-    for (int k = 0; k < 2; ++k) set.ipbtsymb[m][k] = pairs[m][k];
-  set.xcm0 = 4.0f;
-  set.ycm0 = 4.0f;
-  set.xx = 1.5f;
-  set.xy = 0.0f;
-  set.yx = 0.0f;
-  set.yy = 1.5f;
+    for (int k = 0; k < 2; ++k) settings.ipbtsymb[m][k] = pairs[m][k];
+  settings.xcm0 = 4.0f;
+  settings.ycm0 = 4.0f;
+  settings.xx = 1.5f;
+  settings.xy = 0.0f;
+  settings.yx = 0.0f;
+  settings.yy = 1.5f;
 }
 
 void save_attributes(Saved& s) {
@@ -112,7 +112,7 @@ void menu_body(int nmax, int ndata, bool lrad) {
   out1x(std::string("angles in radians  : ") + (lrad ? "T" : "F"));
   out1x(dash32);
   out1x("PLOT:");
-  out1x("plot file name: " + padded(set.plfile, kNameShown));
+  out1x("plot file name: " + padded(settings.plfile, kNameShown));
   out1x("open plot file  ..............10");
   out1x("scaling ......................11");
   out1x("plot parameters ..............12");
@@ -132,7 +132,7 @@ void placement(int isubplot) {
   out1x(eq31);
   out1x(" SCALING FOR LOWER LEFT STEREO ");
   out1x(eq31);
-  sus2cm1(set.xcm0, set.ycm0, set.xx, set.xy, set.yx, set.yy, 2);
+  sus2cm1(settings.xcm0, settings.ycm0, settings.xx, settings.xy, settings.yx, settings.yy, 2);
 }
 
 void axis_symbols() {
@@ -143,7 +143,7 @@ void axis_symbols() {
     out1x(colons);
     out1x(padded(kVexpl[m], kPageTextLen));
     out1x(colons);
-    sdspaxsymb(set.ipbtsymb[m][0], set.ipbtsymb[m][1], 200);
+    sdspaxsymb(settings.ipbtsymb[m][0], settings.ipbtsymb[m][1], 200);
   }
 }
 
@@ -152,7 +152,7 @@ void draw_datum(std::span<const float> azd1, std::span<const float> dipd1,
                 std::span<const float> rakd1, std::span<const float> azd2,
                 std::span<const float> dipd2, std::span<const float> rakd2,
                 std::span<const std::string> label0, std::size_t i, bool lrad, float x, float y) {
-  float xcm0 = x, ycm0 = y, xx = set.xx, xy = set.xy, yx = set.yx, yy = set.yy;
+  float xcm0 = x, ycm0 = y, xx = settings.xx, xy = settings.xy, yx = settings.yx, yy = settings.yy;
   sus2cm1(xcm0, ycm0, xx, xy, yx, yy, 1);
   repstereo();
   ustext2(0.0f, kLabelY, label0[i]);
@@ -172,7 +172,7 @@ void draw_datum(std::span<const float> azd1, std::span<const float> dipd1,
     float azsr[3], plsr[3];
     fsadr2steff(azsr, plsr, azr[j], dipr[j], rakr[j], 0.0f);
     for (int m = 0; m < 3; ++m) {
-      sdspaxsymb(set.ipbtsymb[m][0], set.ipbtsymb[m][1], 1);
+      sdspaxsymb(settings.ipbtsymb[m][0], settings.ipbtsymb[m][1], 1);
       dspaxfapn2(&azsr[m], &plsr[m], 1);
     }
   }
@@ -199,7 +199,7 @@ void run(std::span<const float> azd1, std::span<const float> dipd1, std::span<co
   const int npage = ndata / kPerPage + (ndata % kPerPage != 0 ? 1 : 0);
   for (int p = 1; p <= npage; ++p) {
     if (p > 1) newpage();
-    float s = set.symbsize, h = kTextHeight, a = 0.0f;
+    float s = settings.symbsize, h = kTextHeight, a = 0.0f;
     ssymbolsize(s, 1);
     stextsize(h, 1);
     stextangle(a, 1);
@@ -224,8 +224,8 @@ void run(std::span<const float> azd1, std::span<const float> dipd1, std::span<co
     for (int i = first; i <= last; ++i) {
       const int k = i - first + 1;
       const int c = (k - 1) / kPerColumn, r = (k - 1) % kPerColumn;
-      const float x = set.xcm0 + 3.0f * set.xx * static_cast<float>(c);
-      const float y = set.ycm0 + 3.0f * set.yy * static_cast<float>(r);
+      const float x = settings.xcm0 + 3.0f * settings.xx * static_cast<float>(c);
+      const float y = settings.ycm0 + 3.0f * settings.yy * static_cast<float>(r);
       draw_datum(azd1, dipd1, rakd1, azd2, dipd2, rakd2, label0, static_cast<std::size_t>(i - 1),
                  lrad, x, y);
     }
@@ -235,9 +235,11 @@ void run(std::span<const float> azd1, std::span<const float> dipd1, std::span<co
 
 }  // namespace
 
-void fpsbchbll(std::span<const float> azd1, std::span<const float> dipd1, std::span<const float> rakd1,
-               std::span<const float> azd2, std::span<const float> dipd2, std::span<const float> rakd2,
-               std::span<const std::string> label0, int nmax, int ndata, int isubplot, int ideg, int inter) {
+void fpsbchbll(std::span<const float> azd1, std::span<const float> dipd1,
+               std::span<const float> rakd1, std::span<const float> azd2,
+               std::span<const float> dipd2, std::span<const float> rakd2,
+               std::span<const std::string> label0, int nmax, int ndata, int isubplot, int ideg,
+               int inter) {
   ssubinfo2(kFpsbchbll);
   if (inter == 4 || inter == 5) {
     submenuhead(kFpsbchbll);
@@ -284,9 +286,9 @@ void fpsbchbll(std::span<const float> azd1, std::span<const float> dipd1, std::s
     } else if (ichoice == 1000 && iocom.iplotopen == 1) {
       newpage();
     } else if (ichoice == 10 && iocom.iplotopen == 1) {
-      plinit(set.plfile, 2, 50);
+      plinit(settings.plfile, 2, 50);
     } else if ((ichoice == 10 || ichoice == 1000) && iocom.iplotopen == 0) {
-      plinit(set.plfile, 2, 50);
+      plinit(settings.plfile, 2, 50);
       save_attributes(saved);
     } else if (ichoice == 99) {
       if (iocom.iplotopen == 1) restore_attributes(saved);

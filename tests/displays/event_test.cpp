@@ -33,9 +33,12 @@ V3 unit(const V3& a) {
 }
 V3 down(const V3& a) { return a[2] < 0 ? V3{-a[0], -a[1], -a[2]} : a; }
 V3 line(double az, double pl) {
-  return {std::cos(rd(pl)) * std::cos(rd(az)), std::cos(rd(pl)) * std::sin(rd(az)), std::sin(rd(pl))};
+  return {std::cos(rd(pl)) * std::cos(rd(az)), std::cos(rd(pl)) * std::sin(rd(az)),
+          std::sin(rd(pl))};
 }
-double angle_between_lines(const V3& a, const V3& b) { return dg(std::acos(std::min(1.0, std::fabs(dot(a, b))))); }
+double angle_between_lines(const V3& a, const V3& b) {
+  return dg(std::acos(std::min(1.0, std::fabs(dot(a, b)))));
+}
 
 // Net point of a downward line (projection 4; PROJ's laea about the south
 // pole with R = 1/sqrt(2) gives the same).
@@ -55,11 +58,13 @@ V3 unproject(double x, double y) {
 struct Plane {
   double az, dip, rake;
   V3 normal_down() const {
-    return {std::sin(rd(dip)) * std::sin(rd(az)), -std::sin(rd(dip)) * std::cos(rd(az)), std::cos(rd(dip))};
+    return {std::sin(rd(dip)) * std::sin(rd(az)), -std::sin(rd(dip)) * std::cos(rd(az)),
+            std::cos(rd(dip))};
   }
   V3 slip() const {
     const V3 s{std::cos(rd(az)), std::sin(rd(az)), 0.0};
-    const V3 u{std::cos(rd(dip)) * std::sin(rd(az)), -std::cos(rd(dip)) * std::cos(rd(az)), -std::sin(rd(dip))};
+    const V3 u{std::cos(rd(dip)) * std::sin(rd(az)), -std::cos(rd(dip)) * std::cos(rd(az)),
+               -std::sin(rd(dip))};
     V3 d;
     for (int k = 0; k < 3; ++k) d[k] = std::cos(rd(rake)) * s[k] + std::sin(rd(rake)) * u[k];
     return d;
@@ -80,7 +85,8 @@ double moment(const V3& v) {
   const double m[3][3] = {{mtt, -mtp, mrt}, {-mtp, mpp, -mrp}, {mrt, -mrp, mrr}};
   double s = 0.0;
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) s += v[static_cast<std::size_t>(i)] * m[i][j] * v[static_cast<std::size_t>(j)];
+    for (int j = 0; j < 3; ++j)
+      s += v[static_cast<std::size_t>(i)] * m[i][j] * v[static_cast<std::size_t>(j)];
   return s;
 }
 
@@ -100,7 +106,8 @@ TEST_F(BeachBallEvent, AxesAndPlanesAgreeWithTheCatalogue) {
   std::vector<DeviceCall> symbols, circles;
   for (const auto& c : rec->calls) {
     if (c.kind == DeviceCall::line && c.x.size() == 40) circles.push_back(c);
-    if ((c.kind == DeviceCall::line || c.kind == DeviceCall::polygon) && c.x.size() > 2 && c.x.size() < 40)
+    if ((c.kind == DeviceCall::line || c.kind == DeviceCall::polygon) && c.x.size() > 2 &&
+        c.x.size() < 40)
       symbols.push_back(c);
   }
   ASSERT_EQ(circles.size(), 2u);
@@ -148,7 +155,8 @@ TEST_F(BeachBallEvent, PageIsReadByGhostscript) {
   con.set_keyboard("\n");
   plend();
   EXPECT_TRUE(gs_accepts(dir_ / "fps_bb.ps"));
-  std::filesystem::copy_file(dir_ / "fps_bb.ps", std::filesystem::path(QOR_BUILD_TEST_DIR) / "beachball_event.ps",
+  std::filesystem::copy_file(dir_ / "fps_bb.ps",
+                             std::filesystem::path(QOR_BUILD_TEST_DIR) / "beachball_event.ps",
                              std::filesystem::copy_options::overwrite_existing);
 }
 

@@ -102,7 +102,9 @@ TEST_F(BeachBall, TwentyOneDataMakeTwoPages) {
   EXPECT_TRUE(a < q && q < b) << "newpage only between the pages";
   EXPECT_EQ(count(out, "IT IS SUGGESTED TO CLEAR THE PLOT"), 1);
   // the run's own fill-style reset, once, after the opening's
-  EXPECT_EQ(count(out.substr(out.find("INITIALISING SYMBOL TYPE")), "INITIALISING FILL STYLE TO: filled"), 1);
+  EXPECT_EQ(
+      count(out.substr(out.find("INITIALISING SYMBOL TYPE")), "INITIALISING FILL STYLE TO: filled"),
+      1);
   EXPECT_EQ(runinfo2com.infocode, 2);
 
   // nets: columns from the bottom up, 4.5 cm apart, radius 1.5 cm
@@ -121,7 +123,8 @@ TEST_F(BeachBall, TwentyOneDataMakeTwoPages) {
     EXPECT_NEAR(m.x, x, 1e-3);
     EXPECT_NEAR(m.y, y, 1e-3);
     const auto& fx = f[static_cast<std::size_t>(i - 1)].x;
-    EXPECT_NEAR(static_cast<double>(*std::max_element(fx.begin(), fx.end())) / kCmPt - x, 1.5, 1e-3);
+    EXPECT_NEAR(static_cast<double>(*std::max_element(fx.begin(), fx.end())) / kCmPt - x, 1.5,
+                1e-3);
     const DeviceCall& l = labels[static_cast<std::size_t>(i - 1)];
     EXPECT_EQ(l.str, std::to_string(i));
     EXPECT_NEAR(cm_of(l, 0).x, x, 1e-3);
@@ -158,8 +161,10 @@ TEST_F(BeachBall, RunInformationCodeDuringAndAfterARun) {
     bool by_line;  // the user and host line
     const char* why;
   };
-  const Case cases[] = {{0, true, "code 0: run as 1"}, {1, true, "code 1 stays"},
-                        {2, false, "code 2: run as 3"}, {3, false, "code 3 stays"}};
+  const Case cases[] = {{0, true, "code 0: run as 1"},
+                        {1, true, "code 1 stays"},
+                        {2, false, "code 2: run as 3"},
+                        {3, false, "code 3 stays"}};
   const Fps d = planes(1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -199,8 +204,8 @@ TEST_F(BeachBall, OneDatumInDrawingOrder) {
   const Sym p{DeviceCall::line, 0.47826, -0.83172, "P 150.10/4.56"};
   const Sym b{DeviceCall::line, 0.51961, 0.34301, "B 56.57/37.76"};
   const Sym t{DeviceCall::line, -0.42177, -0.18840, "T 245.93/51.87"};
-  const Sym want[6] = {{DeviceCall::polygon, p.x, p.y, "plane 1: P upward, alternate -1"}, b, t,
-                       p, {DeviceCall::polygon, b.x, b.y, "plane 2: B upward, alternate -4"}, t};
+  const Sym want[6] = {{DeviceCall::polygon, p.x, p.y, "plane 1: P upward, alternate -1"}, b, t, p,
+                       {DeviceCall::polygon, b.x, b.y, "plane 2: B upward, alternate -4"}, t};
   for (int i = 0; i < 6; ++i) {
     SCOPED_TRACE(want[i].why);
     const DeviceCall& c = draw[static_cast<std::size_t>(4 + i)];
@@ -225,7 +230,8 @@ TEST_F(BeachBall, DegreesAndRadiansDrawTheSame) {
   const Fps deg = planes(3);
   Fps rad_ = deg;
   for (auto* v : {&rad_.az1, &rad_.dip1, &rad_.rak1, &rad_.az2, &rad_.dip2, &rad_.rak2})
-    for (float& a : *v) a = static_cast<float>(static_cast<double>(a) * 3.14159265358979323846 / 180.0);
+    for (float& a : *v)
+      a = static_cast<float>(static_cast<double>(a) * 3.14159265358979323846 / 180.0);
   run(deg, "1000\n\n\n99\n", 1);
   EXPECT_NE(con.out().find(" angles in radians  : F\n"), std::string::npos);
   const auto calls_deg = rec->calls;
@@ -252,7 +258,8 @@ TEST_F(BeachBall, SymbolCommandFramesEachAxisAndSetsItsPair) {
   const std::string out = con.out();
   const std::string colons = " " + std::string(43, ':') + "\n";
   for (const char* a : {"P", "B", "T"}) {
-    const std::string frame = colons + " " + padded(std::string("choose symbols for ") + a, 35) + "\n" + colons;
+    const std::string frame =
+        colons + " " + padded(std::string("choose symbols for ") + a, 35) + "\n" + colons;
     const std::size_t at = out.find(frame);
     ASSERT_NE(at, std::string::npos) << a;
     // then the pair menu in its edit-only form
@@ -269,7 +276,8 @@ TEST_F(BeachBall, SymbolCommandFramesEachAxisAndSetsItsPair) {
   EXPECT_TRUE(circles.empty());
   int shafts_at_p = 0;
   for (const auto& c : of(DeviceCall::line))
-    if (c.x.size() == 2 && std::hypot((cm_of(c, 0).x - 4.0) / 1.5 - 0.47826, (cm_of(c, 0).y - 4.0) / 1.5 + 0.83172) < 1e-3)
+    if (c.x.size() == 2 && std::hypot((cm_of(c, 0).x - 4.0) / 1.5 - 0.47826,
+                                      (cm_of(c, 0).y - 4.0) / 1.5 + 0.83172) < 1e-3)
       ++shafts_at_p;
   EXPECT_EQ(shafts_at_p, 2);
 }

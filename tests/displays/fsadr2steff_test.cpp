@@ -29,9 +29,11 @@ V3 cross(const V3& a, const V3& b) {
 // Slip and downward normal of (strike, dip, rake), degrees.
 void slip_normal(double az, double dip, double rake, V3& e1, V3& e3) {
   const V3 s{std::cos(rd(az)), std::sin(rd(az)), 0.0};
-  const V3 u{std::cos(rd(dip)) * std::sin(rd(az)), -std::cos(rd(dip)) * std::cos(rd(az)), -std::sin(rd(dip))};
+  const V3 u{std::cos(rd(dip)) * std::sin(rd(az)), -std::cos(rd(dip)) * std::cos(rd(az)),
+             -std::sin(rd(dip))};
   for (int k = 0; k < 3; ++k) e1[k] = std::cos(rd(rake)) * s[k] + std::sin(rd(rake)) * u[k];
-  e3 = {std::sin(rd(dip)) * std::sin(rd(az)), -std::sin(rd(dip)) * std::cos(rd(az)), std::cos(rd(dip))};
+  e3 = {std::sin(rd(dip)) * std::sin(rd(az)), -std::sin(rd(dip)) * std::cos(rd(az)),
+        std::cos(rd(dip))};
 }
 
 std::array<V3, 3> reference_axes(double az, double dip, double rake, double phi) {
@@ -78,9 +80,23 @@ TEST_F(Fsadr2steff, AxesOfNamedPlanes) {
     const char* why;
   };
   const Case cases[] = {
-      {30, 60, 45, 30, {{-20.36, -16.28}, {56.57, 37.76}, {-91.67, 47.66}}, "worked example, friction 30"},
-      {30, 60, 45, 0, {{-29.90, -4.56}, {56.57, 37.76}, {-114.07, 51.87}}, "the same plane, friction 0: P, B, T"},
-      {273.43, 52.24, 140.77, 0, {{150.10, 4.56}, {-123.44, -37.76}, {-114.07, 51.86}},
+      {30,
+       60,
+       45,
+       30,
+       {{-20.36, -16.28}, {56.57, 37.76}, {-91.67, 47.66}},
+       "worked example, friction 30"},
+      {30,
+       60,
+       45,
+       0,
+       {{-29.90, -4.56}, {56.57, 37.76}, {-114.07, 51.87}},
+       "the same plane, friction 0: P, B, T"},
+      {273.43,
+       52.24,
+       140.77,
+       0,
+       {{150.10, 4.56}, {-123.44, -37.76}, {-114.07, 51.86}},
        "its auxiliary plane: P and B of the other sense"},
       {0, 45, 90, 0, {{-90, 0}, {0, 0}, {0, 90}}, "pure reverse slip: S3 vertical"},
       {0, 45, -90, 0, {{0, 90}, {180, 0}, {-90, 0}}, "pure normal slip: S1 vertical"},
@@ -96,7 +112,8 @@ TEST_F(Fsadr2steff, AxesOfNamedPlanes) {
       SCOPED_TRACE("S" + std::to_string(i + 1));
       EXPECT_LE(std::fabs(azsr[i]), anglerad.pi);  // never moved into [0, 2 pi)
       const V3 v = vec(azsr[i], plsr[i]);
-      const V3 e = vec(static_cast<float>(rd(c.expect[i][0])), static_cast<float>(rd(c.expect[i][1])));
+      const V3 e =
+          vec(static_cast<float>(rd(c.expect[i][0])), static_cast<float>(rd(c.expect[i][1])));
       if (std::fabs(c.expect[i][1]) == 90.0) {
         EXPECT_NEAR(v[2], 1.0, kVerticalTol);
         EXPECT_NEAR(ref[i][2], 1.0, 1e-12);
@@ -119,7 +136,8 @@ void sdr_of(const V3& n, const V3& d, double& az, double& dip, double& rake) {
   dip = dg(std::acos(std::max(-1.0, std::min(1.0, n[2]))));
   az = dg(std::atan2(n[0], -n[1]));
   const V3 s{std::cos(rd(az)), std::sin(rd(az)), 0.0};
-  const V3 u{std::cos(rd(dip)) * std::sin(rd(az)), -std::cos(rd(dip)) * std::cos(rd(az)), -std::sin(rd(dip))};
+  const V3 u{std::cos(rd(dip)) * std::sin(rd(az)), -std::cos(rd(dip)) * std::cos(rd(az)),
+             -std::sin(rd(dip))};
   rake = dg(std::atan2(dot(d, u), dot(d, s)));
 }
 
