@@ -297,8 +297,6 @@ TEST_F(BeachBall, PlacementTakenAfterARunMovesTheNextRun) {
   const Cm last2 = box_middle(f[13]);
   EXPECT_NEAR(last2.x, 13.0, 1e-3);
   EXPECT_NEAR(last2.y, 13.0, 1e-3);
-  // restore the default placement for the next test of this process
-  fpsbchbll(d.az1, d.dip1, d.rak1, d.az2, d.dip2, d.rak2, d.label, 7, 7, 32, 1, 5);
 }
 
 TEST_F(BeachBall, ExitRestoresTheCallersAttributesOnlyWithTheFileOpen) {
