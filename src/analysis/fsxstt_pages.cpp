@@ -72,7 +72,8 @@ void heading(int icmd) {
   cmplotruninfo2(10.5f, 28.0f);
   just = -1;
   stextalign(just, 1);
-  cmplotdatainfo0("FAULT", fsblk2.typfsnam(fb.itypfs), fsblk2.finamfs, fsblk2.titlefs, fb.nfs, 2.0f, 28.0f, 1);
+  cmplotdatainfo0("FAULT", fsblk2.typfsnam(fb.itypfs), fsblk2.finamfs, fsblk2.titlefs, fb.nfs, 2.0f, 28.0f,
+                  1);
   just = -3;
   stextalign(just, 1);
   cmplotdatainfo0("STRESS TENSOR", sttblk2.typsttnam(tb.itypstt), sttblk2.finamstt, sttblk2.titstt, tb.nstt,
@@ -282,8 +283,10 @@ void fsxstt_tensor_table(const FsxsttRun& r) {
   out1x("|   |       |      |      |      |      |           S1|           S2|           S3|");
   out1x("|  #|    ftm|    r0| theta|   phi|   psi|azimth|plunge|azmith|plunge|azimth|plunge|");
   for (int t = r.it1; t <= r.it2; ++t) {
-    std::string row = bar(fmt_i(t, 3)) + bar(fmt_f(tb.rstt(t, r.jftm), 7, 2)) + bar(fmt_f(tb.rstt(t, r.jr0), 6, 3));
-    const int cols[9] = {r.jtheta, r.jphi, r.jpsi, r.jazs(1), r.jpls(1), r.jazs(2), r.jpls(2), r.jazs(3), r.jpls(3)};
+    std::string row =
+        bar(fmt_i(t, 3)) + bar(fmt_f(tb.rstt(t, r.jftm), 7, 2)) + bar(fmt_f(tb.rstt(t, r.jr0), 6, 3));
+    const int cols[9] = {r.jtheta,   r.jphi,    r.jpsi,    r.jazs(1), r.jpls(1),
+                         r.jazs(2), r.jpls(2), r.jazs(3), r.jpls(3)};
     for (int j : cols) row += bar(fmt_f(deg(tb.rstt(t, j)), 6, 1));
     out1x(row + "|");
   }

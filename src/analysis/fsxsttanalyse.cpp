@@ -251,15 +251,17 @@ bool settings_item(FsxsttRun& r, int c) {
       out1x(kDashes);
       inintegvindef(fsxsttparam1.icolorcode, "color code", fsxsttparam1.icolorcode, 0, 2, ierr);
       return true;
-    // An empty set leaves the upper bound below the lower one: the bound is
-    // raised to it, so that the question can be answered.
-    case 51: inintegvindef(r.if1, "initial fault to analyze", r.if1, 1, std::min(r.if2, kMaxFsxFaults), ierr); return true;
+    case 51:
+      inintegvindef(r.if1, "initial fault to analyze", r.if1, 1, std::min(r.if2, kMaxFsxFaults), ierr);
+      return true;
     case 52:
       inintegvindef(r.if2, "final fault to analyze", r.if2, r.if1,
-                    std::max(r.if1, std::min(fsblk1.nfs, kMaxFsxFaults)), ierr);
+                    std::min(fsblk1.nfs, kMaxFsxFaults), ierr);
       return true;
     case 55: sfs(2); return true;
-    case 56: inintegvindef(s.iplotidfs, "whether to plot fault id number (0/1)", s.iplotidfs, 0, 1, ierr); return true;
+    case 56:
+      inintegvindef(s.iplotidfs, "whether to plot fault id number (0/1)", s.iplotidfs, 0, 1, ierr);
+      return true;
     case 57:
       inlogicdef(s.lbothnp, "display both nodal planes", s.lbothnp, ierr);
       plane_range(r);
@@ -271,11 +273,13 @@ bool settings_item(FsxsttRun& r, int c) {
       return true;
     case 62:
       inintegvindef(r.it2, "final tensor to analyze", r.it2, r.it1,
-                    std::max(r.it1, std::min(sttblk1.nstt, kMaxFsxTensors)), ierr);
+                    std::min(sttblk1.nstt, kMaxFsxTensors), ierr);
       r.ntens = r.it2 - r.it1 + 1;
       return true;
     case 65: sstt(2); return true;
-    case 66: inintegvindef(s.iplotidstt, "whether to plot stress id number (0/1)", s.iplotidstt, 0, 1, ierr); return true;
+    case 66:
+      inintegvindef(s.iplotidstt, "whether to plot stress id number (0/1)", s.iplotidstt, 0, 1, ierr);
+      return true;
     case 68: inlogicdef(s.lautostt, "whether auto-update axis (0/1)", s.lautostt, ierr); return true;
     case 70:
       sfsinv4(r.pct, r.iglob, r.ifp2inva, r.iftm2inva, iocom.iunout, 2);
@@ -342,10 +346,10 @@ void output_item(FsxsttRun& r, int c) {
   } else if (c == 200 || c == 201 || c == 205 || c == 210) {
     fsxstt_all_tensors(r, c);
   } else if (one_tensor_item(c)) {
-    fsnx1stanalyse1(r.it1, r.it2, r.jtheta, r.jphi, r.jpsi, r.jr0, r.jftm, r.jazs, r.jpls, r.jlab, s.iplotidstt,
-                    r.if1, r.if2, r.jazi, r.jdip, r.jrak, r.jid, r.ip1, r.ip2, s.iplotidfs, s.lbothnp, s.phirad,
-                    s.rmu, s.s0fix, s.s0frac, s.nfric, r.name23, r.name16, r.icolline, r.icolfill, r.icoltext,
-                    s.lsuperpose, c);
+    fsnx1stanalyse1(r.it1, r.it2, r.jtheta, r.jphi, r.jpsi, r.jr0, r.jftm, r.jazs, r.jpls, r.jlab,
+                    s.iplotidstt, r.if1, r.if2, r.jazi, r.jdip, r.jrak, r.jid, r.ip1, r.ip2, s.iplotidfs,
+                    s.lbothnp, s.phirad, s.rmu, s.s0fix, s.s0frac, s.nfric, r.name23, r.name16, r.icolline,
+                    r.icolfill, r.icoltext, s.lsuperpose, c);
   } else if (c == 400 || c == 401) {
     stt1onfs1(r.if1, r.it1, c == 401 ? 2 : 1, 1, s.rmu, 1);
   }

@@ -23,10 +23,10 @@ void fsxsttwrite(int, int, int, int, int, int, int mode) {
   standin_command(kFsxsttwrite, "INITIALIZING ANALYSIS OUTPUT", mode);
 }
 
-void fsnx1stanalyse1(int, int, int, int, int, int, int, const FArray1<int, 3>&, const FArray1<int, 3>&, int, int,
-                     int, int, const FArray1<int, 2>&, const FArray1<int, 2>&, const FArray1<int, 2>&, int, int,
-                     int, int, bool, float, float, float, float, int, const std::string&, const std::string&, int,
-                     int, int, bool, int) {
+void fsnx1stanalyse1(int, int, int, int, int, int, int, const FArray1<int, 3>&, const FArray1<int, 3>&, int,
+                     int, int, int, const FArray1<int, 2>&, const FArray1<int, 2>&, const FArray1<int, 2>&, int,
+                     int, int, int, bool, float, float, float, float, int, const std::string&,
+                     const std::string&, int, int, int, bool, int) {
   standin_warning(kFsnx1stanalyse1);
 }
 

@@ -100,7 +100,9 @@ TEST_F(LoadedTest, SettingsItems) {
         " auto scale fault slip axis .58 F", " auto scale stress axis .....68 F"},
        {},
        "the four switches"},
-      {"56\n0\n66\n0\n99\n", {" plot fault id ..............56   0", " plot stress id .............66   0"}, {},
+      {"56\n0\n66\n0\n99\n",
+       {" plot fault id ..............56   0", " plot stress id .............66   0"},
+       {},
        "id switches"},
   };
   for (const Case& c : cases) {
@@ -165,7 +167,8 @@ TEST_F(LoadedTest, FrictionAngleOutsideTheOpenRightAngle) {
 // The filling blocks of a transcript: (already done, from, up to).
 std::vector<std::tuple<int, int, int>> filling_blocks(const std::string& out) {
   static const std::regex block(
-      R"( already done up to stress tensor # +(\d+)\n Starting new computation:\n    from stress tensor  # +(\d+)\n    up to stress tensor # +(\d+)\n NEW COMPUTATION DONE\n)");
+      R"( already done up to stress tensor # +(\d+)\n Starting new computation:\n)"
+      R"(    from stress tensor  # +(\d+)\n    up to stress tensor # +(\d+)\n NEW COMPUTATION DONE\n)");
   std::vector<std::tuple<int, int, int>> got;
   for (std::sregex_iterator it(out.begin(), out.end(), block), end; it != end; ++it) {
     got.emplace_back(std::stoi((*it)[1]), std::stoi((*it)[2]), std::stoi((*it)[3]));
@@ -210,7 +213,8 @@ TEST_F(AnalysisTest, TableIsFilledOnlyForTensorsNotYetComputed) {
 }
 
 // An output item with an empty fault or tensor set is refused before the
-// plot file is touched; opening the plot file still works.
+// plot file is touched; the range items do not trap the user, and opening
+// the plot file still works.
 TEST_F(AnalysisTest, OutputsRefusedOnEmptySets) {
   struct Case {
     bool empty_faults;
@@ -235,7 +239,8 @@ TEST_F(AnalysisTest, OutputsRefusedOnEmptySets) {
       id = 200;
       stttype(id, 1);
     }
-    const std::string out = analyse("\n210\n\n250\n\n99\n");
+    // The range items of the empty set leave the visit usable.
+    const std::string out = analyse("\n52\n\n62\n\n210\n\n250\n\n99\n");
     EXPECT_TRUE(has_line(out, c.count_line)) << out;
     std::size_t refusals = 0;
     for (const auto& l : test::split_lines(out)) refusals += l == " ==> CANNOT PROCEED" ? 1 : 0;

@@ -113,7 +113,9 @@ TEST_F(PagesTest, MisfitMatrixPage) {
   const std::string out = analyse("210\n\n99\n");
 
   std::vector<DeviceCall> legend, cells;
-  for (const DeviceCall& c : rec.of(DeviceCall::polygon)) (c.x[0] >= 18.5f * kPt - kTolPt ? legend : cells).push_back(c);
+  for (const DeviceCall& c : rec.of(DeviceCall::polygon)) {
+    (c.x[0] >= 18.5f * kPt - kTolPt ? legend : cells).push_back(c);
+  }
 
   // Legend: four squares from 25.0 cm down, their bounds beside them.
   const int colours[4] = {4, 6, 3, 8};
@@ -206,8 +208,9 @@ TEST_F(PagesTest, AgainstTensorNumberPage) {
   bool found = false;
   for (const DeviceCall& c : rec.of(DeviceCall::line)) {
     if (c.x.size() != 3) continue;
-    found = found || (near_pt(c.x[0], 3.5f + 1.5f) && near_pt(c.x[1], 3.5f + 3.0f) && near_pt(c.x[2], 3.5f + 4.5f) &&
-                      near_pt(c.y[0], 6.5f) && near_pt(c.y[1], 6.5f) && near_pt(c.y[2], 6.5f));
+    found = found || (near_pt(c.x[0], 3.5f + 1.5f) && near_pt(c.x[1], 3.5f + 3.0f) &&
+                      near_pt(c.x[2], 3.5f + 4.5f) && near_pt(c.y[0], 6.5f) && near_pt(c.y[1], 6.5f) &&
+                      near_pt(c.y[2], 6.5f));
   }
   EXPECT_TRUE(found);
 
