@@ -217,10 +217,10 @@ void maprun(const MapSelection& sel) {
       dashes(43);
       out1x("PLOTTING SLIP DIRECTIONS");
       for (int p = p1; p <= p2; ++p) {
-        out1x("Getting Azimuth nodal plane #" + fmt_i(p, 3));
+        out1x("Getting Azimuth nodal plane # " + fmt_i(p, 3));
         sdr2ap(at(f.rfs, i1, 12), at(f.rfs, i1, 13), at(f.rfs, i1, f.jfsacol(f.ivazi(p))),
                at(f.rfs, i1, f.jfsacol(f.ivdip(p))), at(f.rfs, i1, f.jfsacol(f.ivrak(p))), nfs);
-        out1x("Mapping nodal plane #" + fmt_i(p, 3));
+        out1x("Mapping nodal plane # " + fmt_i(p, 3));
         dmapslip(at(f.rfs, i1, jxfs), at(f.rfs, i1, jyfs), at(f.rfs, i1, 12), at(f.rfs, i1, 13),
                  nfs);
       }
