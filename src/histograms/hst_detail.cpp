@@ -11,9 +11,6 @@
 
 namespace qor::hst_detail {
 
-const std::string kDash43(43, '-');
-const std::string kDash32(32, '-');
-
 void line(std::string_view text) { out1x(text); }
 void line_i3(std::string_view text, int v) { out1x(std::string(text) + " " + fmt_i(v, 3)); }
 void line_i8(std::string_view text, int v) { out1x(std::string(text) + " " + fmt_i(v, 8)); }

@@ -22,9 +22,6 @@ inline void odd_to_even(int& mode) {
 
 inline bool in_use(int ihst) { return ihst >= 1 && ihst <= blkhst8.nusehst0; }
 
-extern const std::string kDash43;
-extern const std::string kDash32;
-
 // Line layouts (each line begins with one blank): the text alone; the text,
 // a blank and an integer in 3 (i3) or 8 (i8) columns; the text, a blank and
 // a real in f12.3; the text, a blank and a second text.

@@ -17,6 +17,7 @@
 #include "shell/iocom.hpp"
 #include "shell/prompts.hpp"
 #include "shell/runinfo.hpp"
+#include "shell/text.hpp"
 
 namespace qor {
 
@@ -88,12 +89,12 @@ void report(int iunit, int ih1, int ih2) {
 
 void menu(int ih1, int ih2) {
   submenuhead(kHstwrite);
-  line(kDash43);
+  line(rule(43));
   line("READY TO WRITE HISTOGRAMS TO FILE");
   line("Current histogram set up ..10");
   line_i3("initial histogram .........11", ih1);
   line_i3("final   histogram .........12", ih2);
-  line(kDash43);
+  line(rule(43));
   line("WRITE ....................100");
   line("EXIT ......................99");
   menutail();

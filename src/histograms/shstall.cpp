@@ -76,20 +76,20 @@ void check_switch(int& imod) {
 
 void list_body(int imod) {
   const Blkhst8& b = blkhst8;
-  line(kDash43);
+  line(rule(43));
   line("      Global Histogram set up");
-  line(kDash43);
+  line(rule(43));
   line_i3("maximum number of histograms ..:", kMaxHst);
   line_i3(imod == 3 ? "nb of histograms to use .....100" : "nb of histograms to use .......:", b.nusehst0);
-  line(kDash43);
+  line(rule(43));
   line(imod >= 1 ? "|histo nb|        X label        |command|" : "|histo nb|    X label            |");
-  line(kDash43);
+  line(rule(43));
   for (int ih = 1; ih <= b.nusehst0; ++ih) {
     std::string s = "|   " + fmt_i(ih, 2) + "   |" + fmt_a(b.labelhst0(5, ih), 23) + "|";
     if (imod >= 1) s += "  " + fmt_i(ih, 3) + "  |";
     line(s);
   }
-  line(kDash43);
+  line(rule(43));
   line("EXIT .........................99");
   menutail();
 }

@@ -31,10 +31,6 @@ constexpr Ident kS1axlabel{"s1axlabel", " 1.3", "2012-05-09"};
 constexpr Ident kS1axuswdtyp{"s1axuswdtyp", " 1.1", "2012-05-09"};
 constexpr Ident kG1axbd{"g1axbd", " 1.3", "2012-05-04"};
 
-const std::string kDash43(43, '-');
-const std::string kDash42(42, '-');
-const std::string kDash13(13, '-');
-
 bool is_fetch(int inter) { return inter == 2 || inter == 3 || inter == 10; }
 bool is_reset(int inter) { return inter == 4 || inter == 5; }
 
@@ -89,16 +85,16 @@ void axis_menu(const Ident& id, float& usa1, float& usa2, float& wau1, float& wa
       out1x("Sizes:");
       axl::int_line("max nb of axis    =", kNaxis);
       axl::int_line("axis label length =", kAxisLabLen);
-      out1x(kDash43);
+      out1x(rule(43));
       axl::int_line("SETTING UP AXIS #", iaxis);
-      out1x(kDash13);
+      out1x(rule(13));
       if (linked) {
         out1x("user space = annotation");
       } else {
         out1x("user space:");
         axl::menu_value("initial value ....................1", usa1);
         axl::menu_value("final   value ....................2", usa2);
-        out1x(kDash13);
+        out1x(rule(13));
         out1x("annotation:");
       }
       axl::menu_value("initial value ...................20", wau1);
@@ -109,7 +105,7 @@ void axis_menu(const Ident& id, float& usa1, float& usa2, float& wau1, float& wa
       axl::int_line("nb of subtics intervals..........25", nasubint);
       out1x("axis label ......................26 " + walab);
       if (nlabintk != nullptr) axl::int_line("nb of tics intervals for label ..27", *nlabintk);
-      out1x(kDash43);
+      out1x(rule(43));
       out1x("EXIT.............................99");
       menutail();
     }
@@ -262,10 +258,10 @@ void s1axlabel(std::string& walab, int iaxis, int inter) {
       out1x("Sizes:");
       axl::int_line("max nb of axis    =", kNaxis);
       axl::int_line("axis label length =", kAxisLabLen);
-      out1x(kDash42);
+      out1x(rule(42));
       axl::int_line("SETTING UP AXIS   #", iaxis);
       out1x("axis label ......................26 " + walab);
-      out1x(kDash43);
+      out1x(rule(43));
       out1x("EXIT.............................99");
       menutail();
       int ichoice = 99;
@@ -316,11 +312,11 @@ void s1axuswdtyp(int& iuswdtyp, float& waous, int iaxis, int inter) {
       if (level_on(2)) {
         axl::int_line("SETTING UP AXIS #", iaxis);
         axl::int_line("max nb of axis  =", kNaxis);
-        out1x(kDash43);
+        out1x(rule(43));
         out1x(iuswdtyp == 1 ? "user space = annotation" : "user space and annotations independent");
         axl::int_line("user space versus annotations ...10", iuswdtyp);
         axl::scaling_line("annotations/user scaling  .......20", waous);
-        out1x(kDash43);
+        out1x(rule(43));
         out1x("EXIT.............................99");
         menutail();
       }

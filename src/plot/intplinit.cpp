@@ -205,7 +205,7 @@ void ask_orientation(Settings& s) {
 void update_dialogue(Settings& s) {
   submenuhead(kIntplinit);
   out1x(padded("       Updating Default Settings:", 39));
-  out1x(std::string(39, '-'));
+  out1x(rule(39));
   int ierr = 0;
   inlogicdef(s.overlay, "(tarvok) Is this an overlay?", s.overlay, ierr);
   // Three columns in the settings file and the copies line.  The default

@@ -29,7 +29,6 @@ constexpr Ident kScptd{"scptd", " 1.0", "21-05-2008"};
 constexpr Ident kScptnam{"scptnam", " 1.0", "21-05-2008"};
 
 constexpr int kPtnamLen = 5;
-const std::string kDash43(43, '-');
 
 bool is_fetch(int inter) { return inter == 2 || inter == 3; }
 bool is_reset(int inter) { return inter == 4 || inter == 5; }
@@ -39,11 +38,11 @@ bool is_even(int inter) { return inter % 2 == 0; }
 // returns the answer.
 int ask_menu(const Ident& id, std::string_view title, const std::vector<std::string>& values) {
   submenuhead(id);
-  out1x(kDash43);
+  out1x(rule(43));
   out1x(title);
-  out1x(kDash43);
+  out1x(rule(43));
   for (const auto& l : values) out1x(l);
-  out1x(kDash43);
+  out1x(rule(43));
   out1x("EXIT ..........................99");
   menutail();
   int ians = 99, ierr = 0;
