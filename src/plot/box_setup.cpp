@@ -23,13 +23,14 @@ namespace qor {
 
 namespace {
 
+using axl::is_fetch;
+using axl::is_reset;
+using axl::prompt_text;
+
 constexpr Ident kS1bx2ax{"s1bx2ax", " 3.1", "2012-05-09"};
 constexpr Ident kS1bx2d{"s1bx2d", " 1.4", "2012-05-09"};
 constexpr Ident kD1bx2d{"d1bx2d", " 2.1", "2012-05-09"};
 
-bool is_fetch(int inter) { return inter == 2 || inter == 3 || inter == 10; }
-bool is_reset(int inter) { return inter == 4 || inter == 5; }
-std::string prompt35(std::string_view text) { return padded(text, 35); }
 
 bool box_ok(const Ident& id, std::string_view what, int ibox) {
   if (ibox == 1) return true;
@@ -84,7 +85,7 @@ void list_axes() {
 void ask_axis_number(int& iaxis, std::string_view prompt) {
   list_axes();
   int ierr = 0;
-  inintegvindef(iaxis, prompt35(prompt), iaxis, 1, kNaxis, ierr);
+  inintegvindef(iaxis, prompt_text(prompt), iaxis, 1, kNaxis, ierr);
 }
 
 // The full editor (s1axis1) or the older one (s1axis) of one axis.
@@ -109,7 +110,7 @@ void ask_border(int& itype, std::string_view prompt) {
   out1x("nothing...........................5");
   out1x(rule(43));
   int ierr = 0;
-  inintegvindef(itype, prompt35(prompt), itype, 1, 5, ierr);
+  inintegvindef(itype, prompt_text(prompt), itype, 1, 5, ierr);
 }
 
 }  // namespace
@@ -130,9 +131,7 @@ void s1bx2ax(int& ixaxis, int& iyaxis, int ibox, int inter) {
       axes_lines(ibox, ixaxis, iyaxis);
       out1x("EXIT.............................99");
       menutail();
-      int ichoice = 99;
-      int ierr = 0;
-      inintegdef(ichoice, prompt35("your choice"), 99, ierr);
+      const int ichoice = axl::menu_choice();
       switch (ichoice) {
         case 10: ask_axis_number(ixaxis, "X axis nb"); break;
         case 20: ask_axis_number(iyaxis, "Y axis nb"); break;
@@ -189,9 +188,8 @@ void s1bx2d(int& ixaxis, int& iyaxis, int& ileft, int& iright, int& ibottom, int
       out1x(rule(43));
       out1x("EXIT.............................99");
       menutail();
-      int ichoice = 99;
+      const int ichoice = axl::menu_choice();
       int ierr = 0;
-      inintegdef(ichoice, prompt35("your choice"), 99, ierr);
       switch (ichoice) {
         case 10: ask_axis_number(ixaxis, "X axis nb"); break;
         case 20: ask_axis_number(iyaxis, "Y axis nb"); break;
@@ -201,11 +199,11 @@ void s1bx2d(int& ixaxis, int& iyaxis, int& ileft, int& iright, int& ibottom, int
         case 31: ask_border(iright, "right border type"); break;
         case 32: ask_border(ibottom, "bottom border type"); break;
         case 33: ask_border(itop, "top border type"); break;
-        case 40: inintegvindef(iclip, prompt35("clipping (0/1)"), iclip, 0, 1, ierr); break;
-        case 50: inintegvindef(imark, prompt35("draw X=0 & Y=0 lines (0/1)"), imark, 0, 1, ierr); break;
+        case 40: inintegvindef(iclip, prompt_text("clipping (0/1)"), iclip, 0, 1, ierr); break;
+        case 50: inintegvindef(imark, prompt_text("draw X=0 & Y=0 lines (0/1)"), imark, 0, 1, ierr); break;
         case 60: {
           const std::string def = blabel;
-          inchardef(blabel, prompt35("box label"), def, ierr, width);
+          inchardef(blabel, prompt_text("box label"), def, ierr, width);
           break;
         }
         case 99: done = true; break;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/numtext.hpp"
+#include "plot/curve_menu.hpp"
 #include "plot/draw.hpp"
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
@@ -45,9 +46,7 @@ int ask_menu(const Ident& id, std::string_view title, const std::vector<std::str
   out1x(rule(43));
   out1x("EXIT ..........................99");
   menutail();
-  int ians = 99, ierr = 0;
-  inintegdefnp(ians, "your choice", 99, ierr);
-  return ians;
+  return curve_menu_choice();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "platform/numconv.hpp"
 #include "platform/numtext.hpp"
+#include "plot/curve_menu.hpp"
 #include "plot/draw.hpp"
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
@@ -24,12 +25,6 @@ constexpr int kValueLen = 12;
 
 std::string i6(int v) { return fmt_i(v, 6); }
 std::string f83(float v) { return fmt_f(v, 8, 3); }
-
-int ask_choice_np() {
-  int ians = 99, ierr = 0;
-  inintegdefnp(ians, "your choice", 99, ierr);
-  return ians;
-}
 
 // The listing's column head and one line per fixed parameter in use.
 void parameter_lines() {
@@ -132,7 +127,7 @@ void scall(int inter) {
     out1x(rule(43));
     out1x("EXIT ..........................99");
     menutail();
-    const int ians = ask_choice_np();
+    const int ians = curve_menu_choice();
     if (ians == 99) return;
     if (ians >= 1 && ians <= f.nparfix) {
       std::string name, cval;

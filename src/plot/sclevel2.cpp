@@ -9,6 +9,7 @@
 
 #include "platform/numconv.hpp"
 #include "platform/numtext.hpp"
+#include "plot/curve_menu.hpp"
 #include "plot/draw.hpp"
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
@@ -27,12 +28,6 @@ constexpr int kNameLen = 5;
 
 std::string i4(int v) { return fmt_i(v, 4); }
 std::string f83(float v) { return fmt_f(v, 8, 3); }
-
-int ask_choice_np() {
-  int ians = 99, ierr = 0;
-  inintegdefnp(ians, "your choice", 99, ierr);
-  return ians;
-}
 
 void level_values(float levi, float levf, float levd) {
   out1x(" initial             = " + f83(levi));
@@ -195,7 +190,7 @@ void sclevel2(float& levi, float& levf, float& levd, int& nlev, int& itype, std:
       out1x(rule(43));
       out1x("EXIT ..........................99");
       menutail();
-      const int ians = ask_choice_np();
+      const int ians = curve_menu_choice();
       if (ians == 99) break;
       int ierr = 0;
       if (ians == 20) {

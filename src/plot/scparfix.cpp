@@ -8,6 +8,7 @@
 
 #include "platform/numconv.hpp"
 #include "platform/numtext.hpp"
+#include "plot/curve_menu.hpp"
 #include "plot/draw.hpp"
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
@@ -28,12 +29,6 @@ constexpr int kValueLen = 12;
 
 std::string i6(int v) { return fmt_i(v, 6); }
 std::string f83(float v) { return fmt_f(v, 8, 3); }
-
-int ask_choice_np() {
-  int ians = 99, ierr = 0;
-  inintegdefnp(ians, "your choice", 99, ierr);
-  return ians;
-}
 
 // The values of a fixed parameter that follow from the one of its type.
 void derive(int type, float& rval, int& ival, std::string& cval) {
@@ -99,7 +94,7 @@ void scparfixnb(int& nparfixa, int inter) {
       out1x(rule(43));
       out1x("EXIT ..........................99");
       menutail();
-      const int ians = ask_choice_np();
+      const int ians = curve_menu_choice();
       if (ians == 99) break;
       if (ians == 10) inintegvindef(nparfixa, "nb of fixed parameters", nparfixa, 1, kMaxParFix, ierr);
     }
