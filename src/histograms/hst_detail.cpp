@@ -40,6 +40,24 @@ void menu_hst_lines(std::string_view first, int ihst) {
   line_i3("Maximum nb of histograms:", kMaxHst);
 }
 
+void check_mod_switch(const Ident& id, int& imod, int ihst) {
+  if (imod >= 0 && imod <= 3) return;
+  errorhead(id);
+  line_max_hst();
+  line_cur_hst();
+  if (ihst > 0) {
+    line_i3("histogram nb                 =", ihst);
+    line_hst(ihst);
+  }
+  line_i3("modification switch min      =", 0);
+  line_i3("modification switch max      =", 3);
+  line_i3("modification switch          =", imod);
+  line_range("is outside [", 0, 3);
+  imod = 1;
+  line_i3("==> RESET switch             =", imod);
+  errortail00();
+}
+
 bool accept_or_no_action(const Ident& id, int ihst) {
   if (in_use(ihst)) return true;
   errorhead(id);

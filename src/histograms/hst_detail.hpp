@@ -53,6 +53,11 @@ void menu_hst_lines(std::string_view first, int ihst);
 // "==> NO ACTION".  Returns false (the caller returns) when ihst is refused.
 bool accept_or_no_action(const Ident& id, int ihst);
 
+// The modification-switch check of the settings menus: a switch outside
+// 0..3 is an error block (the store's counts, for ihst above 0 the
+// histogram's number lines, the switch's bounds and value) and becomes 1.
+void check_mod_switch(const Ident& id, int& imod, int ihst);
+
 // The recovery of the x-axis and y-extremes setters: a number outside
 // 1..nusehst0 is reported; the count menu opens proposing one more
 // histogram; with_axis also opens the axis menu of the last histogram; ihst

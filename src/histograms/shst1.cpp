@@ -188,20 +188,7 @@ void shst1(int ihst, int& imod, int inter) {
     errortail00();
     return;
   }
-  if (imod < 0 || imod > 3) {
-    errorhead(kShst1);
-    line_max_hst();
-    line_cur_hst();
-    line_i3("histogram nb                 =", ihst);
-    line_hst(ihst);
-    line_i3("modification switch min      =", 0);
-    line_i3("modification switch max      =", 3);
-    line_i3("modification switch          =", imod);
-    line_range("is outside [", 0, 3);
-    imod = 1;
-    line_i3("==> RESET switch             =", imod);
-    errortail00();
-  }
+  check_mod_switch(kShst1, imod, ihst);
   if (is_reset(inter)) reset_all(ihst, inter);
   if (!is_even(inter)) return;
   for (;;) {

@@ -60,20 +60,6 @@ void reset_store(int inter) {
   }
 }
 
-void check_switch(int& imod) {
-  if (imod >= 0 && imod <= 3) return;
-  errorhead(kShstall);
-  line_max_hst();
-  line_cur_hst();
-  line_i3("modification switch min      =", 0);
-  line_i3("modification switch max      =", 3);
-  line_i3("modification switch          =", imod);
-  line_range("is outside [", 0, 3);
-  imod = 1;
-  line_i3("==> RESET switch             =", imod);
-  errortail00();
-}
-
 void list_body(int imod) {
   const Blkhst8& b = blkhst8;
   line(rule(43));
@@ -114,7 +100,7 @@ void list_menu(int& imod, int inter) {
 
 void shstall(int& imod, int inter) {
   if (is_reset(inter)) reset_store(inter);
-  check_switch(imod);
+  check_mod_switch(kShstall, imod, 0);
   if (!is_even(inter)) return;
   list_menu(imod, inter);
 }
