@@ -28,8 +28,7 @@ std::string f83(float v) { return fmt_f(v, 8, 3); }
 
 // The listing's column head and one line per fixed parameter in use.
 void parameter_lines() {
-  out1x("name" + rule(7, ' ') + "value" + rule(5, ' ') + "type" +
-        rule(3, ' ') + "index");
+  out1x(padded("name", 11) + padded("value", 10) + padded("type", 7) + "index");
   for (int i = 1; i <= pfixblock.nparfix && i <= kMaxParFix; ++i) {
     out1x(fmt_a(pfixblock.pfixname(i), 10) + " " + padded(pfixblock.pfixvalue(i), kValueLen).substr(0, 9) +
           "  " + fmt_i(pfixblock.ipfixtype(i), 1) + " ......." + fmt_i(i, 2));
