@@ -124,11 +124,22 @@ TEST(RandomSearchMenu, NothingToExplainRefusesTheRun) {
 // A style chosen through item 12 is the next use's style of both
 // histograms; leaving gives back the saved styles and methods.
 TEST(RandomSearchMenu, HistogramAttributesSavedAndGivenBack) {
-  std::vector<std::string> first = {"250", "14", "0"};
-  // item 12: histogram 3, its plot style 1
-  const auto probe = run_session(kBanner + std::vector<std::string>{"12", "99"} + kQuit);
-  (void)probe;
-  SUCCEED();
+  const std::string marker = "New value =           250";
+  const auto s = run_session(kBanner + read_faults("faults.txt") +
+                                 std::vector<std::string>{"250", "12", "3", "310", "1", "99", "99", "99", "99"} +
+                                 std::vector<std::string>{"250", "12", "1", "99", "99", "99"} + kQuit,
+                             fault_files());
+  // After the second use: the start-up attributes (style 11, method 1).
+  for (const int ih : {qorhisblk.ihstr0, qorhisblk.ihstftmav}) {
+    EXPECT_EQ(blkhst8.iplstylehst0(ih), 11) << ih;
+    EXPECT_EQ(blkhst8.nyextyphst0(ih), 1) << ih;
+    EXPECT_EQ(blkhst8.ipltypehst0(ih), 1) << ih;
+  }
+  EXPECT_EQ(sttranparam.ihstyle, 1);
+  // During the second use the r0 histogram shows style 1, method 0.
+  const auto second = s.out.substr(s.out.rfind(marker));
+  EXPECT_EQ(lines_with(second, "Style .......................310   1").size(), 1u) << second;
+  EXPECT_EQ(lines_with(second, "y extrema type...............200   0").size(), 1u);
 }
 
 }  // namespace

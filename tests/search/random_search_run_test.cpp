@@ -195,5 +195,62 @@ TEST(RandomSearchRun, BatchRule) {
   }
 }
 
+// The page: the histogram outlines (r0: 100 bins, 202 points; misfit: 90
+// bins, 182 points) at every refresh and once at the end, their y axes
+// estimated for the whole run, and no plot file when plotting is off.
+TEST(RandomSearchRun, PageRefreshesTheHistograms) {
+  const std::string faults_text = test::data_file("faults/faults.txt");
+  struct Case {
+    std::vector<std::string> keys;  // after "250"
+    int outlines;                   // of each histogram
+    bool plot_file;
+  };
+  const Case cases[] = {
+      {{"100", "", "", "20", ""}, 11, true},
+      {{"13", "2000", "100", "", "", "20", ""}, 1, true},
+      {{"13", "0", "100", "", "", "20", ""}, 1, true},
+      {{"14", "0", "100"}, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys[0] + " " + c.keys[1]);
+    test::DeviceRecorder rec;
+    const auto s = run_session(kBanner + read_faults("faults.txt") + std::vector<std::string>{"250"} + c.keys +
+                                   std::vector<std::string>{"99"} + kQuit,
+                               {{"faults.txt", faults_text}});
+    int r0_outlines = 0, misfit_outlines = 0;
+    for (const auto& call : rec.of(test::DeviceCall::line)) {
+      if (call.x.size() == 202) ++r0_outlines;
+      if (call.x.size() == 182) ++misfit_outlines;
+    }
+    EXPECT_EQ(r0_outlines, c.outlines);
+    EXPECT_EQ(misfit_outlines, c.outlines);
+    EXPECT_EQ(s.files.count("random.tensor.ps"), c.plot_file ? 1u : 0u);
+    EXPECT_EQ(lines_with(s.out, " NB OF TENSORS TRIED  :   1000").size(), 1u) << s.out;
+    if (!c.plot_file) continue;
+    const int ir0 = qorhisblk.ihstr0, iftm = qorhisblk.ihstftmav;
+    EXPECT_EQ(blkhst8.ymaxhst0(ir0), 16.0f);
+    EXPECT_EQ(blkhst8.ymaxhst0(iftm), 23.0f);
+    for (const int ih : {ir0, iftm}) {
+      EXPECT_EQ(test::rtrim_copy(blkhst8.labelhst0(6, ih)), "N = 1000");
+      EXPECT_EQ(blkhst8.onlabelhst0(6, ih), 1);
+    }
+  }
+}
+
+// 87.6 % to explain: the labels, title and file name take its whole part.
+TEST(RandomSearchRun, NamesTakeTheWholePercentage) {
+  run_session(kBanner + read_faults("faults.txt") +
+                  std::vector<std::string>{"250", "8", "10", "87.6", "99", "14", "0", "100", "99"} + kQuit,
+              {{"faults.txt", test::data_file("faults/faults.txt")}});
+  const Sttblk1& b = sttblk1;
+  ASSERT_EQ(b.nstt, 5);
+  for (int i = 1; i <= 5; ++i) {
+    EXPECT_EQ(sttblk2.cstt(i, b.jsttacol(b.ivlabstt)), "87% random search        ");
+    EXPECT_EQ(b.istt(i, b.jsttacol(b.ividstt)), i);
+  }
+  EXPECT_EQ(test::rtrim_copy(sttblk2.titstt), "faults.txt 87% random search");
+  EXPECT_EQ(test::rtrim_copy(sttblk2.finamstt), "faults.tx_87b5");
+}
+
 }  // namespace
 }  // namespace qor

@@ -137,6 +137,11 @@ inline std::vector<std::string> lines_with(const std::string& out, const std::st
   return got;
 }
 
+inline std::string rtrim_copy(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
 inline int count_of(const std::string& out, const std::string& text) {
   return static_cast<int>(lines_with(out, text).size());
 }
