@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,42 @@ TEST(RandomSearchRun, BatchRule) {
     EXPECT_EQ(lines_with(s.out, tried).size(), 1u);
     EXPECT_TRUE(lines_with(s.out, "it2 should be in").empty());
     EXPECT_EQ(sttblk1.nstt, c.nsave);
+  }
+}
+
+// The misfits of a batch are computed side by side on several threads:
+// the kept tensors, the written file and the console are the same for any
+// number of threads, with every fault counted and with a share of them
+// (each thread ranks the faults in its own buffer).
+TEST(RandomSearchRun, SameResultsForAnyNumberOfThreads) {
+  const test::FixtureTensor t{200.0, 70.0, 10.0, 0.3};
+  auto faults = test::stress_consistent_faults(t, 150, 11);
+  for (std::size_t i = 0; i < faults.size(); ++i) faults[i].rake += static_cast<double>(i % 7) * 9.0 - 27.0;
+  const std::string text = test::fault_file_100(faults, "many");
+  const char* saved = std::getenv("QOR_THREADS");
+  const std::string saved_value = saved != nullptr ? saved : "";
+  for (const char* pct : {"100", "60"}) {
+    SCOPED_TRACE(pct);
+    std::string file[2], out[2];
+    const char* threads[2] = {"1", "4"};
+    for (int k = 0; k < 2; ++k) {
+      setenv("QOR_THREADS", threads[k], 1);
+      const auto s = run_session(kBanner + read_faults("many.txt") +
+                                     std::vector<std::string>{"250", "8", "10", pct, "99"} + search(5000, 20) +
+                                     kWriteTensors + kQuit,
+                                 {{"many.txt", text}});
+      out[k] = s.out;
+      for (const auto& [name, content] : s.files)
+        if (name.find("_3eu1r") != std::string::npos) file[k] = content;
+    }
+    ASSERT_FALSE(file[0].empty()) << out[0];
+    EXPECT_EQ(file[0], file[1]);
+    EXPECT_EQ(out[0], out[1]);
+  }
+  if (saved != nullptr) {
+    setenv("QOR_THREADS", saved_value.c_str(), 1);
+  } else {
+    unsetenv("QOR_THREADS");
   }
 }
 
