@@ -290,7 +290,14 @@ struct ContourSettings {
 extern ContourSettings contour_settings;
 
 // contours1 -- map line files.  Modes 4, 5 initialise contour_settings (the
-// bounds are not read); the command itself is not built yet (stand-in).
+// bounds are not read).  Any other mode opens the menu: files of six types
+// (1 UTIG, 2 IGN, 3 GEBCO, 4 USGS dump, 5 GSHHS ascii polygons, 6 selection
+// polygon) are read on unit 2 and drawn through projlln into the current
+// subplot, types 1, 2, 5 clipped to the box of the four bounds (degrees;
+// longmax < longmin crosses 180 degrees) when clipon is set.  Unit 2 is
+// closed at every end.  Needs the plot open and the map's subplot set.
+//   Reads: iocom, projection state.   Writes: contour_settings, cc2dbuff,
+//   cc3dbuff, ptblock.
 void contours1(float& longmin, float& longmax, float& latmin, float& latmax, int inter);
 
 // ---------------------------------------------------------------------------
@@ -399,6 +406,84 @@ void smapsh2(float& sizmaxa, float& sizmina, int& iepitypa, int& isha, int inter
 void dmapstloc(const float* x, const float* y, int n);
 // dmapsh2 -- epicentre symbols and the Sh symbols of n tensors.
 void dmapsh2(const float* x, const float* y, const float* azshmax, const int* isv, int n);
+
+// Map line drawing and clipping (maplines.cpp).  Boxes are in degrees:
+// xmin, xmax longitudes (west, east), ymin, ymax latitudes; bounds belong
+// to the box.
+
+// locate2dbox -- the location code of n points against the box: 0 inside;
+// 1 2 3 north (west, within, east), 8 and 4 west and east, 7 6 5 south;
+// -1 an unordered x, -2 an unordered y, each with a warning block.
+void locate2dbox(int* loc, float xmin, float xmax, float ymin, float ymax, const float* x,
+                 const float* y, int n);
+
+// The longitude window of a box: an origin and the box's longitudes
+// reduced into [origin, origin + 360).
+struct LongitudeWindow {
+  float origin = 0.0f;
+  float longmin = 0.0f;
+  float longmax = 0.0f;
+};
+// setllbox -- the window of longmin..longmax: the whole turn when they are
+// 360 or more apart, else an origin up to 3 degrees west of longmin.  Equal
+// (or inverted by a whole turn) bounds: warning "INCONSISTENT BOUNDS", the
+// bounds kept.
+void setllbox(LongitudeWindow& w, float longmin, float longmax);
+
+// The pen state of a clipped line: the previous point's code and position
+// (degrees).
+struct ClipPen {
+  int code = 0;
+  float lon = 0.0f;
+  float lat = 0.0f;
+};
+// clipplot -- the next point (degrees) of a clipped line: a move to the
+// first point when inside; later a draw to every point inside, preceded by
+// a move to the previous point when that was outside, and a draw to the
+// first point outside after one inside.  Projects into cc3dbuff 1 and 2.
+void clipplot(bool first, float lon, float lat, float xmin, float xmax, float ymin, float ymax,
+              ClipPen& pen);
+// plot_point_unclipped -- one point (radians) projected into cc3dbuff entry
+// k (1 or 2) and usplot with pen ipen (0 move, 1 draw).
+void plot_point_unclipped(float lon, float lat, int ipen, int k = 1);
+// plot_line_unclipped -- the n points of cc2dbuff (1 <= n <= 1000; degrees,
+// converted in place, unless in_radians) projected into cc3dbuff and drawn
+// as one polyline.  n < 1 draws nothing.
+void plot_line_unclipped(int n, bool in_radians);
+// polyinbox -- whether a polygon whose header gives west, east, south,
+// north (degrees) may meet the box of the window w and latmin..latmax;
+// east < west leaves the longitude test out.
+bool polyinbox(float west, float east, float south, float north, const LongitudeWindow& w,
+               float latmin, float latmax);
+// drawselpoly -- the count vertices of cc2dbuff (radians) as a selection
+// polygon: itype 1 great-circle sides, 2 straight in longitude and latitude,
+// both sampled at ptsperdeg points per degree of arc (2 at least, 1000 at
+// most per side), any other value one polyline on the map (the vertices
+// projected in place).  A great-circle side between equal or opposite
+// vertices: error block, the side skipped.
+void drawselpoly(int count, int itype, float ptsperdeg);
+
+// ---------------------------------------------------------------------------
+// Map point files (mappoint.cpp).
+
+// Point settings, kept between calls of mappoint.
+struct MapPointSettings {
+  bool listing = false;    // list the plotted coordinates [yes]
+  float x = 0.0f;          // X or longitude of the single point [0]
+  float y = 0.0f;          // Y or latitude [0]
+  int symtype = 0;         // symbol type, negative filled [-5]
+  float symsize = 0.0f;    // symbol size, cm [0.3]
+  int linecolor = 0;       // [1]
+  int fillcolor = 0;       // [1]
+};
+extern MapPointSettings mappoint_settings;
+
+// mappoint -- modes 4, 5 reset the point settings; any other mode runs the
+// menu: one typed point (100) or the points of a point file (200, read
+// through readreal6 on unit 12, at most 1000) drawn with the point
+// settings' symbol, projected when lproj is set.  The plot attributes are
+// restored on leaving.
+void mappoint(bool& lproj, int inter);
 
 // ---------------------------------------------------------------------------
 // Commands (stand-ins).

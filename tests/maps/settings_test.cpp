@@ -355,8 +355,11 @@ TEST_F(SettingsTest, MapLineSettings) {
             std::string::npos);
   EXPECT_EQ(contour_settings.ptsperdeg, 10.0f);
   EXPECT_TRUE(contour_settings.clipon);
-  out = run("\n", [&] { contours1(b[0], b[1], b[2], b[3], 1); });
-  EXPECT_NE(out.find("COMMAND NOT AVAILABLE YET"), std::string::npos);
+  // A later menu shows the two settings at their defaults.
+  float box[4] = {-10.0f, 10.0f, 40.0f, 50.0f};
+  out = run("99\n", [&] { contours1(box[0], box[1], box[2], box[3], 1); });
+  EXPECT_TRUE(has_line(out, " Clipping on ................10 T")) << out;
+  EXPECT_TRUE(has_line(out, " Nb of points for 1 deg .....11    10.000"));
 }
 
 }  // namespace

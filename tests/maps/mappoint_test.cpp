@@ -1,0 +1,141 @@
+// Map point files: the single point and the point file of the point menu,
+// drawn with the point settings' symbol; drawings read back from the
+// device recorder in map units.
+#include <string>
+#include <vector>
+
+#include "maplines_fixture.hpp"
+
+namespace qor::test {
+namespace {
+
+class MapPointTest : public MapLinesTest {
+ protected:
+  MapPointTest() {
+    bool lp = true;
+    init_out_ = run("", [&] { mappoint(lp, 5); });
+  }
+  std::string points_run(bool& lproj, const std::string& keyboard) {
+    return run(keyboard, [&] { mappoint(lproj, 0); });
+  }
+  // Centres of the drawn symbols (their polygons' vertex means).
+  std::vector<MapPoint> centres() const {
+    std::vector<MapPoint> c;
+    for (const auto& p : rec.of(DeviceCall::polygon)) {
+      // The vertices, without the closing one.
+      const std::size_t n = p.x.size() - 1;
+      double sx = 0.0, sy = 0.0;
+      for (std::size_t k = 0; k < n; ++k) {
+        sx += ux(p.x[k]);
+        sy += uy(p.y[k]);
+      }
+      c.push_back({sx / static_cast<double>(n), sy / static_cast<double>(n)});
+    }
+    return c;
+  }
+  std::string init_out_;
+};
+
+// The symbol the plot layer draws for a type and size at a map point.
+DeviceCall reference_symbol(int type, float size, float x, float y) {
+  DeviceRecorder r;
+  const int t0 = plt2blk.symbtype;
+  const float s0 = plt2blk.symbsize;
+  plt2blk.symbtype = type;
+  plt2blk.symbsize = size;
+  ussymbol(&x, &y, 1);
+  plt2blk.symbtype = t0;
+  plt2blk.symbsize = s0;
+  return r.of(DeviceCall::polygon).at(0);
+}
+
+TEST_F(MapPointTest, SinglePointIsProjected) {
+  EXPECT_TRUE(has_line(init_out_, " INITIALIZING PARAMETERS")) << init_out_;
+  bool lp = true;
+  const std::string out = points_run(lp, lines({"100", "99"}));
+  const auto polys = rec.of(DeviceCall::polygon);
+  ASSERT_EQ(polys.size(), 1u) << out;
+  const MapPoint m = mercator_45(0, 0);
+  const auto c = centres();
+  EXPECT_NEAR(c[0].x, m.x, 2e-5);
+  EXPECT_NEAR(c[0].y, m.y, 2e-5);
+  // A filled pentagon of 0.3 cm in colour 1.
+  const DeviceCall ref = reference_symbol(-5, 0.3f, 0.0f, static_cast<float>(m.y));
+  ASSERT_EQ(polys[0].x.size(), ref.x.size());
+  EXPECT_EQ(polys[0].x.size(), 6u);  // five vertices and the closing one
+  for (std::size_t k = 0; k < ref.x.size(); ++k) {
+    EXPECT_NEAR(polys[0].x[k], ref.x[k], 1e-3);
+    EXPECT_NEAR(polys[0].y[k], ref.y[k], 1e-3);
+  }
+  EXPECT_EQ(polys[0].linecolor, 1);
+  EXPECT_EQ(polys[0].fillstyle, 1);
+  EXPECT_TRUE(has_line(out, " |  1|   0.000|  -0.881|")) << out;
+  EXPECT_TRUE(has_line(out, " PROJECTING LOCATIONS"));
+}
+
+TEST_F(MapPointTest, SinglePointWithoutProjectionIsDrawnAsTyped) {
+  bool lp = true;
+  const std::string out =
+      points_run(lp, lines({"13", "0", "10", "0.5", "20", "-0.25", "100", "99"}));
+  EXPECT_FALSE(lp);
+  const auto c = centres();
+  ASSERT_EQ(c.size(), 1u);
+  EXPECT_NEAR(c[0].x, 0.5, 2e-5);
+  EXPECT_NEAR(c[0].y, -0.25, 2e-5);
+  EXPECT_TRUE(has_line(out, " NO PROJECTION")) << out;
+  EXPECT_TRUE(has_line(out, " |  1|   0.500|  -0.250|"));
+}
+
+TEST_F(MapPointTest, PointFileIsReadAndPlotted) {
+  file("pts.txt", "points\n\"lon\" \"lat\"\n0 45\n1 46\n-2 47\n");
+  bool lp = true;
+  const std::string out = points_run(lp, lines({"200", "pts.txt", "99", "99", "1000", "99"}));
+  EXPECT_TRUE(has_line(out, " NB OF DATA =      3")) << out;
+  const auto c = centres();
+  ASSERT_EQ(c.size(), 3u);
+  const MapPoint want[3] = {mercator_45(0, 45), mercator_45(1, 46), mercator_45(-2, 47)};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_NEAR(c[static_cast<std::size_t>(k)].x, want[k].x, 2e-5);
+    EXPECT_NEAR(c[static_cast<std::size_t>(k)].y, want[k].y, 2e-5);
+  }
+  EXPECT_TRUE(has_line(out, " |   |lon     |lat     |"));
+  EXPECT_TRUE(has_line(out, " |  1|   0.000|   0.000|"));
+  EXPECT_TRUE(has_line(out, " |  3|  -0.035|   0.050|"));
+}
+
+TEST_F(MapPointTest, FileNotReadSkipsThePlot) {
+  file("pts.txt", "points\n\"lon\" \"lat\"\n0 45\n1 46\n-2 47\n");
+  bool lp = true;
+  const std::string out = points_run(lp, lines({"200", "pts.txt", "99", "99", "99", "", "99"}));
+  EXPECT_NE(out.find(" INPUT FILE HAS NOT BEEN READ\n ====> NO DATA\n ====> SKIPPING PLOT\n"),
+            std::string::npos)
+      << out;
+  EXPECT_TRUE(rec.calls.empty());
+  EXPECT_EQ(out.find("Plotted coordinates:"), std::string::npos);
+}
+
+TEST_F(MapPointTest, SymbolSettingsLastAndThePlotAttributesComeBack) {
+  bool lp = true;
+  std::string out =
+      points_run(lp, lines({"51", "3", "52", "4", "53", "-3", "54", "0.5", "100", "99"}));
+  auto polys = rec.of(DeviceCall::polygon);
+  ASSERT_EQ(polys.size(), 1u) << out;
+  EXPECT_EQ(polys[0].linecolor, 3);
+  EXPECT_EQ(polys[0].x.size(), 4u);  // a triangle, closed
+  EXPECT_EQ(plt2blk.linecolor, 1);
+  EXPECT_EQ(plt2blk.fillcolor, 8);
+  EXPECT_EQ(plt2blk.symbtype, 1);
+  EXPECT_EQ(plt2blk.symbsize, 0.4f);
+  // A later visit keeps the point settings; the listing off shows no table.
+  out = points_run(lp, lines({"14", "0", "100", "99"}));
+  polys = rec.of(DeviceCall::polygon);
+  ASSERT_EQ(polys.size(), 1u);
+  EXPECT_EQ(polys[0].linecolor, 3);
+  EXPECT_EQ(polys[0].x.size(), 4u);
+  EXPECT_EQ(out.find("Plotted coordinates:"), std::string::npos) << out;
+  EXPECT_EQ(mappoint_settings.symsize, 0.5f);
+  EXPECT_EQ(mappoint_settings.fillcolor, 4);
+}
+
+}  // namespace
+}  // namespace qor::test
