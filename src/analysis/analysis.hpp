@@ -1,14 +1,47 @@
-// analysis -- the fault-tensor analysis command and its results file.
+// analysis -- the fault-tensor analysis command (main command 300): its
+// settings, the colouring record fsxsttparam1, the lazy filling of the
+// fault-by-tensor table, the pages of all tensors against all faults and the
+// tensor table listing; the results file of the analysis (fsxsttwrite).
 //
-// fsxsttanalyse is still a stand-in (standins.cpp): at start-up it prints its
-// head and its initialisation line; chosen as a command it reports that the
-// command is not available yet and changes nothing.
+// Still stand-ins (standins.cpp): the one-tensor pages fsnx1stanalyse1 and
+// the r0 dependence of one fault under one tensor stt1onfs1.  Each warns that
+// the command is not available yet.
 #pragma once
+
+#include <string>
+
+#include "platform/farray.hpp"
 
 namespace qor {
 
-// fsxsttanalyse -- fault-by-tensor analysis command (main command 300).
-//   inter  4, 5 initialise its settings; any other value runs the menu.
+// Record fsxsttparam1: the misfit levels and colour codes of the analysis
+// pages, constructed by fsxsttanalyse (start-up mode 5).
+struct Fsxsttparam1 {
+  int nvaluelevel = 0;                 // misfit levels in use, 1..nvaluelevel [4]
+  FArray1<int, 5, 0> ivaluelevel;      // colour of each level; 0: outside every level
+                                       // [7 Yellow, 4 Blue, 6 Magenta, 3 Green, 8 Grey20]
+  int icolorcode = 0;                  // one-tensor pages: 0 no colour, 1 by nodal plane,
+                                       // 2 by misfit level [2]
+  FArray1<int, 2> icolornp;            // colour of nodal planes 1, 2 [4 Blue, 2 Red]
+  FArray1<float, 5, 0> rvaluelevel;    // upper misfit bound of each level, degrees; 0: the
+                                       // lower bound of level 1 [0, 5, 15, 30, 180.001]
+  FArray1<float, 3> rs0line;           // s0 of up to three friction lines (written by the
+                                       // one-tensor pages) [0]
+};
+extern Fsxsttparam1 fsxsttparam1;
+
+// --- fsxsttanalyse.cpp ------------------------------------------------------
+// fsxsttanalyse -- the fault-by-tensor analysis command (main command 300).
+//   inter  4, 5: head, " INITIALIZING PARAMETERS", every default of
+//          fsxsttparam1 and of the command's settings; any other value runs
+//          the menu until 99.
+//   The identity "fsxsttanaly" is on the routine stack for the whole call.
+//   Reads: fsblk1, fsblk2, sttblk1, sttblk2, iocom, fsinvblk.
+//   Writes: fsxsttparam1, the table of fsxsttblk and the misfit column of the
+//   tensors (through sttonfs2), the standard axes 1, 3 and 4, box 1, the r0
+//   and average-misfit histograms, tensor work column 16, the plot state.
+//   Reports: warning blocks for unsuitable or empty data sets and for a
+//   friction angle outside ]-90, 90[.
 void fsxsttanalyse(int inter);
 
 // ---------------------------------------------------------------------------
@@ -33,5 +66,23 @@ void fsxsttanalyse(int inter);
 //   Reports: the warning for an appended output; the output visit's error
 //   block for a failed write, flush or close (no completion announced).
 void fsxsttwrite(int ndone, int it1, int it2, int if1, int if2, int iopt, int mode);
+
+// --- standins.cpp -----------------------------------------------------------
+// fsnx1stanalyse1 -- the pages of one tensor against all faults, for the
+// tensors it1..it2 (menu items 300 to 370 of the analysis).  The arguments
+// are the analysis's ranges, column numbers, switches, friction settings,
+// misfit set-up names, saved colours and the menu choice icmd.
+void fsnx1stanalyse1(int it1, int it2, int jtheta, int jphi, int jpsi, int jr0, int jftm,
+                     const FArray1<int, 3>& jazs, const FArray1<int, 3>& jpls, int jlab, int iplotidstt,
+                     int if1, int if2, const FArray1<int, 2>& jazi, const FArray1<int, 2>& jdip,
+                     const FArray1<int, 2>& jrak, int jid, int ip1, int ip2, int iplotidfs, bool lbothnp,
+                     float phirad, float rmu, float s0fix, float s0frac, int nfric, const std::string& name23,
+                     const std::string& name16, int icolline, int icolfill, int icoltext, bool lsuperpose,
+                     int icmd);
+
+// stt1onfs1 -- one fault under one tensor as a function of r0.
+//   ifault, itensor  the pair; iopt 1 or 2 chooses the last two plots;
+//   mu the friction coefficient; idum and inter are not read.
+void stt1onfs1(int ifault, int itensor, int iopt, int idum, float mu, int inter);
 
 }  // namespace qor

@@ -1,5 +1,5 @@
-// Stand-ins for commands not built yet: the fault and tensor displays and
-// the beach-ball pages.  At start-up each prints its head and its
+// Stand-ins for commands not built yet: the tensor display and the
+// beach-ball pages.  At start-up each prints its head and its
 // initialisation line; chosen as a command it prints a warning that the
 // command is not available yet and changes nothing.  The real routines
 // replace this file.
@@ -13,13 +13,10 @@ namespace qor {
 
 namespace {
 
-constexpr Ident kFsdisplay{"fsdisplay", "10.4", "2013-06-24"};
 constexpr Ident kSttdisplay{"sttdisplay", "11.6", "2013-05-03"};
 constexpr Ident kFpsbchbll{"fpsbchbll", " 8.0", "2012-04-27"};
 
 }  // namespace
-
-void fsdisplay(int inter) { standin_command(kFsdisplay, "INITIALIZING FAULT DATA DISPLAY", inter); }
 
 void sttdisplay(int inter) { standin_command(kSttdisplay, "INITIALIZING STRESS DATA DISPLAY", inter); }
 

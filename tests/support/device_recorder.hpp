@@ -1,7 +1,7 @@
 // device_recorder -- a DeviceSink that records every call of the four device
-// entries, with the attributes the plot file would use for it: line colour
-// and fill style for lines, polygons and pen moves; text height, angle and
-// justification for texts.  Installed for its lifetime; the sink it
+// entries, with the attributes the plot file would use for it: line colour,
+// fill style and fill colour for lines, polygons and pen moves; text height,
+// angle and justification for texts.  Installed for its lifetime; the sink it
 // replaced is put back afterwards.
 #pragma once
 
@@ -21,6 +21,7 @@ struct DeviceCall {
   std::string str;          // text
   int linecolor = 0;        // attributes current at the call
   int fillstyle = 0;
+  int fillcolor = 0;
   float height = 0.0f;      // text height, cm
   float angle = 0.0f;       // text angle, degrees
   int justif = 0;
@@ -72,6 +73,7 @@ class DeviceRecorder : public DeviceSink {
     c.y.assign(yde, yde + n);
     c.linecolor = plt2blk.linecolor;
     c.fillstyle = plt2blk.fillstyle;
+    c.fillcolor = plt2blk.fillcolor;
     return c;
   }
   DeviceSink* previous_;

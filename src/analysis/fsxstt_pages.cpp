@@ -1,0 +1,324 @@
+// fsxstt_pages -- the pages of all tensors it1..it2 against all faults
+// (analysis items 200, 201, 205, 210) and the tensor table listing.
+//   200  heading; fault net; S1, S2, S3 nets; r0 and global-misfit histograms
+//   201  heading; fault net; S1, S2, S3 nets; r0 and global misfit against
+//        the tensor number
+//   205  heading; global misfit against the tensor number; misfit matrix
+//   210  heading; misfit matrix (one page)
+//   The matrix has one square per fault (all faults) and tensor, coloured
+//   by the misfit level of fsxsttparam1; its legend sits at the right edge.
+//   Reads: fsblk1, fsblk2, sttblk1, sttblk2, fsxsttblk (misfit layer),
+//   fsxsttparam1, fsxsttset, qorhisblk.
+//   Writes: rstt column 16 (tensor numbers, 201 and 205), axis 1 (global
+//   misfit, 201 and 205), box 1, the r0 and average-misfit histograms (200).
+//   Every attribute changed is set back.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "analysis/analysis.hpp"
+#include "analysis/analysis_detail.hpp"
+#include "faults/faults.hpp"
+#include "histograms/histograms.hpp"
+#include "math/math.hpp"
+#include "misfit/misfit.hpp"
+#include "platform/numconv.hpp"
+#include "platform/numtext.hpp"
+#include "plot/axes.hpp"
+#include "shell/iocom.hpp"
+#include "shell/runinfo.hpp"
+#include "shell/text.hpp"
+#include "stereo/stereo.hpp"
+#include "tensors/tensors.hpp"
+
+namespace qor {
+
+namespace {
+
+constexpr int kWorkCol = 16;          // tensor work column of the tensor numbers
+constexpr int kMisfitAxis = 1;        // axis of the global misfit
+constexpr int kFaultAxis = 3;         // fault number axis
+constexpr int kTensorAxis = 4;        // tensor number axis
+constexpr int kR0Axis = 5;            // the standard r0 axis
+constexpr int kTemplateAxis = 7;      // the standard angular-error axis
+constexpr int kMisfitAxisType = 210;  // interval choice of the misfit axis
+
+void select(int isub) { ssubplot(isub, 1); }
+
+// Makes the user box of the current subplot the bounds of axes ix and iy
+// (unequal scales), then box 1 on those axes, and draws it.
+void box_on_axes(int ix, int iy) {
+  s1bx2ax(ix, iy, 1, 1);
+  float xcm0 = 0.0f, ycm0 = 0.0f, xlcm = 0.0f, ylcm = 0.0f;
+  float x1 = 0.0f, x2 = 0.0f, y1 = 0.0f, y2 = 0.0f;
+  int ixy = 0;
+  sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 3);
+  g1axbd(x1, x2, ix);
+  g1axbd(y1, y2, iy);
+  ixy = 0;
+  sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 1);
+  d1bx2d(1);
+}
+
+void heading(int icmd) {
+  const Fsblk1& fb = fsblk1;
+  const Sttblk1& tb = sttblk1;
+  select(16);
+  int saved = 0;
+  stextalign(saved, 3);
+  int just = -2;
+  stextalign(just, 1);
+  scmndinfo(icmd);
+  cmplotruninfo2(10.5f, 28.0f);
+  just = -1;
+  stextalign(just, 1);
+  cmplotdatainfo0("FAULT", fsblk2.typfsnam(fb.itypfs), fsblk2.finamfs, fsblk2.titlefs, fb.nfs, 2.0f, 28.0f,
+                  1);
+  just = -3;
+  stextalign(just, 1);
+  cmplotdatainfo0("STRESS TENSOR", sttblk2.typsttnam(tb.itypstt), sttblk2.finamstt, sttblk2.titstt, tb.nstt,
+                  19.0f, 28.0f, 1);
+  stextalign(saved, 1);
+}
+
+void fault_net(const FsxsttRun& r) {
+  const FsxsttSettings& s = fsxsttset;
+  for (int p = r.ip1; p <= r.ip2; ++p) {
+    int c = fsxsttparam1.icolornp(p);
+    sfillcolor(c, 1);
+    c = fsxsttparam1.icolornp(p);
+    slinecolor(c, 1);
+    fs2steplt1(s.isubplt(1), p, s.iplotidfs, 1, 1, fsblk1.nfs, 1);
+  }
+  int c = r.icolfill;
+  sfillcolor(c, 1);
+  c = r.icolline;
+  slinecolor(c, 1);
+}
+
+// A column of tensors it1..it2 of the tensor real table.
+std::vector<float> tensor_column(const FsxsttRun& r, int jcol) {
+  std::vector<float> v;
+  for (int t = r.it1; t <= r.it2; ++t) v.push_back(sttblk1.rstt(t, jcol));
+  return v;
+}
+
+void stress_nets(const FsxsttRun& r) {
+  const FsxsttSettings& s = fsxsttset;
+  Sttblk1& tb = sttblk1;
+  srepstereo0(7);
+  int on = 1, ilab = 6;
+  std::string label = sttblk2.finamstt;
+  srepstereolabel1(label, on, ilab, 1);
+  label = sttblk2.titstt;
+  on = 1;
+  ilab = 5;
+  srepstereolabel1(label, on, ilab, 1);
+  std::string count;
+  int nchar = 0;
+  intg2char(count, nchar, 4, tb.nstt);
+  label = "N = " + count.substr(0, static_cast<std::size_t>(nchar));
+  on = 1;
+  ilab = 3;
+  srepstereolabel1(label, on, ilab, 1);
+  for (int k = 1; k <= 3; ++k) {
+    select(s.isubplt(k + 1));
+    label = s.plotnam(k + 1);
+    on = 1;
+    ilab = 4;
+    srepstereolabel1(label, on, ilab, 1);
+    repstereo();
+  }
+  std::vector<int> ids;
+  for (int t = r.it1; t <= r.it2; ++t) ids.push_back(tb.istt(t, tb.jsttacol(tb.ividstt)));
+  for (int k = 1; k <= 3; ++k) {
+    select(s.isubplt(k + 1));
+    int isymb = tb.isymbstt(2 * k - 1), isymba = tb.isymbstt(2 * k);
+    sdspaxsymb(isymb, isymba, 1);
+    const std::vector<float> az = tensor_column(r, r.jazs(k));
+    const std::vector<float> pl = tensor_column(r, r.jpls(k));
+    if (s.iplotidstt == 1) {
+      dspaxfapin(az.data(), pl.data(), ids.data(), r.ntens);
+    } else {
+      dspaxfapn(az.data(), pl.data(), r.ntens);
+    }
+  }
+}
+
+void histogram_panel(const FsxsttRun& r, int ihst, int jcol, int isub) {
+  const std::vector<float> v = tensor_column(r, jcol);
+  hstclear(ihst);
+  hstadd(v.data(), r.ntens, ihst);
+  hstcompend(ihst);
+  float xmin = 0.0f, xmax = 0.0f, ymin = 0.0f, ymax = 0.0f;
+  ghstsize(xmin, xmax, ymin, ymax, ihst);
+  select(isub);
+  float xcm0 = 0.0f, ycm0 = 0.0f, xlcm = 0.0f, ylcm = 0.0f;
+  float x1 = 0.0f, x2 = 0.0f, y1 = 0.0f, y2 = 0.0f;
+  int ixy = 0;
+  sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 3);
+  ixy = 0;
+  sus2cm3(xcm0, ycm0, xlcm, ylcm, xmin, xmax, ymin, ymax, ixy, 1);
+  hstfrmplt(ihst);
+  hstvalplt(ihst);
+}
+
+// Tensor numbers it1..it2 into the work column; returns them.
+std::vector<float> tensor_numbers(const FsxsttRun& r) {
+  for (int t = r.it1; t <= r.it2; ++t) sttblk1.rstt(t, kWorkCol) = static_cast<float>(t);
+  return tensor_column(r, kWorkCol);
+}
+
+void r0_panel(const FsxsttRun& r) {
+  select(7);
+  box_on_axes(kTensorAxis, kR0Axis);
+  const std::vector<float> x = tensor_numbers(r);
+  const std::vector<float> y = tensor_column(r, r.jr0);
+  usline(x.data(), y.data(), r.ntens);
+}
+
+void misfit_panel(const FsxsttRun& r, int isub) {
+  select(isub);
+  const std::vector<float> y = tensor_column(r, r.jftm);
+  float ymin = y.front(), ymax = y.front();
+  for (std::size_t i = 1; i < y.size(); ++i) {
+    if (y[i] > ymax) {
+      ymax = y[i];
+    } else if (y[i] < ymin) {
+      ymin = y[i];
+    }
+  }
+  int iorig = saturating_trunc(ymin);
+  int iend = saturating_trunc(ymax) + 1;
+  int intv = 0, nsub = 0, nlab = 0;
+  int2ax2(iorig, iend, intv, nsub, nlab, iorig, iend, 0, kMisfitAxisType);
+
+  float usa1 = 0.0f, usa2 = 0.0f, wau1 = 0.0f, wau2 = 0.0f, waud = 0.0f, walas = 0.0f;
+  std::string walab;
+  int nawdig = 0, nasubint = 0, nlabintk = 0;
+  s1axis1(usa1, usa2, wau1, wau2, waud, walas, walab, nawdig, nasubint, nlabintk, kTemplateAxis, 3);
+  usa1 = wau1 = static_cast<float>(iorig);
+  usa2 = wau2 = static_cast<float>(iend);
+  waud = static_cast<float>(intv);
+  nasubint = nsub;
+  walab = r.name23;
+  s1axis1(usa1, usa2, wau1, wau2, waud, walas, walab, nawdig, nasubint, nlabintk, kMisfitAxis, 1);
+
+  box_on_axes(kTensorAxis, kMisfitAxis);
+  const std::vector<float> x = tensor_numbers(r);
+  usline(x.data(), y.data(), r.ntens);
+}
+
+void matrix_panel(const FsxsttRun& r, int isub) {
+  const Fsxsttparam1& c = fsxsttparam1;
+  int line0 = 0, fill0 = 0, style0 = 0;
+  slinecolor(line0, 3);
+  sfillcolor(fill0, 3);
+  sfillstyle(style0, 3);
+  int v = 1;
+  sfillstyle(v, 1);
+  v = 1;
+  slinecolor(v, 1);
+
+  int just0 = 0;
+  stextalign(just0, 3);
+  int just = -5;
+  stextalign(just, 1);
+  for (int l = 1; l <= c.nvaluelevel; ++l) {
+    const float y0 = 25.0f - static_cast<float>(l - 1);
+    const float y1 = 25.5f - static_cast<float>(l - 1);
+    const float xs[5] = {18.5f, 19.0f, 19.0f, 18.5f, 18.5f};
+    const float ys[5] = {y0, y0, y1, y1, y0};
+    int col = c.ivaluelevel(l);
+    sfillcolor(col, 1);
+    cmpolygon(xs, ys, 5);
+    std::string text;
+    int nchar = 0;
+    real2charf1(text, nchar, 1, 9, c.rvaluelevel(l));
+    cmtext2(19.3f, 0.5f * (y0 + y1), text.substr(0, static_cast<std::size_t>(nchar)));
+  }
+  stextalign(just0, 1);
+
+  select(isub);
+  box_on_axes(kTensorAxis, kFaultAxis);
+  const FsxsttTable& table = fsxsttblk.rfsxstt;
+  const int k = fsxsttblk.kftm;
+  for (int f = 1; f <= fsblk1.nfs; ++f) {
+    const float yf = static_cast<float>(f);
+    const float ys[5] = {yf - 0.5f, yf - 0.5f, yf + 0.5f, yf + 0.5f, yf - 0.5f};
+    for (int t = r.it1; t <= r.it2; ++t) {
+      const float xt = static_cast<float>(t);
+      const float xs[5] = {xt - 0.5f, xt + 0.5f, xt + 0.5f, xt - 0.5f, xt - 0.5f};
+      int col = c.ivaluelevel(misfit_level(table(f, t, k)));
+      sfillcolor(col, 1);
+      uspolygon(xs, ys, 5);
+    }
+  }
+
+  slinecolor(line0, 1);
+  sfillcolor(fill0, 1);
+  sfillstyle(style0, 1);
+}
+
+std::string bar(const std::string& field) { return "|" + field; }
+
+}  // namespace
+
+int misfit_level(float m) {
+  const Fsxsttparam1& c = fsxsttparam1;
+  if (m < c.rvaluelevel(0)) return 0;
+  for (int l = 1; l <= c.nvaluelevel; ++l) {
+    if (m <= c.rvaluelevel(l)) return l;
+  }
+  return 0;
+}
+
+void fsxstt_tensor_table(const FsxsttRun& r) {
+  const Sttblk1& tb = sttblk1;
+  const std::string dashes(83, '-');
+  out1x(dashes);
+  out1x("Stress tensors parameters");
+  out1x("Error type = " + padded(sttblk2.varsttnam(tb.ivftmstt), 10));
+  out1x(dashes);
+  out1x("|   |       |      |      |      |      |           S1|           S2|           S3|");
+  out1x("|  #|    ftm|    r0| theta|   phi|   psi|azimth|plunge|azmith|plunge|azimth|plunge|");
+  for (int t = r.it1; t <= r.it2; ++t) {
+    std::string row =
+        bar(fmt_i(t, 3)) + bar(fmt_f(tb.rstt(t, r.jftm), 7, 2)) + bar(fmt_f(tb.rstt(t, r.jr0), 6, 3));
+    const int cols[9] = {r.jtheta,   r.jphi,    r.jpsi,    r.jazs(1), r.jpls(1),
+                         r.jazs(2), r.jpls(2), r.jazs(3), r.jpls(3)};
+    for (int j : cols) row += bar(fmt_f(deg(tb.rstt(t, j)), 6, 1));
+    out1x(row + "|");
+  }
+  out1x(dashes);
+}
+
+void fsxstt_all_tensors(const FsxsttRun& r, int icmd) {
+  heading(icmd);
+  switch (icmd) {
+    case 200:
+      fault_net(r);
+      stress_nets(r);
+      histogram_panel(r, qorhisblk.ihstr0, r.jr0, 7);
+      histogram_panel(r, qorhisblk.ihstftmav, r.jftm, 8);
+      break;
+    case 201:
+      fault_net(r);
+      stress_nets(r);
+      r0_panel(r);
+      misfit_panel(r, 8);
+      break;
+    case 205:
+      misfit_panel(r, 13);
+      matrix_panel(r, 20);
+      break;
+    case 210:
+      matrix_panel(r, 22);
+      break;
+    default:
+      return;
+  }
+  if (icmd != 205) fsxstt_tensor_table(r);
+}
+
+}  // namespace qor

@@ -1,0 +1,293 @@
+// The pages of all tensors against all faults, seen through the device
+// recorder, and the tensor table, against the double-precision misfit
+// reference of the misfit tests (A&R planes; T = S diag(1, 1 - r0, 0) S^T).
+// Page geometry from the standard layout: subplot 22 is the box 14 x 22 cm
+// at (3.5, 3.5) cm, subplot 7 the box 6 x 6 cm at (3.5, 3.5) cm, subplot 3
+// the net of radius 3 cm centred at (6.5, 22.5) cm; 28.35 device points per
+// cm.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "analysis/analysis_detail.hpp"
+#include "analysis_fixture.hpp"
+#include "histograms/histograms.hpp"
+#include "plot/axes.hpp"
+#include "shell/text.hpp"
+#include "support/device_recorder.hpp"
+
+namespace qor {
+namespace {
+
+using test::AnalysisTest;
+using test::DeviceCall;
+using test::DeviceRecorder;
+
+constexpr float kPt = 28.35f;     // device points per cm
+constexpr float kTolPt = 0.02f;   // device rounding of a vertex, points
+
+// Default level bounds and colours: Blue to 5 degrees, Magenta to 15,
+// Green to 30, Grey20 beyond.
+int reference_colour(double m) { return m <= 5.0 ? 4 : m <= 15.0 ? 6 : m <= 30.0 ? 3 : 8; }
+
+// Individual misfit of fault f under tensor t: the rake difference of the
+// plane chosen.
+double reference_misfit(int f, int t, int plane) {
+  return test::reference(test::stored_tensor(t), test::stored_plane(f, plane)).drake;
+}
+
+// ftm of each row of the last tensor table of a transcript.
+std::map<int, double> listed_ftm(const std::string& out) {
+  static const std::regex row(R"( \| *(\d+)\| *([0-9.]+)\|)");
+  std::map<int, double> got;
+  const std::string last = test::after_last(out, "Stress tensors parameters");
+  for (std::sregex_iterator it(last.begin(), last.end(), row), end; it != end; ++it) {
+    got[std::stoi((*it)[1])] = std::stod((*it)[2]);
+  }
+  return got;
+}
+
+bool near_pt(float got, float cm) { return std::fabs(got - cm * kPt) < kTolPt; }
+
+// A polygon whose vertices are the paper points xs, ys (cm).
+bool polygon_at(const DeviceCall& c, const std::vector<float>& xs, const std::vector<float>& ys) {
+  if (c.x.size() != xs.size()) return false;
+  for (std::size_t i = 0; i < xs.size(); ++i)
+    if (!near_pt(c.x[i], xs[i]) || !near_pt(c.y[i], ys[i])) return false;
+  return true;
+}
+
+class PagesTest : public AnalysisTest {
+ protected:
+  void SetUp() override {
+    AnalysisTest::SetUp();
+    read_crete();
+    read_t3();
+  }
+  // Opens the plot file with its defaults before the command runs.
+  void open_plot() {
+    run("\n\n", [] {
+      std::string name = "fsxstt.ps";
+      plinit(name, 2);
+    });
+    ASSERT_EQ(iocom.iplotopen, 1);
+  }
+};
+
+// The reference itself, on the counts and margins the page relies on.
+TEST_F(PagesTest, ReferenceClassesOfCrete) {
+  const int want[3][4] = {{3, 14, 13, 8}, {6, 8, 13, 11}, {5, 10, 9, 14}};  // Blue, Magenta, Green, Grey20
+  const double means[3] = {20.604, 22.120, 25.256};
+  for (int t = 1; t <= 3; ++t) {
+    SCOPED_TRACE(t);
+    std::map<int, int> count;
+    double sum = 0.0;
+    for (int f = 1; f <= 38; ++f) {
+      const double m = reference_misfit(f, t, 1);
+      sum += m;
+      ++count[reference_colour(m)];
+      for (double bound : {5.0, 15.0, 30.0}) EXPECT_GT(std::fabs(m - bound), 0.05) << "fault " << f;
+    }
+    EXPECT_EQ(count[4], want[t - 1][0]);
+    EXPECT_EQ(count[6], want[t - 1][1]);
+    EXPECT_EQ(count[3], want[t - 1][2]);
+    EXPECT_EQ(count[8], want[t - 1][3]);
+    EXPECT_NEAR(sum / 38.0, means[t - 1], 0.0005);
+  }
+}
+
+TEST_F(PagesTest, MisfitMatrixPage) {
+  open_plot();
+  int v = 5;
+  sfillcolor(v, 1);
+  v = 2;
+  slinecolor(v, 1);
+  v = 0;
+  sfillstyle(v, 1);
+  DeviceRecorder rec;
+  const std::string out = analyse("210\n\n99\n");
+
+  std::vector<DeviceCall> legend, cells;
+  for (const DeviceCall& c : rec.of(DeviceCall::polygon)) {
+    (c.x[0] >= 18.5f * kPt - kTolPt ? legend : cells).push_back(c);
+  }
+
+  // Legend: four squares from 25.0 cm down, their bounds beside them.
+  const int colours[4] = {4, 6, 3, 8};
+  const char* bounds[4] = {"5.0", "15.0", "30.0", "180.0"};
+  ASSERT_EQ(legend.size(), 4u);
+  std::vector<DeviceCall> texts;
+  for (const DeviceCall& c : rec.of(DeviceCall::text))
+    if (near_pt(c.x[0], 19.3f)) texts.push_back(c);
+  ASSERT_EQ(texts.size(), 4u);
+  for (int l = 1; l <= 4; ++l) {
+    SCOPED_TRACE(l);
+    const float y0 = 25.0f - static_cast<float>(l - 1), y1 = y0 + 0.5f;
+    EXPECT_TRUE(polygon_at(legend[l - 1], {18.5f, 19.0f, 19.0f, 18.5f, 18.5f}, {y0, y0, y1, y1, y0}));
+    EXPECT_EQ(legend[l - 1].fillcolor, colours[l - 1]);
+    EXPECT_EQ(legend[l - 1].fillstyle, 1);
+    EXPECT_EQ(trimmed(texts[l - 1].str), bounds[l - 1]);
+    EXPECT_TRUE(near_pt(texts[l - 1].y[0], y0 + 0.25f));
+    EXPECT_EQ(texts[l - 1].justif, -5);
+  }
+
+  // Cells: fault by fault, tensors 1 to 3 in each, the square of side 1
+  // centred on (t, f) in the user box 0..4 by 0..39.
+  ASSERT_EQ(cells.size(), 114u);
+  for (int f = 1; f <= 38; ++f) {
+    for (int t = 1; t <= 3; ++t) {
+      SCOPED_TRACE("fault " + std::to_string(f) + " tensor " + std::to_string(t));
+      const DeviceCall& c = cells[static_cast<std::size_t>((f - 1) * 3 + (t - 1))];
+      auto xc = [](double u) { return static_cast<float>(3.5 + 14.0 * u / 4.0); };
+      auto yc = [](double u) { return static_cast<float>(3.5 + 22.0 * u / 39.0); };
+      EXPECT_TRUE(polygon_at(c, {xc(t - 0.5), xc(t + 0.5), xc(t + 0.5), xc(t - 0.5), xc(t - 0.5)},
+                             {yc(f - 0.5), yc(f - 0.5), yc(f + 0.5), yc(f + 0.5), yc(f - 0.5)}));
+      EXPECT_EQ(c.fillcolor, reference_colour(reference_misfit(f, t, 1)));
+      EXPECT_EQ(c.fillstyle, 1);
+      EXPECT_EQ(c.linecolor, 1);
+    }
+  }
+  EXPECT_EQ(plt2blk.fillcolor, 5);
+  EXPECT_EQ(plt2blk.linecolor, 2);
+  EXPECT_EQ(plt2blk.fillstyle, 0);
+
+  // The listing: the global misfit is the mean of the individual ones.
+  const auto ftm = listed_ftm(out);
+  ASSERT_EQ(ftm.size(), 3u) << out;
+  for (int t = 1; t <= 3; ++t) {
+    double sum = 0.0;
+    for (int f = 1; f <= 38; ++f) sum += reference_misfit(f, t, 1);
+    EXPECT_NEAR(ftm.at(t), sum / 38.0, 0.01) << t;
+  }
+  EXPECT_TRUE(test::has_line(
+      out, " |  1|  20.60| 0.500|  60.0|   0.0|   0.0|   0.0|  90.0|  60.0|   0.0| 150.0|   0.0|"));
+}
+
+TEST_F(PagesTest, StereonetAndHistogramPage) {
+  open_plot();
+  DeviceRecorder rec;
+  const std::string out = analyse("200\n\n99\n");
+
+  // The great circles of the 38 faults, in the colour of plane 1, on the
+  // net of subplot 3.
+  int circles = 0;
+  for (const DeviceCall& c : rec.of(DeviceCall::line)) {
+    if (c.linecolor != 4 || c.x.size() != 40) continue;
+    ++circles;
+    for (std::size_t i = 0; i < c.x.size(); ++i)
+      EXPECT_LT(std::hypot(c.x[i] / kPt - 6.5f, c.y[i] / kPt - 22.5f), 3.0f + 0.001f);
+  }
+  EXPECT_EQ(circles, 38);
+  int n3 = 0;
+  for (const DeviceCall& c : rec.of(DeviceCall::text)) n3 += trimmed(c.str) == "N = 3" ? 1 : 0;
+  EXPECT_GE(n3, 3);
+
+  // r0 0.5 three times: bin 51 of 0..1 in 100 bins; global misfits 20.6,
+  // 22.1 and 25.3 degrees: bins 11, 12, 13 of 0..180 in 90 bins.
+  EXPECT_EQ(blkhst8.nycthst0(51, qorhisblk.ihstr0), 3);
+  for (int k = 11; k <= 13; ++k) EXPECT_EQ(blkhst8.nycthst0(k, qorhisblk.ihstftmav), 1) << k;
+  EXPECT_EQ(trimmed(blkhst8.labelhst0(6, qorhisblk.ihstftmav)), "N = 3");
+  EXPECT_EQ(listed_ftm(out).size(), 3u);
+}
+
+TEST_F(PagesTest, AgainstTensorNumberPage) {
+  open_plot();
+  DeviceRecorder rec;
+  const std::string out = analyse("201\n\n99\n");
+
+  float r0a = 0.0f, r0b = 0.0f;
+  g1axbd(r0a, r0b, 5);
+  ASSERT_EQ(r0a, 0.0f);
+  ASSERT_EQ(r0b, 1.0f);
+  // r0 against the tensor number in subplot 7, user box 0..4 by 0..1.
+  bool found = false;
+  for (const DeviceCall& c : rec.of(DeviceCall::line)) {
+    if (c.x.size() != 3) continue;
+    found = found || (near_pt(c.x[0], 3.5f + 1.5f) && near_pt(c.x[1], 3.5f + 3.0f) &&
+                      near_pt(c.x[2], 3.5f + 4.5f) && near_pt(c.y[0], 6.5f) && near_pt(c.y[1], 6.5f) &&
+                      near_pt(c.y[2], 6.5f));
+  }
+  EXPECT_TRUE(found);
+
+  struct Axis {
+    int iaxis;
+    float lo, hi;
+    const char* label;
+  };
+  for (const Axis& a : {Axis{3, 0.0f, 39.0f, "Fault & Slip nb"}, Axis{4, 0.0f, 4.0f, nullptr},
+                        Axis{1, 20.0f, 26.0f, "100% Avg P1 rake diff"}}) {
+    SCOPED_TRACE(a.iaxis);
+    float usa1 = 0.0f, usa2 = 0.0f, wau1 = 0.0f, wau2 = 0.0f, waud = 0.0f, walas = 0.0f;
+    std::string walab;
+    int nawdig = 0, nasubint = 0, nlabintk = 0;
+    s1axis1(usa1, usa2, wau1, wau2, waud, walas, walab, nawdig, nasubint, nlabintk, a.iaxis, 3);
+    EXPECT_EQ(wau1, a.lo);
+    EXPECT_EQ(wau2, a.hi);
+    if (a.label != nullptr) {
+      EXPECT_EQ(trimmed(walab), a.label);
+    }
+  }
+  EXPECT_EQ(listed_ftm(out).size(), 3u);
+}
+
+// Level bounds are inclusive above: exactly 5 is level 1.
+TEST(MisfitLevel, DefaultBounds) {
+  test::TestConsole tc;
+  fsxsttanalyse(5);
+  struct Case {
+    float m;
+    int level;
+  };
+  for (const Case& c : {Case{0.0f, 1}, Case{5.0f, 1}, Case{5.0001f, 2}, Case{15.0f, 2}, Case{30.0f, 3},
+                        Case{30.001f, 4}, Case{180.0f, 4}, Case{-0.001f, 0}, Case{180.01f, 0}}) {
+    EXPECT_EQ(misfit_level(c.m), c.level) << c.m;
+  }
+}
+
+// The Global CMT event as a fault-plane solution and as its own tensor.
+TEST_F(AnalysisTest, EventUnderItsOwnTensor) {
+  read_event_faults();
+  read_event_tensor();
+  run("\n\n", [] {
+    std::string name = "fsxstt.ps";
+    plinit(name, 2);
+  });
+  DeviceRecorder rec;
+  std::string out = analyse("210\n\n70\n102\n99\n210\n\n99\n");
+
+  const double plane1 = reference_misfit(1, 1, 1), plane2 = reference_misfit(1, 1, 2);
+  EXPECT_NEAR(plane1, 0.633, 0.001);
+  EXPECT_NEAR(plane2, 0.343, 0.001);
+  const std::string first = out.substr(0, out.find("PLOT PARAMS", out.find("Stress tensors parameters")));
+  const auto ftm1 = listed_ftm(first);
+  ASSERT_EQ(ftm1.size(), 1u) << out;
+  EXPECT_NEAR(ftm1.at(1), plane1, 0.01) << first;
+  const auto ftm2 = listed_ftm(out);
+  ASSERT_EQ(ftm2.size(), 1u);
+  EXPECT_NEAR(ftm2.at(1), plane2, 0.01);
+  size_t blocks = 0;
+  for (std::size_t at = out.find("    from stress tensor  #      1"); at != std::string::npos;
+       at = out.find("    from stress tensor  #      1", at + 1))
+    ++blocks;
+  EXPECT_EQ(blocks, 2u);
+
+  int blue = 0, cells = 0;
+  for (const DeviceCall& c : rec.of(DeviceCall::polygon)) {
+    if (c.x[0] >= 18.5f * kPt - kTolPt) continue;
+    ++cells;
+    blue += c.fillcolor == 4 ? 1 : 0;
+  }
+  EXPECT_EQ(cells, 2);
+  EXPECT_EQ(blue, 2);
+  std::string label;
+  s1axlabel(label, 3, 3);
+  EXPECT_EQ(trimmed(label), "Fault Plane Solution nb");
+}
+
+}  // namespace
+}  // namespace qor
