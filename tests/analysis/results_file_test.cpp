@@ -438,34 +438,35 @@ TEST_F(Results, FailedCloseIsReportedInPlaceOfTheClosingLine) {
 
 // ------------------------------------------------------------ values
 
-// The matrices against the double-precision reference: A&R planes from C's
-// strike, dip and rake, tensors from their Euler angles, the reduced tensor
-// S diag(1, 1 - r0, 0) S^T.  C's angles have one decimal: an angle moves by
-// 0.05 degrees at most (plus the rounding of its own field).
-TEST_F(Results, ValuesAgreeWithTheReference) {
-  load_results_faults(100, kThreeFaults);
-  load_results_tensors(kThreeTensors);
-  fill();
-  const std::string f = dir.name("v.txt");
-  con.set_keyboard(f + "\n");
-  write(302, 1);
-  const std::vector<std::string> ls = text_lines(TempDir::read(f));
-  const int nt = 3, nf = 3;
-  auto plane = [&](int i) {
-    const SDR& p = kThreeFaults[static_cast<std::size_t>(i - 1)];
-    return Plane{p.strike, p.dip, p.rake};
-  };
-  auto ref = [&](int i, int j) { return reference(tensor_of(kThreeTensors[static_cast<std::size_t>(j - 1)]), plane(i)); };
+// The matrices of a tabulated option-302 file against the double-precision
+// reference, computed from the file's own tables: A&R planes from C's
+// strike, dip and rake (one decimal), tensors from E's Euler angles (three
+// decimals) and r0, the reduced tensor S diag(1, 1 - r0, 0) S^T.  A rake to
+// 0.1 moves an angle by 0.05 at most; the rake does not enter the stresses.
+void check_against_reference(const std::vector<std::string>& ls, int nf, int nt, int np) {
   constexpr double kAngleTol = 0.06, kRakeTol = 0.02, kStressTol = 2e-4;
-  // G: faults on lines.
+  const int c = index_of(ls, np == 2 ? " index\t   id\tstrike\t   dip\t  rake\tstrike\t   dip\t  rake"
+                                     : " index\t   id\tstrike\t   dip\t  rake");
+  const int e = index_of(ls, " index\t   id\t   theta\t     phi\t     psi\t      r0\tS1azimut\tS1plunge\tS2azimut\t"
+                             "S2plunge\tS3azimut\tS3plunge\t               label");
+  ASSERT_TRUE(c > 0 && e > 0);
+  auto num = [&](int line, std::size_t k) {
+    return std::atof(fields(ls[static_cast<std::size_t>(line)], '\t')[k].c_str());
+  };
+  auto plane = [&](int i, int p) {
+    const std::size_t k = 2 + 3 * static_cast<std::size_t>(p - 1);
+    return Plane{num(c + i, k), num(c + i, k + 1), num(c + i, k + 2)};
+  };
+  auto tensor = [&](int j) {
+    return tensor_of({static_cast<float>(num(e + j, 2)), static_cast<float>(num(e + j, 3)),
+                      static_cast<float>(num(e + j, 4)), static_cast<float>(num(e + j, 5)), ""});
+  };
+  auto ref = [&](int i, int j, int p) { return reference(tensor(j), plane(i, p)); };
+  // G, individual misfit with the first plane (the default set-up).
   const int g = index_of(ls, "      FAULT <-> LINE        STRESS <-> COLUMNS");
   ASSERT_GT(g, 0);
-  for (int i = 1; i <= nf; ++i) {
-    const std::vector<std::string> fs = fields(ls[static_cast<std::size_t>(g + 3 + i)], '\t');
-    ASSERT_EQ(fs.size(), 2u + nt);
-    for (int j = 1; j <= nt; ++j) EXPECT_NEAR(std::atof(fs[static_cast<std::size_t>(1 + j)].c_str()), ref(i, j).drake, kAngleTol);
-  }
-  // I: tensors on lines, one plane.
+  for (int i = 1; i <= nf; ++i)
+    for (int j = 1; j <= nt; ++j) EXPECT_NEAR(num(g + 3 + i, 1 + static_cast<std::size_t>(j)), ref(i, j, 1).drake, kAngleTol);
   struct Table {
     const char* title;
     double tol;
@@ -478,23 +479,51 @@ TEST_F(Results, ValuesAgreeWithTheReference) {
       {" NORMALISED NORMAL STRESS IN [0,1]", kStressTol, [](const Reference& r) { return r.sigma; }},
   };
   for (const Table& t : tables) {
-    SCOPED_TRACE(t.title);
-    const int a = index_of(ls, " FAULT PLANE <-> COLUMNS", index_of(ls, t.title));
-    ASSERT_GT(a, 0);
-    for (int j = 1; j <= nt; ++j) {
-      const std::vector<std::string> fs = fields(ls[static_cast<std::size_t>(a + 3 + j)], '\t');
-      ASSERT_EQ(fs.size(), 2u + nf);
-      for (int i = 1; i <= nf; ++i)
-        EXPECT_NEAR(std::atof(fs[static_cast<std::size_t>(1 + i)].c_str()), t.value(ref(i, j)), t.tol);
+    int a = index_of(ls, t.title);
+    for (int p = 1; p <= np; ++p) {
+      SCOPED_TRACE(std::string(t.title) + " plane " + std::to_string(p));
+      a = index_of(ls, np == 1 ? " FAULT PLANE <-> COLUMNS" : p == 1 ? " 1st NODAL PLANE<-> COLUMNS" : " 2nd NODAL PLANE<-> COLUMNS", a);
+      ASSERT_GT(a, 0);
+      for (int j = 1; j <= nt; ++j)
+        for (int i = 1; i <= nf; ++i) EXPECT_NEAR(num(a + 3 + j, 1 + static_cast<std::size_t>(i)), t.value(ref(i, j, p)), t.tol);
     }
   }
-  // J: the global misfit, the mean of the three angles.
+  // J: the global misfit, the mean over the faults.
   const int jh = index_of(ls, " index\t   id\tftm1.100.0");
   ASSERT_GT(jh, 0);
   for (int j = 1; j <= nt; ++j) {
-    const double mean = (ref(1, j).drake + ref(2, j).drake + ref(3, j).drake) / 3.0;
-    EXPECT_NEAR(std::atof(fields(ls[static_cast<std::size_t>(jh + j)], '\t')[2].c_str()), mean, kAngleTol);
+    double mean = 0.0;
+    for (int i = 1; i <= nf; ++i) mean += ref(i, j, 1).drake / nf;
+    EXPECT_NEAR(num(jh + j, 2), mean, kAngleTol);
   }
+}
+
+TEST_F(Results, ValuesAgreeWithTheReferenceOnePlane) {
+  load_results_faults(100, kThreeFaults);
+  load_results_tensors(kThreeTensors);
+  fill();
+  const std::string f = dir.name("v1.txt");
+  con.set_keyboard(f + "\n");
+  write(302, 1);
+  check_against_reference(text_lines(TempDir::read(f)), 3, 3, 1);
+}
+
+// The Global CMT event C200604092050A: its nodal planes as the ndk record
+// gives them (49, 30, 106 and 211, 61, 81) as a fault-plane solution; the
+// event's own stress axes (Euler angles 38, 75, -8.284) and a second tensor.
+TEST_F(Results, ValuesAgreeWithTheReferenceTwoNodalPlanes) {
+  load_results_faults(300, {{49, 30, 106}}, {{211, 61, 81}});
+  load_results_tensors({{38, 75, -8.284f, 0.5f, "C200604092050A"}, {30, 45, 20, 0.7f, "oblique"}});
+  fill();
+  const std::string f = dir.name("v2.txt");
+  con.set_keyboard(f + "\n");
+  write(302, 1);
+  const std::vector<std::string> ls = text_lines(TempDir::read(f));
+  check_against_reference(ls, 1, 2, 2);
+  // The planes hold the event's null axis: both angles near 0 under its axes.
+  const int a = index_of(ls, " 2nd NODAL PLANE<-> COLUMNS", index_of(ls, " ANGLE BETWEEN SHEAR STRESS AND SLIP"));
+  ASSERT_GT(a, 0);
+  EXPECT_LT(std::atof(fields(ls[static_cast<std::size_t>(a + 4)], '\t')[2].c_str()), 1.0);
 }
 
 }  // namespace

@@ -29,9 +29,9 @@ struct Euler {
   std::string label;
 };
 
-// Faults of type 100 (one plane) or 300 (two nodal planes, the second
-// derived from the first); ids 1..n.
-inline void load_results_faults(int type, const std::vector<SDR>& planes) {
+// Faults of type 100 (one plane) or 300 (two nodal planes: those of
+// second, or the second derived from the first); ids 1..n.
+inline void load_results_faults(int type, const std::vector<SDR>& planes, const std::vector<SDR>& second = {}) {
   int id = type;
   fstype(id, 1);
   Fsblk1& b = fsblk1;
@@ -41,8 +41,14 @@ inline void load_results_faults(int type, const std::vector<SDR>& planes) {
     b.rfs(i, b.jfsacol(b.ivazi(1))) = p.strike;
     b.rfs(i, b.jfsacol(b.ivdip(1))) = p.dip;
     b.rfs(i, b.jfsacol(b.ivrak(1))) = p.rake;
+    if (!second.empty()) {
+      const SDR& q = second[static_cast<std::size_t>(i - 1)];
+      b.rfs(i, b.jfsacol(b.ivazi(2))) = q.strike;
+      b.rfs(i, b.jfsacol(b.ivdip(2))) = q.dip;
+      b.rfs(i, b.jfsacol(b.ivrak(2))) = q.rake;
+    }
   }
-  finish_read_faults(type == 300, true, true);
+  finish_read_faults(type == 300 && second.empty(), true, true);
 }
 
 // Tensors of type 200 from their Euler angles; ids 10 + j.
