@@ -60,7 +60,7 @@ void show_menu(int ndone, int it1, int it2, int if1, int if2) {
   submenuhead(kFsxsttwrite);
   out1x(rule(43));
   out1x("READY TO WRITE RESULTS TO FILE");
-  out1x("OUTPUT FILE NAME      : " + fsxstt::name30(resultname));
+  out1x("OUTPUT FILE NAME      : " + fsxstt::name_in_30(resultname));
   out1x("OUTPUT FILE FORMAT:");
   out1x(std::string(" Tabulated ..........................1 ") + (tabulated ? "T" : "F"));
   out1x(std::string(" Printing ...........................1 ") + (tabulated ? "F" : "T"));

@@ -23,7 +23,7 @@ struct Output {
 };
 
 // The results file name in a field of 30: padded, a longer one whole.
-std::string name30(const std::string& name);
+std::string name_in_30(const std::string& name);
 
 // --- fsxsttwrite_sections.cpp -------------------------------------------------
 // write_output -- the sections of one output on unit 23, each line written

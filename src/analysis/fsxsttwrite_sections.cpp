@@ -42,7 +42,7 @@
 
 namespace qor::fsxstt {
 
-std::string name30(const std::string& name) {
+std::string name_in_30(const std::string& name) {
   return name.size() >= 30 ? name : name + std::string(30 - name.size(), ' ');
 }
 
@@ -126,7 +126,7 @@ void section_b(Sink& s, const Output& o) {
   writeruninfo2(kUnit);
   s.check_unit();
   s.titled("OUTPUT INFORMATION");
-  s.text("Result output file    : " + name30(o.name));
+  s.text("Result output file    : " + name_in_30(o.name));
   s.labelled("Output option         :", o.option);
   s.text(std::string("Tabulated format      : ") + (o.tabulated ? "T" : "F"));
   s.titled("FAULT & SLIP DATA");

@@ -352,6 +352,12 @@ TEST_F(Results, NamesAreShownWholeAndPaddedTo30) {
     con.set_keyboard("99\n");
     write(302, 0);
     EXPECT_EQ(count_in(con.out(), " OUTPUT FILE NAME      : " + shown + "\n"), 1);
+    // The next opening proposes the name whole.
+    con.clear();
+    con.set_keyboard("100\n" + f + ".2\ny\n99\n");
+    write(302, 0);
+    EXPECT_EQ(count_in(con.out(), " Default = " + f + "\n"), 1);
+    EXPECT_EQ(count_in(con.out(), " output file " + f + ".2 closed\n"), 1);
   }
 }
 
