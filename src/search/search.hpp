@@ -1,8 +1,7 @@
 // search -- tensor searches: optimal planes, optimal stress, random search
 // and the optimisation of one tensor parameter.
 //
-// The optimisation of one tensor parameter is built (sttoptim*.cpp); the
-// other searches are still stand-ins (standins.cpp): at start-up each prints
+// The random search is still a stand-in (standins.cpp): at start-up it prints
 // its head and its initialisation line; chosen as a command it reports that
 // the command is not available yet and changes nothing.
 //
@@ -16,11 +15,82 @@
 
 namespace qor {
 
+// ---------------------------------------------------------------------------
+// Optimal planes from tensors and optimal stress from faults
+// (stt2cps.cpp, fs2steff.cpp, optimal_common.cpp).
+//
+// Frames are 3x3 matrices stored column by column (math/math.hpp).  A fault
+// frame has the columns slip, normal x slip, downward normal; a tensor frame
+// the columns S1, S2, S3.  Both commands turn one frame into the other by a
+// rotation about the second axis: for an angle a, the columns
+// (cos a, 0, -sin a), (0, 1, 0), (sin a, 0, cos a) (yrot).
+
+// Record cpsparam: the settings of the optimal planes command, for the whole
+// run; stt2cps mode 4 or 5 sets them, its menu changes them.
+struct Cpsparam {
+  float frcoef = 0.0f;  // friction coefficient [0.6]
+  float frangr = 0.0f;  // friction angle, radians: atan(frcoef)
+  float frangd = 0.0f;  // friction angle, degrees [30.963758]
+  float rotang = 0.0f;  // angle of the conjugate planes from S1: pi/4 - frangr/2, radians
+  int iplotres = 0;     // 1: draw the result page after each computation [1]
+  int iplotidfs = 0;    // 1: identifiers on the fault stereonets [1]
+  int iplotidst = 0;    // 1: identifiers on the axis stereonets [1]
+  std::string plotfile;  // plot file name proposed at the next opening [empty]
+  FArray3<float, 3, 3, 2> eq0;  // the two nodal-plane frames in the tensor frame (a = pi/4)
+  FArray3<float, 3, 3, 2> es0;  // the two conjugate-plane frames (a = rotang)
+  FArray1<int, 6> isubplt;      // subplots: fault nets 3, 2, 1; S1, S2, S3 nets 6, 5, 4
+  FArray1<std::string, 3> plotnam;  // labels of the axis nets ["S1", "S2", "S3"]
+};
+extern Cpsparam cpsparam;
+
+// Record steffparam: the settings of the optimal stress command, for the
+// whole run; fs2steff mode 4 or 5 sets them, its menu changes them.
+struct Steffparam {
+  float frcoef = 0.0f;  // friction coefficient [0.6]
+  float frangr = 0.0f;  // friction angle, radians: atan(frcoef)
+  float frangd = 0.0f;  // friction angle, degrees [30.963758]
+  float r0arb = 0.0f;   // stress ratio given to every tensor made [0.5]
+  float rotse = 0.0f;   // angle of SE: frangr/2 - pi/4, radians
+  int iplotres = 0;     // 1: draw the result page after each computation [1]
+  int iplotidfs = 0;    // 1: identifiers on the fault stereonets [1]
+  int iplotidst = 0;    // 1: identifiers on the axis stereonets [1]
+  std::string plotfile;  // plot file name proposed at the next opening [empty]
+  FArray1<int, 6> isubplt;          // subplots: fault nets 3, 2, 1; S1, S2, S3 nets 6, 5, 4
+  FArray1<std::string, 3> plotnam;  // labels of the axis nets ["S1", "S2", "S3"]
+  Mat3 se;  // optimal stress: rotation about y by rotse
+  Mat3 qe;  // P, B, T axes: rotation about y by -pi/4
+};
+extern Steffparam steffparam;
+
 // stt2cps -- optimal planes of the loaded tensors (main command 155).
+//   mode 4, 5: set cpsparam, print the head and "INITIALIZING PARAMETERS".
+//   Other modes: the menu until 99.  Refused (warning, nothing changes) when
+//   the tensors carry no axes or there is no tensor.  Entries 100 and 110
+//   replace the fault data set (cps_compute) and draw the result page.
+//   Reads: sttblk1, sttblk2, iocom.   Writes: cpsparam, fsblk1, fsblk2, the
+//   plot file.
 void stt2cps(int mode);
 
+// cps_compute -- tensors i1..i2 (inside the loaded set, at most 3000) as two-
+// plane data 1..i2-i1+1 of a new fault set of type 320 (323 with three
+// coordinates): entry 100 the conjugate planes of cpsparam.es0, 110 the
+// nodal planes of cpsparam.eq0 (P, B, T = S1, S2, S3).  Prints its lines.
+void cps_compute(int entry, int i1, int i2);
+
 // fs2steff -- optimal stress of the loaded faults (main command 255).
+//   mode 4, 5: set steffparam, print the head and "INITIALIZING PARAMETERS".
+//   Other modes: the menu until 99.  Refused (warning, nothing changes) when
+//   the faults carry no slip or there is no datum.  Entries 100 and 110
+//   replace the tensor set (steff_compute) and draw the result page.
+//   Reads: fsblk1, fsblk2, iocom.   Writes: steffparam, sttblk1, sttblk2,
+//   fsblk1.iplactfs (entry 60), the plot file.
 void fs2steff(int mode);
+
+// steff_compute -- the active plane of faults ifirst..ilast (at most 3000)
+// as tensors 1..ilast-ifirst+1 of a new tensor set of type 200 (203 with
+// three coordinates): entry 100 the optimal stress (steffparam.se), 110
+// the P, B, T axes (steffparam.qe), r0 steffparam.r0arb.  Prints its lines.
+void steff_compute(int entry, int ifirst, int ilast);
 
 // sttransearch -- random tensor search (main command 250).
 void sttransearch(int mode);

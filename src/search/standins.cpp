@@ -13,15 +13,9 @@ namespace qor {
 
 namespace {
 
-constexpr Ident kStt2cps{"stt2cps", "1.3", "2012-04-27"};
-constexpr Ident kFs2steff{"fs2steff", "5.4", "2013-03-26"};
 constexpr Ident kSttransearch{"sttransearc", "26.8", "2013-05-03"};
 
 }  // namespace
-
-void stt2cps(int mode) { standin_command(kStt2cps, "INITIALIZING PARAMETERS", mode); }
-
-void fs2steff(int mode) { standin_command(kFs2steff, "INITIALIZING PARAMETERS", mode); }
 
 void sttransearch(int mode) { standin_command(kSttransearch, "INITIALIZING RANDOM TENSOR PARAMETERS", mode); }
 

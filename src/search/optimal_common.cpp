@@ -1,0 +1,105 @@
+// optimal_common -- plot-file steps, text height and result-page parts of
+// the optimal planes and optimal stress commands.
+//   Reads: iocom.iplotopen, fsblk1, fsblk2, sttblk1, sttblk2.
+//   Writes: the plot file, the text height and subplot in force, the
+//   stereonet frame labels, runinfo2com's command number.
+#include "search/optimal_common.hpp"
+
+#include "faults/faults.hpp"
+#include "platform/numtext.hpp"
+#include "plot/device.hpp"
+#include "plot/draw.hpp"
+#include "shell/iocom.hpp"
+#include "shell/runinfo.hpp"
+#include "shell/text.hpp"
+#include "stereo/stereo.hpp"
+#include "tensors/tensors.hpp"
+
+namespace qor::optimal {
+
+std::string count_line(std::string_view text, int v, int w) { return std::string(text) + " " + fmt_i(v, w); }
+
+std::string int_text(int v) {
+  std::string c;
+  int nc = 0;
+  intg2char(c, nc, 9, v);
+  return c.substr(0, static_cast<std::size_t>(nc));
+}
+
+void hold_text_height(float& saved) {
+  if (iocom.iplotopen != 1) return;
+  stextsize(saved, 3);
+  float h = kTextHeight;
+  stextsize(h, 1);
+}
+
+void give_back_text_height(float saved) {
+  if (iocom.iplotopen != 1) return;
+  stextsize(saved, 1);
+}
+
+void plot_file_steps(int choice, int iplotres, std::string& plotfile, float& saved) {
+  const bool computing = choice >= 100 && choice <= 110 && iplotres == 1;
+  if (choice == 20) {
+    plend();
+  } else if (iocom.iplotopen == 1 && computing) {
+    newpage();
+  } else if (iocom.iplotopen == 1 && choice == 30) {
+    plinit(plotfile, 2, 50);
+  } else if (iocom.iplotopen != 1 && (choice == 30 || computing)) {
+    plinit(plotfile, 2, 50);
+    hold_text_height(saved);
+  }
+}
+
+void page_info(int icmd, int ntensors) {
+  int isub = 16;
+  ssubplot(isub, 1);
+  int just0 = 0;
+  stextalign(just0, 3);
+  int just = -2;
+  stextalign(just, 1);
+  scmndinfo(icmd);
+  cmplotruninfo2(10.5f, 28.0f);
+  just = -1;
+  stextalign(just, 1);
+  cmplotdatainfo0("FAULT", fsblk2.typfsnam(fsblk1.itypfs), fsblk2.finamfs, fsblk2.titlefs, fsblk1.nfs, 2.0f,
+                  28.0f, 1);
+  just = -3;
+  stextalign(just, 1);
+  cmplotdatainfo0("STRESS TENSOR", sttblk2.typsttnam(sttblk1.itypstt), sttblk2.finamstt, sttblk2.titstt,
+                  ntensors, 19.0f, 28.0f, 1);
+  stextalign(just0, 1);
+}
+
+void axis_nets(const FArray1<int, 6>& isubplt, const FArray1<std::string, 3>& plotnam, int it1, int n,
+               int ids) {
+  const Sttblk1& b = sttblk1;
+  srepstereo0(7);
+  auto label = [](std::string text, int ilab) {
+    int ion = 1;
+    srepstereolabel1(text, ion, ilab, 1);
+  };
+  label(sttblk2.finamstt, 6);
+  label(sttblk2.titstt, 5);
+  label("N = " + int_text(n), 3);
+  const int jid = b.jsttacol(b.ividstt);
+  for (int k = 1; k <= 3; ++k) {
+    int isub = isubplt(k + 3);
+    ssubplot(isub, 1);
+    label(plotnam(k), 4);
+    repstereo();
+    int isymb = b.isymbstt(2 * k - 1);
+    int isymba = b.isymbstt(2 * k);
+    sdspaxsymb(isymb, isymba, 1);
+    const float* az = &sttblk1.rstt(it1, b.jsttacol(b.ivazstt(k)));
+    const float* pl = &sttblk1.rstt(it1, b.jsttacol(b.ivplstt(k)));
+    if (ids == 1) {
+      dspaxfapin(az, pl, &sttblk1.istt(it1, jid), n);
+    } else {
+      dspaxfapn(az, pl, n);
+    }
+  }
+}
+
+}  // namespace qor::optimal
