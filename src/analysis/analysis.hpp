@@ -1,11 +1,11 @@
 // analysis -- the fault-tensor analysis command (main command 300): its
 // settings, the colouring record fsxsttparam1, the lazy filling of the
 // fault-by-tensor table, the pages of all tensors against all faults and the
-// tensor table listing.
+// tensor table listing; the results file of the analysis (fsxsttwrite).
 //
-// Still stand-ins (standins.cpp): the results file fsxsttwrite, the
-// one-tensor pages fsnx1stanalyse1 and the r0 dependence of one fault under
-// one tensor stt1onfs1.  Each warns that the command is not available yet.
+// Still stand-ins (standins.cpp): the one-tensor pages fsnx1stanalyse1 and
+// the r0 dependence of one fault under one tensor stt1onfs1.  Each warns that
+// the command is not available yet.
 #pragma once
 
 #include <string>
@@ -44,16 +44,30 @@ extern Fsxsttparam1 fsxsttparam1;
 //   friction angle outside ]-90, 90[.
 void fsxsttanalyse(int inter);
 
-// --- standins.cpp -----------------------------------------------------------
-// fsxsttwrite -- the fault-by-tensor results file.
+// ---------------------------------------------------------------------------
+// The results file (fsxsttwrite.cpp, fsxsttwrite_sections.cpp).
+
+// fsxsttwrite -- the fault-by-tensor results file on unit 23.
 //   ndone     last tensor whose column of the fault-by-tensor table is filled
-//   it1, it2  first and last tensor to list
-//   if1, if2  first and last fault to list
-//   iopt      output option (the analysis passes 302)
-//   mode      4, 5 initialise (results file name "fsxstt_out.txt"); other
-//             even values the menu; other odd values write iopt at once
+//             (the tensor columns of the faults-on-lines matrix: 1..ndone)
+//   it1, it2  first and last tensor listed on lines
+//   if1, if2  first and last fault listed on lines
+//   iopt      output option, the first answer (the analysis passes 302)
+//   mode      4, 5 initialise: tabulated format, name "fsxstt_out.txt";
+//             other even values the menu; other odd values write iopt at
+//             once (no menu, no close question) or, for an answer that is
+//             no write option, return at once
+//   The file is new at the first write of a call (opef2 asks the name); a
+//   second write while it is kept open is appended behind a banner; the
+//   call never leaves it open.  Each line is written as it is formed.
+//   Reads: fsblk1, fsblk2, sttblk1, sttblk2, fsxsttblk (cells read in
+//   place), fsinvblk, iocom.   Writes: its two settings, runinfo2com
+//   (routine stack, command number = the option written).
+//   Reports: the warning for an appended output; the output visit's error
+//   block for a failed write, flush or close (no completion announced).
 void fsxsttwrite(int ndone, int it1, int it2, int if1, int if2, int iopt, int mode);
 
+// --- standins.cpp -----------------------------------------------------------
 // fsnx1stanalyse1 -- the pages of one tensor against all faults, for the
 // tensors it1..it2 (menu items 300 to 370 of the analysis).  The arguments
 // are the analysis's ranges, column numbers, switches, friction settings,
