@@ -534,6 +534,13 @@ TEST_F(AnalysisTest, EventPlanesOnTheMohrDiagram) {
   EXPECT_NEAR(at[2].y, 0.4999, 2e-4);
   EXPECT_NEAR(at[4].x, p1.sigma, 2e-4);
   EXPECT_NEAR(at[2].y, p2.tau, 2e-4);
+  // The fault net shows the datum twice, each plane in its colour.
+  std::vector<int> circles;
+  for (const DeviceCall& c : rec.of(DeviceCall::line))
+    if (c.x.size() == 40 && in_net(c, 6.5f, 22.5f)) circles.push_back(c.linecolor);
+  EXPECT_EQ(circles, (std::vector<int>{4, 2}));
+  EXPECT_EQ(plt2blk.linecolor, 1);
+  EXPECT_EQ(plt2blk.fillcolor, 8);
 }
 
 }  // namespace
