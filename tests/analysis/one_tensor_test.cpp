@@ -442,6 +442,22 @@ TEST_F(OneTensorTest, BoxBounds) {
     run("", [this] { pages({1, 1, 310}); });
     EXPECT_FLOAT_EQ(axis(1).wau2, t.end) << t.total;
   }
+
+  // No fault at all (the analysis refuses it; the pages still read no row
+  // 0 and draw no curve): the cumulative axis ends at 30.
+  fsblk1.nfs = 0;
+  for (int icmd : {310, 320, 330, 340, 350, 352, 370}) {
+    DeviceRecorder rec;
+    const std::string out = run("", [icmd, this] { pages({1, 1, icmd}); });
+    EXPECT_EQ(out.find("ERROR"), std::string::npos) << icmd;
+    for (const DeviceCall& c : rec.of(DeviceCall::line)) {
+      EXPECT_FALSE(in_wide(c, 13) && c.x.size() == 1) << icmd;
+    }
+    if (icmd == 310) {
+      EXPECT_FLOAT_EQ(axis(1).wau2, 30.0f);
+    }
+  }
+  fsblk1.nfs = 38;
 }
 
 // mu to activate with s0fix 1 and a fault whose normal stress is 0: its
