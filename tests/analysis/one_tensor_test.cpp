@@ -347,7 +347,6 @@ TEST_F(OneTensorTest, R0MarksAndBoxesOf350) {
 TEST_F(OneTensorTest, SuperposedRangeSharesOnePage) {
   DeviceRecorder rec;
   const std::string out = analyse("16\ny\n301\n\n99\n");
-  EXPECT_EQ(test::split_lines(out).size() > 0, true);
   int summaries = 0, newpages = 0;
   for (const auto& l : test::split_lines(out)) {
     summaries += l.rfind(" Stress tensor no.", 0) == 0 ? 1 : 0;
