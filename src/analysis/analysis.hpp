@@ -3,9 +3,8 @@
 // fault-by-tensor table, the pages of all tensors against all faults and the
 // tensor table listing; the results file of the analysis (fsxsttwrite).
 //
-// Still stand-ins (standins.cpp): the one-tensor pages fsnx1stanalyse1 and
-// the r0 dependence of one fault under one tensor stt1onfs1.  Each warns that
-// the command is not available yet.
+// Still a stand-in (standins.cpp): the r0 dependence of one fault under one
+// tensor stt1onfs1, which warns that the command is not available yet.
 #pragma once
 
 #include <string>
@@ -67,11 +66,38 @@ void fsxsttanalyse(int inter);
 //   block for a failed write, flush or close (no completion announced).
 void fsxsttwrite(int ndone, int it1, int it2, int if1, int if2, int iopt, int mode);
 
-// --- standins.cpp -----------------------------------------------------------
-// fsnx1stanalyse1 -- the pages of one tensor against all faults, for the
-// tensors it1..it2 (menu items 300 to 370 of the analysis).  The arguments
-// are the analysis's ranges, column numbers, switches, friction settings,
-// misfit set-up names, saved colours and the menu choice icmd.
+// stt1onfs1 -- one fault under one tensor as a function of r0.
+//   ifault, itensor  the pair; iopt 1 or 2 chooses the last two plots;
+//   mu the friction coefficient; idum and inter are not read.
+void stt1onfs1(int ifault, int itensor, int iopt, int idum, float mu, int inter);
+
+// --- fsnx1stanalyse1.cpp, fsnx1_nets.cpp, fsnx1_boxes.cpp -------------------
+// fsnx1stanalyse1 -- the pages of one tensor against all faults (analysis
+// items 300 to 370, icmd), for each tensor it1..it2: its console summary,
+// then a page (a new one from the second tensor on, unless lsuperpose puts
+// them all on one) with the heading, the misfit classes (colour code 2 of
+// fsxsttparam1) and the panels of icmd: stereonets of the faults and of the
+// tensor's axes, the reduced Mohr diagram with nfric friction lines of
+// slope rmu, the misfit histogram, and boxes along the fault numbers
+// (misfit, angle between shear and slip, cumulative misfit, s0 and mu to
+// activate, r0 to match, rakes).
+//   jtheta .. jpls   tensor columns (rstt) of the Euler angles, r0, the
+//                    global misfit, the axes' azimuths and plunges
+//   jazi .. jid      fault columns of strike, dip, rake (rfs) and id (ifs)
+//   ip1, ip2         planes drawn; iplotidfs, iplotidstt 1: ids on the marks
+//   lbothnp          per-plane curves in the misfit box
+//   phirad, rmu      friction angle (radians) and coefficient
+//   s0fix, s0frac    s0 of the mu curves and of the third friction line
+//   name16           short misfit set-up name: misfit axis, 360 legends
+//   icolline, icolfill, icoltext  colours set back after coloured panels
+//   Faults 1..nfs are drawn; jlab, if1, if2 and name23 are not read.  The
+//   caller has filled the fault-by-tensor table for it1..it2 and opened the
+//   plot file.
+//   Reads: fsblk1, fsblk2, sttblk1, sttblk2, fsxsttblk, fsxsttparam1, qorhisblk.
+//   Writes: rfs columns 10..12, ifs columns 2, 3, fsxsttparam1.rs0line, axes
+//   1, 7, 12, box 1, the misfit histogram, runinfo2com (stack, command), and
+//   leaves the symbol type 0 after a Mohr diagram.
+//   Reports: an error block per misfit outside the four classes.
 void fsnx1stanalyse1(int it1, int it2, int jtheta, int jphi, int jpsi, int jr0, int jftm,
                      const FArray1<int, 3>& jazs, const FArray1<int, 3>& jpls, int jlab, int iplotidstt,
                      int if1, int if2, const FArray1<int, 2>& jazi, const FArray1<int, 2>& jdip,
@@ -79,10 +105,5 @@ void fsnx1stanalyse1(int it1, int it2, int jtheta, int jphi, int jpsi, int jr0, 
                      float phirad, float rmu, float s0fix, float s0frac, int nfric, const std::string& name23,
                      const std::string& name16, int icolline, int icolfill, int icoltext, bool lsuperpose,
                      int icmd);
-
-// stt1onfs1 -- one fault under one tensor as a function of r0.
-//   ifault, itensor  the pair; iopt 1 or 2 chooses the last two plots;
-//   mu the friction coefficient; idum and inter are not read.
-void stt1onfs1(int ifault, int itensor, int iopt, int idum, float mu, int inter);
 
 }  // namespace qor

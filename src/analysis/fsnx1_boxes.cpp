@@ -1,0 +1,325 @@
+// fsnx1_boxes -- the histogram and the boxes along the fault numbers of the
+// one-tensor pages.  Every box: box 1 on X axis 3 (fault number) and a Y
+// axis, the user box of the subplot := the two axes' bounds (separate
+// scales), the box drawn, then curves x = rfs(i, 10) = i.
+//   misfit box   Y axis 7 labelled name16; with lbothnp the angle between
+//                shear and slip of each plane in its colour, then the misfit
+//   350          per plane p the angle between shear and slip in subplot
+//                16 - p, Y axis 7 "Pp Rake Difference (deg)"; the label of
+//                axis 3 is put back afterwards
+//   cumulative   Y axis 1 from 0 to E = 30 (trunc(total / 30) + 1)
+//   s0           s = rmu / (rmu (1 - sigma) + tau), 2 for a zero
+//                denominator; above 1 drawn at 1.08; Y axis 1 from
+//                trunc(10 min(0.6, s)) / 10 to 1.1 (axis 6's other settings)
+//   r0 to match  the tensor's r0 as two octagons, each fault's matching r0
+//                (triangles plane 1, squares plane 2); Y axis 1 -0.1..1.1
+//   mu           tau / ((1/s0fix + sigma) - 1); Y axis 1 from 0 to
+//                (trunc(10 max(1, mu)) + 1) / 10
+//   rakes        predicted then observed rake of each plane, radians, Y axis
+//                12 "Rake"
+//   A mu that is not finite (s0fix 1 and sigma 0: a zero denominator) is
+//   left out of the axis bound and of the curve, which is drawn through its
+//   runs of finite values.
+//   The frames of the misfit box, the 350 boxes and the r0 box are drawn once
+//   on a shared page; the curves for every tensor.
+//   Degree signs in the labels are the byte 0xA1 of the plot texts.
+//   Reads: fsblk1, fsxsttblk, sttblk1, fsxsttparam1.icolornp, qorhisblk.
+//   Writes: rfs columns 10..12, histogram ihstftm, axes 1, 3 (put back), 7,
+//   12, box 1, subplot transforms; line colour back to icolline; symbol size
+//   and type back after the r0 box.
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/analysis.hpp"
+#include "analysis/fsnx1_detail.hpp"
+#include "faults/faults.hpp"
+#include "histograms/histograms.hpp"
+#include "misfit/misfit.hpp"
+#include "platform/numconv.hpp"
+#include "plot/axes.hpp"
+#include "plot/device.hpp"
+#include "plot/draw.hpp"
+#include "tensors/tensors.hpp"
+
+namespace qor {
+
+namespace {
+
+constexpr int kGenericAxis = 1;  // redefined by the cumulative, s0, r0 and mu boxes
+constexpr int kFaultAxis = 3;
+constexpr int kR0Axis = 5;
+constexpr int kS0Axis = 6;
+constexpr int kErrorAxis = 7;
+constexpr int kRakeAxis = 12;
+constexpr int kSavedLabelLen = 25;
+
+// One axis, as s1axis1 carries it.
+struct Axis {
+  float usa1 = 0.0f, usa2 = 0.0f, wau1 = 0.0f, wau2 = 0.0f, waud = 0.0f, walas = 0.0f;
+  std::string walab;
+  int nawdig = 0, nasubint = 0, nlabintk = 0;
+};
+
+Axis fetch_axis(int iaxis) {
+  Axis a;
+  s1axis1(a.usa1, a.usa2, a.wau1, a.wau2, a.waud, a.walas, a.walab, a.nawdig, a.nasubint, a.nlabintk, iaxis, 3);
+  return a;
+}
+
+// Axis 1 := a with user and annotation bounds lo..hi and the label.
+void define_generic(Axis a, float lo, float hi, const std::string& label) {
+  a.usa1 = a.wau1 = lo;
+  a.usa2 = a.wau2 = hi;
+  a.walab = label;
+  s1axis1(a.usa1, a.usa2, a.wau1, a.wau2, a.waud, a.walas, a.walab, a.nawdig, a.nasubint, a.nlabintk,
+          kGenericAxis, 1);
+}
+
+void set_label(int iaxis, const std::string& text) {
+  std::string t = text;
+  s1axlabel(t, iaxis, 1);
+}
+
+void select(int isub) { ssubplot(isub, 1); }
+
+// Box 1 on axes ix, iy in the current subplot, whose user box becomes the
+// axes' bounds.
+void draw_box(int ix, int iy) {
+  s1bx2ax(ix, iy, 1, 1);
+  float xcm0 = 0.0f, ycm0 = 0.0f, xlcm = 0.0f, ylcm = 0.0f;
+  float x1 = 0.0f, x2 = 0.0f, y1 = 0.0f, y2 = 0.0f;
+  int ixy = 0;
+  sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 3);
+  g1axbd(x1, x2, ix);
+  g1axbd(y1, y2, iy);
+  ixy = 0;
+  sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 1);
+  d1bx2d(1);
+}
+
+void line_colour(int c) { slinecolor(c, 1); }
+
+// rfs(i, 10) := i for i = 1..nfs; returns the column.
+std::vector<float> fault_numbers() {
+  const int n = fsblk1.nfs;
+  for (int i = 1; i <= n; ++i) fsblk1.rfs(i, 10) = static_cast<float>(i);
+  return std::vector<float>(fsblk1.rfs.column(10).begin(), fsblk1.rfs.column(10).begin() + std::max(n, 0));
+}
+
+std::vector<float> work_column(int j) {
+  const int n = std::max(fsblk1.nfs, 0);
+  return std::vector<float>(fsblk1.rfs.column(j).begin(), fsblk1.rfs.column(j).begin() + n);
+}
+
+// A curve along the fault numbers; nothing for no fault.
+void curve(const std::vector<float>& x, const std::vector<float>& y) {
+  if (!x.empty()) usline(x.data(), y.data(), static_cast<int>(x.size()));
+}
+
+// A curve through its runs of finite values only.
+void finite_runs(const std::vector<float>& x, const std::vector<float>& y) {
+  std::size_t i = 0;
+  while (i < y.size()) {
+    while (i < y.size() && !std::isfinite(y[i])) ++i;
+    std::size_t j = i;
+    while (j < y.size() && std::isfinite(y[j])) ++j;
+    if (j > i) usline(&x[i], &y[i], static_cast<int>(j - i));
+    i = j;
+  }
+}
+
+// trunc(v) + 1 without overflow (a NaN truncates to 0).
+int trunc_plus_one(float v) {
+  const int k = saturating_trunc(v);
+  return k == INT_MAX ? k : k + 1;
+}
+
+std::string rake_difference_label(int p) {
+  const char digit = p == 1 ? '1' : p == 2 ? '2' : '?';
+  return std::string("P") + digit + " Rake Difference (\xA1)";
+}
+
+}  // namespace
+
+void fsnx1_histogram(const Fsnx1Page& pg, int isub) {
+  int h = qorhisblk.ihstftm;
+  const std::vector<float> m = fsnx1_layer(pg.it, fsxsttblk.kftm);
+  hstclear(h);
+  hstadd(m.data(), static_cast<int>(m.size()), h);
+  hstcompend(h);
+  select(isub);
+  float xcm0 = 0.0f, ycm0 = 0.0f, xlcm = 0.0f, ylcm = 0.0f;
+  float x1 = 0.0f, x2 = 0.0f, y1 = 0.0f, y2 = 0.0f;
+  int ixy = 0;
+  sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 3);
+  ghstsize(x1, x2, y1, y2, h);
+  ixy = 0;
+  sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 1);
+  hstfrmplt(h);
+  hstvalplt(h);
+}
+
+void fsnx1_misfit_box(const Fsnx1Page& pg, int isub) {
+  const Fsxsttblk& t = fsxsttblk;
+  select(isub);
+  if (pg.once()) {
+    set_label(kErrorAxis, pg.name16);
+    draw_box(kFaultAxis, kErrorAxis);
+  }
+  const std::vector<float> x = fault_numbers();
+  if (pg.lbothnp) {
+    for (int p = pg.ip1; p <= pg.ip2; ++p) {
+      line_colour(fsxsttparam1.icolornp(p));
+      curve(x, fsnx1_layer(pg.it, t.kdrake(p)));
+    }
+    line_colour(pg.icolline);
+  }
+  curve(x, fsnx1_layer(pg.it, t.kftm));
+}
+
+void fsnx1_drake_boxes(const Fsnx1Page& pg) {
+  const std::vector<float> x = fault_numbers();
+  std::string saved(kSavedLabelLen, ' ');
+  s1axlabel(saved, kFaultAxis, 3);
+  for (int p = pg.ip1; p <= pg.ip2; ++p) {
+    select(16 - p);
+    if (pg.once()) {
+      std::string xlabel = saved;
+      if (fsblk1.nmultfs > 1) xlabel = p == 1 ? "First nodal plane nb" : "Second nodal plane nb";
+      set_label(kFaultAxis, xlabel);
+      set_label(kErrorAxis, rake_difference_label(p));
+      draw_box(kFaultAxis, kErrorAxis);
+    }
+    curve(x, fsnx1_layer(pg.it, fsxsttblk.kdrake(p)));
+  }
+  set_label(kFaultAxis, saved);
+}
+
+void fsnx1_cumulative_box(const Fsnx1Page& pg, int isub) {
+  const int n = fsblk1.nfs;
+  Fsblk1& fb = fsblk1;
+  for (int i = 1; i <= n; ++i) {
+    const float m = fsxsttblk.rfsxstt(i, pg.it, fsxsttblk.kftm);
+    fb.rfs(i, 10) = static_cast<float>(i);
+    fb.rfs(i, 11) = i == 1 ? m : fb.rfs(i - 1, 11) + m;
+  }
+  select(isub);
+  // With no fault the total is 0: the axis ends at 30.
+  const float total = n >= 1 ? fb.rfs(n, 11) : 0.0f;
+  const long long span = 30LL * trunc_plus_one(total / 30.0f);
+  int iend = span > INT_MAX ? INT_MAX : static_cast<int>(span);
+  int ifirst = 0, intv = 0, nsub = 0, nlab = 0;
+  int2ax2(ifirst, iend, intv, nsub, nlab, ifirst, iend, 0, 200);
+  Axis a = fetch_axis(kErrorAxis);
+  a.waud = static_cast<float>(intv);
+  a.nasubint = nsub;
+  define_generic(a, static_cast<float>(ifirst), static_cast<float>(iend), "Cumulative Error (\xA1)");
+  draw_box(kFaultAxis, kGenericAxis);
+  curve(work_column(10), work_column(11));
+}
+
+void fsnx1_s0_box(const Fsnx1Page& pg, int isub) {
+  const Fsxsttblk& t = fsxsttblk;
+  float m = 0.6f;
+  for (int p = pg.ip1; p <= pg.ip2; ++p) {
+    for (int i = 1; i <= fsblk1.nfs; ++i) {
+      const float sigma = t.rfsxstt(i, pg.it, t.ksign(p));
+      const float tau = t.rfsxstt(i, pg.it, t.ktau(p));
+      const float d = pg.rmu * (1.0f - sigma) + tau;
+      float s = d == 0.0f ? 2.0f : pg.rmu / d;
+      if (s > 1.0f) s = 1.08f;
+      fsblk1.rfs(i, 10 + p) = s;
+      if (s < m) m = s;
+    }
+  }
+  const float lower = static_cast<float>(saturating_trunc(10.0f * m)) / 10.0f;
+  select(isub);
+  define_generic(fetch_axis(kS0Axis), lower, 1.1f, "s0 to activate");
+  draw_box(kFaultAxis, kGenericAxis);
+  const std::vector<float> x = fault_numbers();
+  for (int p = pg.ip1; p <= pg.ip2; ++p) {
+    line_colour(fsxsttparam1.icolornp(p));
+    curve(x, work_column(10 + p));
+  }
+  line_colour(pg.icolline);
+}
+
+void fsnx1_r0_box(const Fsnx1Page& pg, int isub) {
+  select(isub);
+  if (pg.once()) {
+    Axis a = fetch_axis(kR0Axis);
+    a.waud = 0.2f;
+    a.nasubint = 2;
+    define_generic(a, -0.1f, 1.1f, "r0 to match slip");
+    draw_box(kFaultAxis, kGenericAxis);
+  }
+  float size0 = 0.0f;
+  int type0 = 0;
+  ssymbolsize(size0, 3);
+  ssymboltype(type0, 3);
+  float size = 0.1f;
+  ssymbolsize(size, 1);
+  int type = -8;
+  ssymboltype(type, 1);
+  const float r0 = sttblk1.rstt(pg.it, pg.jr0);
+  const float xm[2] = {0.25f, static_cast<float>(fsblk1.nfs) + 0.75f};
+  const float ym[2] = {r0, r0};
+  ussymbol(xm, ym, 2);
+  const std::vector<float> x = fault_numbers();
+  for (int p = pg.ip1; p <= pg.ip2; ++p) {
+    line_colour(fsxsttparam1.icolornp(p));
+    type = p == 1 ? 3 : 4;
+    ssymboltype(type, 1);
+    const std::vector<float> y = fsnx1_layer(pg.it, fsxsttblk.kr0match(p));
+    if (!x.empty()) ussymbol(x.data(), y.data(), static_cast<int>(x.size()));
+  }
+  line_colour(pg.icolline);
+  ssymbolsize(size0, 1);
+  ssymboltype(type0, 1);
+}
+
+void fsnx1_mu_box(const Fsnx1Page& pg, int isub) {
+  const Fsxsttblk& t = fsxsttblk;
+  float most = 1.0f;
+  for (int p = pg.ip1; p <= pg.ip2; ++p) {
+    for (int i = 1; i <= fsblk1.nfs; ++i) {
+      const float sigma = t.rfsxstt(i, pg.it, t.ksign(p));
+      const float tau = t.rfsxstt(i, pg.it, t.ktau(p));
+      const float mu = tau / ((1.0f / pg.s0fix + sigma) - 1.0f);
+      fsblk1.rfs(i, 10 + p) = mu;
+      if (std::isfinite(mu) && mu > most) most = mu;
+    }
+  }
+  const float upper = static_cast<float>(trunc_plus_one(10.0f * most)) / 10.0f;
+  select(isub);
+  Axis a = fetch_axis(kR0Axis);
+  a.waud = 0.1f;
+  a.nawdig = 1;
+  a.nasubint = 2;
+  define_generic(a, 0.0f, upper, "mu to activate");
+  draw_box(kFaultAxis, kGenericAxis);
+  const std::vector<float> x = fault_numbers();
+  for (int p = pg.ip1; p <= pg.ip2; ++p) {
+    line_colour(fsxsttparam1.icolornp(p));
+    finite_runs(x, work_column(10 + p));
+  }
+  line_colour(pg.icolline);
+}
+
+void fsnx1_rake_box(const Fsnx1Page& pg, int isub) {
+  select(isub);
+  set_label(kRakeAxis, "Rake");
+  draw_box(kFaultAxis, kRakeAxis);
+  const std::vector<float> x = fault_numbers();
+  for (int p = pg.ip1; p <= pg.ip2; ++p) {
+    line_colour(fsxsttparam1.icolornp(p));
+    curve(x, fsnx1_layer(pg.it, fsxsttblk.kprake(p)));
+    curve(x, work_column(pg.jrak(p)));
+  }
+  line_colour(pg.icolline);
+}
+
+}  // namespace qor

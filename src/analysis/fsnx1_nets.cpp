@@ -1,0 +1,224 @@
+// fsnx1_nets -- the stereonets and the Mohr diagram of the one-tensor pages.
+//   Fault net (subplot 3): great circles with slips of planes ip1..ip2, the
+//     symbol pair of slips of plane set 1 for both planes.  Colour code 0 in
+//     the current colours, 1 each plane in its colour icolornp(p) (ifs
+//     column 2), both once on a shared page; 2 each fault in the colour of
+//     its misfit class (ifs column 3), for every tensor; other codes no net.
+//   Command 360: ifs(i, 2) := 4 for a misfit up to rvaluelevel(2), else 7,
+//     lowered by one for each plot type k = 1 (slips and planes), 2 (poles),
+//     3 (slips): well explained faults on the left net of row 4 - k, the
+//     others on the right net; symbol pair k of plane set 1.
+//   Axes net: corner labels "S1,S2,S3", file name, "ID = ", "r0 = "; then
+//     S1, S2, S3 with their symbol pairs, the id beside them when asked.
+//   Mohr diagram: box 0..1 x 0..0.5 with equal scales, repmohr2(r0), the
+//     friction lines of s0 2 sin(phi) / (1 + sin(phi)), 1 and s0frac (the
+//     first nfric of them, kept in rs0line), then one circle (symbol type 0,
+//     left set) per fault and plane at (normal stress, shear stress).
+//   Reads: fsblk1, fsblk2, sttblk1, sttblk2, fsxsttblk, fsxsttparam1.
+//   Writes: ifs column 2, fsxsttparam1.rs0line, stefram2 labels, dspaxbk,
+//   the subplot transform of the Mohr diagram; colours are set back to the
+//   saved ones after every coloured panel.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/analysis.hpp"
+#include "analysis/fsnx1_detail.hpp"
+#include "faults/faults.hpp"
+#include "misfit/misfit.hpp"
+#include "plot/device.hpp"
+#include "plot/draw.hpp"
+#include "shell/text.hpp"
+#include "stereo/stereo.hpp"
+#include "tensors/tensors.hpp"
+
+namespace qor {
+
+namespace {
+
+constexpr int kFaultNet = 3;
+constexpr int kLegendLen = 35;
+constexpr int kGreatCirclesAndSlips = 1;
+
+void set_colour(void (*setter)(int&, int), int c) { setter(c, 1); }
+
+// Fill and line colour (and the text colour when ids are written) := c.
+void mark_colours(int c, bool text) {
+  set_colour(sfillcolor, c);
+  set_colour(slinecolor, c);
+  if (text) set_colour(stextcolor, c);
+}
+
+void restore_colours(const Fsnx1Page& pg, bool text) {
+  if (text) set_colour(stextcolor, pg.icoltext);
+  set_colour(sfillcolor, pg.icolfill);
+  set_colour(slinecolor, pg.icolline);
+}
+
+const float* fault_column(int j) { return fsblk1.rfs.column(j).data(); }
+const int* int_column(int j) { return fsblk1.ifs.column(j).data(); }
+
+void label(int k, const std::string& text) {
+  std::string t = text;
+  int on = 1, ilab = k;
+  srepstereolabel1(t, on, ilab, 1);
+}
+
+}  // namespace
+
+void fsnx1_fault_net(const Fsnx1Page& pg) {
+  const Fsblk1& fb = fsblk1;
+  const int code = fsxsttparam1.icolorcode;
+  if (code < 0 || code > 2) return;
+  if (code != 2 && !pg.once()) return;
+  for (int p = pg.ip1; p <= pg.ip2; ++p) {
+    int iptype = kGreatCirclesAndSlips;
+    int isymb[2] = {fb.isymbfs(5, 1), fb.isymbfs(6, 1)};
+    const float* strike = fault_column(pg.jazi(p));
+    const float* dip = fault_column(pg.jdip(p));
+    const float* rake = fault_column(pg.jrak(p));
+    const int* id = int_column(pg.jid);
+    if (code == 0) {
+      spfsadri(iptype, kFaultNet, isymb, pg.iplotidfs, strike, dip, rake, id, fb.nfs, fsblk2.titlefs,
+               fsblk2.finamfs, 1);
+      continue;
+    }
+    if (code == 1) {
+      for (int i = 1; i <= fb.nfs; ++i) fsblk1.ifs(i, 2) = fsxsttparam1.icolornp(p);
+    }
+    const int iopt = pg.iplotidfs == 1 ? 3 : 2;
+    spfsadric(iptype, kFaultNet, isymb, iopt, strike, dip, rake, id, int_column(code == 1 ? 2 : 3), fb.nfs,
+              fsblk2.titlefs, fsblk2.finamfs, 1);
+  }
+}
+
+void fsnx1_split_nets(const Fsnx1Page& pg) {
+  const Fsxsttparam1& c = fsxsttparam1;
+  Fsblk1& fb = fsblk1;
+  const float bound = c.rvaluelevel(2);
+  for (int i = 1; i <= fb.nfs; ++i) {
+    fb.ifs(i, 2) = fsxsttblk.rfsxstt(i, pg.it, fsxsttblk.kftm) <= bound ? 4 : 7;
+  }
+  int pair[2] = {4, 7};
+  for (int k = 1; k <= 3; ++k) {
+    --pair[0];
+    --pair[1];
+    for (int i = 1; i <= fb.nfs; ++i) --fb.ifs(i, 2);
+    for (int p = pg.ip1; p <= pg.ip2; ++p) {
+      if (c.icolorcode != 0) mark_colours(c.icolornp(p), false);
+      int iptype = k;
+      int isymb[2] = {fb.isymbfs(2 * k - 1, 1), fb.isymbfs(2 * k, 1)};
+      spfsadris(iptype, pair, 2, isymb, pg.iplotidfs, fault_column(pg.jazi(p)), fault_column(pg.jdip(p)),
+                fault_column(pg.jrak(p)), int_column(pg.jid), int_column(2), fb.nfs, fsblk2.titlefs,
+                fsblk2.finamfs, 1);
+    }
+  }
+  if (c.icolorcode != 0) {
+    set_colour(sfillcolor, pg.icolfill);
+    set_colour(slinecolor, pg.icolline);
+  }
+}
+
+void fsnx1_split_legends(const Fsnx1Page& pg) {
+  std::string value(9, ' ');
+  int nchar = 0;
+  real2charf1(value, nchar, 1, 9, fsxsttparam1.rvaluelevel(2));
+  const std::string number = value.substr(0, static_cast<std::size_t>(nchar));
+  const std::string name = trimmed(pg.name16);
+  int just = -2;
+  stextalign(just, 1);
+  cmtext2(6.5f, 26.5f, (name + " =< " + number).substr(0, kLegendLen));
+  cmtext2(14.5f, 26.5f, (name + " > " + number).substr(0, kLegendLen));
+}
+
+void fsnx1_axes_net(const Fsnx1Page& pg, int isub) {
+  const Sttblk1& tb = sttblk1;
+  ssubplot(isub, 1);
+  label(4, "S1,S2,S3");
+  label(6, sttblk2.finamstt);
+  int id = tb.istt(pg.it, tb.jsttacol(tb.ividstt));
+  std::string text(9, ' ');
+  int nchar = 0;
+  intg2char(text, nchar, 4, id);
+  label(5, "ID = " + text.substr(0, static_cast<std::size_t>(nchar)));
+  text.assign(9, ' ');
+  real2charf1(text, nchar, 2, 4, tb.rstt(pg.it, pg.jr0));
+  label(3, "r0 = " + text.substr(0, static_cast<std::size_t>(nchar)));
+  repstereo();
+  for (int k = 1; k <= 3; ++k) {
+    int isymb = tb.isymbstt(2 * k - 1), isymba = tb.isymbstt(2 * k);
+    sdspaxsymb(isymb, isymba, 1);
+    const float az = tb.rstt(pg.it, pg.jazs(k));
+    const float pl = tb.rstt(pg.it, pg.jpls(k));
+    if (pg.iplotidstt == 1) {
+      dspaxfapin(&az, &pl, &id, 1);
+    } else {
+      dspaxfapn(&az, &pl, 1);
+    }
+  }
+}
+
+void fsnx1_mohr(const Fsnx1Page& pg, int isub) {
+  const Fsxsttparam1& c = fsxsttparam1;
+  const Fsxsttblk& t = fsxsttblk;
+  const int n = fsblk1.nfs;
+  ssubplot(isub, 1);
+  float xcm0 = 0.0f, ycm0 = 0.0f, xlcm = 0.0f, ylcm = 0.0f;
+  float x1 = 0.0f, x2 = 0.0f, y1 = 0.0f, y2 = 0.0f;
+  int ixy = 0;
+  sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 3);
+  x1 = 0.0f;
+  x2 = 1.0f;
+  y1 = 0.0f;
+  y2 = 0.5f;
+  ixy = 1;
+  sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 1);
+  repmohr2(sttblk1.rstt(pg.it, pg.jr0));
+
+  if (pg.nfric > 0) {
+    Fsxsttparam1& w = fsxsttparam1;
+    const float s = std::sin(pg.phirad);
+    w.rs0line(1) = 2.0f * s / (1.0f + s);
+    if (pg.nfric >= 2) w.rs0line(2) = 1.0f;
+    if (pg.nfric >= 3) w.rs0line(3) = pg.s0frac;
+    s0line(pg.rmu, w.rs0line.data(), pg.nfric);
+  }
+
+  int itype = 0;
+  ssymboltype(itype, 1);
+  const int code = c.icolorcode;
+  if (code < 0 || code > 2 || n < 1) return;
+  const bool ids = pg.iplotidfs == 1;
+  const int* id = int_column(pg.jid);
+  int current = 0;
+  if (code == 2) slinecolor(current, 3);
+  for (int p = pg.ip1; p <= pg.ip2; ++p) {
+    const std::vector<float> x = fsnx1_layer(pg.it, t.ksign(p));
+    const std::vector<float> y = fsnx1_layer(pg.it, t.ktau(p));
+    if (code == 1) mark_colours(c.icolornp(p), ids);
+    if (code != 2) {
+      if (ids) {
+        ussymnb(x.data(), y.data(), id, n);
+      } else {
+        ussymbol(x.data(), y.data(), n);
+      }
+      continue;
+    }
+    for (int i = 1; i <= n; ++i) {
+      const std::size_t k = static_cast<std::size_t>(i - 1);
+      const int colour = fsblk1.ifs(i, 3);
+      if (colour != current) {
+        mark_colours(colour, ids);
+        current = colour;
+      }
+      if (ids) {
+        ussymnb(&x[k], &y[k], &id[k], 1);
+      } else {
+        ussymbol(&x[k], &y[k], 1);
+      }
+    }
+  }
+  if (code != 0) restore_colours(pg, ids);
+}
+
+}  // namespace qor
