@@ -1,8 +1,7 @@
 // Stand-ins for the outputs of the analysis command not built yet: the
-// results file, the one-tensor pages and the r0 dependence of one fault
-// under one tensor.  The results file prints its head and initialisation
-// line at start-up; chosen, each prints a warning that the command is not
-// available yet and changes nothing.  The real routines replace this file.
+// results file and the one-tensor pages.  The results file prints its head
+// and initialisation line at start-up; chosen, each prints a warning that
+// the command is not available yet and changes nothing.  The real routines replace this file.
 #include <string_view>
 
 #include "analysis/analysis.hpp"
@@ -15,7 +14,6 @@ namespace {
 
 constexpr Ident kFsxsttwrite{"fsxsttwrite", " 8.9", "2012-04-27"};
 constexpr Ident kFsnx1stanalyse1{"fsnx1stanal", " 1.5", "2012-04-26"};
-constexpr Ident kStt1onfs1{"stt1onfs1", " 2.7", "2013-05-03"};
 
 }  // namespace
 
@@ -29,7 +27,5 @@ void fsnx1stanalyse1(int, int, int, int, int, int, int, const FArray1<int, 3>&, 
                      const std::string&, int, int, int, bool, int) {
   standin_warning(kFsnx1stanalyse1);
 }
-
-void stt1onfs1(int, int, int, int, float, int) { standin_warning(kStt1onfs1); }
 
 }  // namespace qor
