@@ -285,6 +285,19 @@ TEST_F(R0Test, PageAndStateLeft) {
     }
     EXPECT_TRUE(e1);
     EXPECT_TRUE(e2);
+    for (const char* want : {"t3.txt", "S1,S2,S3", "ID = 1", "r0 = 0.50"}) {
+      bool seen = false;
+      for (const DeviceCall& c : rec.of(DeviceCall::text)) seen = seen || trimmed(c.str) == want;
+      EXPECT_TRUE(seen) << want;
+    }
+    // The Mohr path: 6 cm per unit from the corner (11.5, 11.5) cm.
+    bool path = false;
+    for (const DeviceCall& c : rec.of(DeviceCall::line)) {
+      if (c.x.size() != 100) continue;
+      path = path || (near_cm(c.x.front(), 11.5 + 6 * 0.2863, 0.1f) && near_cm(c.y.front(), 11.5 + 6 * 0.4520, 0.1f) &&
+                      near_cm(c.x.back(), 11.5 + 6 * 0.2350, 0.1f) && near_cm(c.y.back(), 11.5 + 6 * 0.4240, 0.1f));
+    }
+    EXPECT_TRUE(path);
     const std::vector<float> rakes = marker_rakes(rec);
     ASSERT_EQ(rakes.size(), 2u);
     for (float r : rakes) EXPECT_NEAR(deg(r), -80.0, 0.1);
@@ -327,6 +340,38 @@ TEST_F(R0Test, ActivePlaneTwo) {
     EXPECT_NEAR(w.taur(k), ref.tau, 1e-4) << k;
     EXPECT_NEAR(w.sigr(k, 3), ref.sigma, 1e-4) << k;
     EXPECT_NEAR(deg(w.rake(k)), ref.prake, 0.05) << k;
+  }
+}
+
+// The loop over two faults and three tensors: a page and a question for
+// every pair after the first, the run information on every page; superposed,
+// no question and the run information once (with the second fault's first
+// tensor).
+TEST_F(R0Test, PairsPagesAndRunInformation) {
+  read_crete();
+  read_t3();
+  struct Case {
+    bool superpose;
+    int questions, runinfo;
+  };
+  for (const Case& c : {Case{false, 5, 6}, Case{true, 0, 1}}) {
+    SCOPED_TRACE(c.superpose);
+    DeviceRecorder rec;
+    const std::string script = std::string("52\n2\n") + (c.superpose ? "16\ny\n" : "") + "400\n\n\n" +
+                               std::string(static_cast<std::size_t>(c.questions), '\n') + "99\n";
+    const std::string out = analyse(script);
+    int questions = 0;
+    for (const auto& l : test::split_lines(out)) questions += l == " IT IS SUGGESTED TO CLEAR THE PLOT" ? 1 : 0;
+    EXPECT_EQ(questions, c.questions);
+    int runinfo = 0;
+    for (const DeviceCall& t : rec.of(DeviceCall::text)) runinfo += t.str.find("Command =") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(runinfo, c.runinfo);
+    std::string order;
+    for (const auto& l : test::split_lines(out))
+      if (l.rfind(" Stress tensor no.", 0) == 0) order += l.back();
+    EXPECT_EQ(order, "123123");
+    tc_.set_keyboard("\n");
+    test::run_to_stop([] { plend(); });
   }
 }
 
