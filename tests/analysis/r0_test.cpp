@@ -364,7 +364,8 @@ TEST_F(R0Test, PairsPagesAndRunInformation) {
     for (const auto& l : test::split_lines(out)) questions += l == " IT IS SUGGESTED TO CLEAR THE PLOT" ? 1 : 0;
     EXPECT_EQ(questions, c.questions);
     int runinfo = 0;
-    for (const DeviceCall& t : rec.of(DeviceCall::text)) runinfo += t.str.find("Command =") != std::string::npos ? 1 : 0;
+    for (const DeviceCall& t : rec.of(DeviceCall::text))
+      runinfo += t.str.find("Command =") != std::string::npos ? 1 : 0;
     EXPECT_EQ(runinfo, c.runinfo);
     std::string order;
     for (const auto& l : test::split_lines(out))
