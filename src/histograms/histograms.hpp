@@ -96,6 +96,7 @@ extern Qorhisblk qorhisblk;
 
 // ---------------------------------------------------------------- the store
 
+// --- shstall.cpp ------------------------------------------------------------
 // shstall -- resets the store (modes 4, 5), checks the modification switch
 // and, in an even mode, runs the histogram list menu.
 //   imod   modification switch 0..3 (in/out: outside, reported and set to 1);
@@ -103,11 +104,13 @@ extern Qorhisblk qorhisblk;
 //   inter  mode; main command 12 passes 2
 void shstall(int& imod, int inter);
 
+// --- shst1.cpp --------------------------------------------------------------
 // shst1 -- the settings menu of one histogram; modes 4, 5 reset every
 // setting of it through the setters.  imod 0 shows only, 1 adds the axis
 // bins, y axis, style, colour and labels, 2 the plot type, 3 the axis number.
 void shst1(int ihst, int& imod, int inter);
 
+// --- sqorhst.cpp ------------------------------------------------------------
 // sqorhst -- builds the standard set of 12 histograms and qorhisblk (modes
 // 4, 5; the start-up pass passes 5); even modes open "HISTOGRAMS LAYOUT".
 void sqorhst(int mode);
@@ -121,6 +124,7 @@ void sqorhst(int mode);
 // weighting and report routines then change nothing; the drawing routines go
 // on with the last histogram in use (and draw nothing when none is in use).
 
+// --- hstfill.cpp ------------------------------------------------------------
 // hstclear -- empties histogram ihst: its bin counts, totals, mode, minimum,
 // sum and average become 0; state 0.
 void hstclear(int ihst);
@@ -137,6 +141,7 @@ void hstadd(const float* x, int n, int ihst);
 // nyextyphst0, label 6 "N = " and the count; state 2.
 void hstcompend(int ihst);
 
+// --- hstweight.cpp ----------------------------------------------------------
 // hstweight -- ihw := the counts of ihi (state 1 or more, same x axis,
 // degrees) weighted by the areas of their zones on the sphere: iwtype 1
 // plunge (reference: the largest area), 2 dip (reference: the last bin).
@@ -146,6 +151,7 @@ void hstcompend(int ihst);
 // changes nothing; a zone of no area leaves ihw cleared.
 void hstweight(int ihw, int ihi, int iwtype);
 
+// --- hstwrite.cpp -----------------------------------------------------------
 // hstwrite -- the text report of histograms ih1..ih2 on iunit (run
 // information, limits, per histogram its statistics, labels and bins with
 // TAB-separated columns, weights for weighted ones).  ih1 outside 1..n
@@ -155,6 +161,7 @@ void hstwrite(int iunit, int& ih1, int& ih2, int inter);
 
 // ---------------------------------------------------------------- drawing
 
+// --- hstplot.cpp ------------------------------------------------------------
 // ghstsize -- plot extent of histogram ihst: the x axis bounds and the y
 // extremes (a y range of zero height is given as ymin..ymin + 1).
 void ghstsize(float& xmin, float& xmax, float& ymin, float& ymax, int& ihst);
@@ -173,6 +180,7 @@ void hstvalplt(int& ihst);
 
 // ---------------------------------------------------------------- setters
 
+// --- shstnb.cpp -------------------------------------------------------------
 // shstnb -- number of histograms in use (0..12; a count outside, in a
 // setting mode, becomes 12 after an error block).
 void shstnb(int& nb, int inter);
@@ -182,12 +190,14 @@ void shstnb(int& nb, int inter);
 // last histogram in use.
 void shstxind(int& ix, int& ihst, int inter);
 
+// --- shstxbin2.cpp ----------------------------------------------------------
 // shstxbin2 -- the x axis that histogram ihst uses: bounds, bins, tic and
 // label spacing; and the histogram's x label (25 characters stored).  The
 // edges are rebuilt at every call: edge k = edge k-1 + w, in single precision.
 void shstxbin2(float& xmin, float& xmax, int& nbin, int& ntic, int& nlab, std::string& xlabel, int& ihst,
                int inter);
 
+// --- shstlabel.cpp ----------------------------------------------------------
 // shstlabel -- text and draw switch of label ilab (1..8) of histogram ihst.
 void shstlabel(std::string& label, int& ion, int& ilab, int ihst, int inter);
 
@@ -195,6 +205,7 @@ void shstlabel(std::string& label, int& ion, int& ilab, int ihst, int inter);
 // retained values; the draw switch is left alone.
 void shstlabntot(int ilab, int ihst);
 
+// --- shstplot.cpp -----------------------------------------------------------
 // shstplotype -- plot type 1..9 (1 X-Y, 2..9 roses).
 void shstplotype(int& iptype, int ihst, int inter);
 // shstplotstyle -- plot style 0, 1, 10, 11 or 12.
@@ -203,6 +214,7 @@ void shstplotstyle(int& istyle, int ihst, int inter);
 // plot's fill-colour setter); the plot's own fill colour is left as found.
 void shstfillcolor(int& icol, int ihst, int inter);
 
+// --- shstyext.cpp -----------------------------------------------------------
 // shstyextype -- how completing the histogram sets its y extremes (0..3).
 void shstyextype(int& iyext, int ihst, int inter);
 // shstyext -- the y-axis minimum and maximum (counts).

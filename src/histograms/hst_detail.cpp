@@ -11,9 +11,6 @@
 
 namespace qor::hst_detail {
 
-const std::string kDash43(43, '-');
-const std::string kDash32(32, '-');
-
 void line(std::string_view text) { out1x(text); }
 void line_i3(std::string_view text, int v) { out1x(std::string(text) + " " + fmt_i(v, 3)); }
 void line_i8(std::string_view text, int v) { out1x(std::string(text) + " " + fmt_i(v, 8)); }
@@ -41,6 +38,24 @@ void menu_hst_lines(std::string_view first, int ihst) {
   line_i3(first, ihst);
   line_i3("Current nb of histograms:", blkhst8.nusehst0);
   line_i3("Maximum nb of histograms:", kMaxHst);
+}
+
+void check_mod_switch(const Ident& id, int& imod, int ihst) {
+  if (imod >= 0 && imod <= 3) return;
+  errorhead(id);
+  line_max_hst();
+  line_cur_hst();
+  if (ihst > 0) {
+    line_i3("histogram nb                 =", ihst);
+    line_hst(ihst);
+  }
+  line_i3("modification switch min      =", 0);
+  line_i3("modification switch max      =", 3);
+  line_i3("modification switch          =", imod);
+  line_range("is outside [", 0, 3);
+  imod = 1;
+  line_i3("==> RESET switch             =", imod);
+  errortail00();
 }
 
 bool accept_or_no_action(const Ident& id, int ihst) {

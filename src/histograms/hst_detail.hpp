@@ -22,9 +22,6 @@ inline void odd_to_even(int& mode) {
 
 inline bool in_use(int ihst) { return ihst >= 1 && ihst <= blkhst8.nusehst0; }
 
-extern const std::string kDash43;
-extern const std::string kDash32;
-
 // Line layouts (each line begins with one blank): the text alone; the text,
 // a blank and an integer in 3 (i3) or 8 (i8) columns; the text, a blank and
 // a real in f12.3; the text, a blank and a second text.
@@ -55,6 +52,11 @@ void menu_hst_lines(std::string_view first, int ihst);
 // block with the histogram nb, current and maximum lines, the range line and
 // "==> NO ACTION".  Returns false (the caller returns) when ihst is refused.
 bool accept_or_no_action(const Ident& id, int ihst);
+
+// The modification-switch check of the settings menus: a switch outside
+// 0..3 is an error block (the store's counts, for ihst above 0 the
+// histogram's number lines, the switch's bounds and value) and becomes 1.
+void check_mod_switch(const Ident& id, int& imod, int ihst);
 
 // The recovery of the x-axis and y-extremes setters: a number outside
 // 1..nusehst0 is reported; the count menu opens proposing one more

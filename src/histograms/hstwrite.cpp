@@ -17,6 +17,7 @@
 #include "shell/iocom.hpp"
 #include "shell/prompts.hpp"
 #include "shell/runinfo.hpp"
+#include "shell/text.hpp"
 
 namespace qor {
 
@@ -38,9 +39,7 @@ void one_histogram(int iunit, int ih) {
   const int nbin = b.nbinhst0(ix);
   const int state = b.itypehst0(ih);
   const bool weighted = state == 11 || state == 12;
-  const std::string eq30(30, '=');
-  const std::string dash30(30, '-');
-  put(iunit, eq30);
+  put(iunit, rule(30, '='));
   put_i3(iunit, "Histogram number   =", ih);
   put_i3(iunit, "Histogram type     =", state);
   put(iunit, "X axis label       = " + b.labelhst0(5, ih));
@@ -54,13 +53,13 @@ void one_histogram(int iunit, int ih) {
   put_i7(iunit, "Minimum            =", b.minihst0(ih));
   put_f10(iunit, "Sum                =", b.sumhst0(ih));
   put_f10(iunit, "Average            =", b.avghst0(ih));
-  put(iunit, dash30);
+  put(iunit, rule(30));
   put(iunit, fmt_a("label #", 7) + " " + fmt_a("label", 25));
   for (int l = 1; l <= kHstLabels; ++l)
     write_exact(iunit, fmt_x(4) + fmt_i(l, 1) + fmt_x(4) + fmt_a(b.labelhst0(l, ih), 25));
-  put(iunit, dash30);
+  put(iunit, rule(30));
   put(iunit, state == 11 ? "N PLUNGE WEIGHTED" : state == 12 ? "N DIP WEIGHTED" : "N STANDARD (NO WEIGHTING)");
-  put(iunit, dash30);
+  put(iunit, rule(30));
   std::string head = fmt_a("Xmin", 10) + kTab + fmt_a("< Xmax", 10) + kTab + fmt_a("N", 8);
   if (weighted) head += kTab + fmt_a("Weight", 10);
   put(iunit, head);
@@ -73,27 +72,26 @@ void one_histogram(int iunit, int ih) {
 }
 
 void report(int iunit, int ih1, int ih2) {
-  const std::string eq30(30, '=');
-  put(iunit, eq30);
+  put(iunit, rule(30, '='));
   put(iunit, "SOFTWARE / HARDWARE");
   scmndinfo(100);
   writeruninfo2(iunit);
-  put(iunit, eq30);
+  put(iunit, rule(30, '='));
   put_i3(iunit, "Maximum number of Histograms =", kMaxHst);
   put_i3(iunit, "Current number of Histograms =", blkhst8.nusehst0);
   put_i3(iunit, "Maximum number of Bins       =", kMaxBin);
   for (int ih = ih1; ih <= ih2; ++ih) one_histogram(iunit, ih);
-  put(iunit, eq30);
+  put(iunit, rule(30, '='));
 }
 
 void menu(int ih1, int ih2) {
   submenuhead(kHstwrite);
-  line(kDash43);
+  line(rule(43));
   line("READY TO WRITE HISTOGRAMS TO FILE");
   line("Current histogram set up ..10");
   line_i3("initial histogram .........11", ih1);
   line_i3("final   histogram .........12", ih2);
-  line(kDash43);
+  line(rule(43));
   line("WRITE ....................100");
   line("EXIT ......................99");
   menutail();

@@ -53,9 +53,9 @@ void body(int ihst, int imod) {
   const Blkhst8& b = blkhst8;
   const int ix = b.ixhst0(ihst);
   const int nb = b.nbinhst0(ix);
-  line(kDash43);
+  line(rule(43));
   line("Histogram settings");
-  line(kDash43);
+  line(rule(43));
   line_i3("Maximum nb of histograms :", kMaxHst);
   line_i3("Current nb of histograms :", b.nusehst0);
   line_i3("Histogram nb             :", ihst);
@@ -64,9 +64,9 @@ void body(int ihst, int imod) {
   line_i8("Min                      :", b.minihst0(ihst));
   line_i8("Number of retained data  :", b.ntothst0(ihst));
   line_i8("Number of rejected data  :", b.nrejhst0(ihst));
-  line(kDash32);
+  line(rule(32));
   line("X axis and bins");
-  line(kDash32);
+  line(rule(32));
   line_i3("Max nb of x - axes       :", kMaxHst);
   line_i3("Max nb of bins           :", kMaxBin);
   line_i3(entry(imod, 3, "X axis nb ...................100", "X axis nb .....................:"), ix);
@@ -81,9 +81,9 @@ void body(int ihst, int imod) {
           b.nxtichst0(ix));
   line_i3(entry(imod, 1, "major interv. between labels 110", "major interv. between labels...:"),
           b.nxlabhst0(ix));
-  line(kDash32);
+  line(rule(32));
   line("Y axis");
-  line(kDash32);
+  line(rule(32));
   line_i3(entry(imod, 1, "y extrema type...............200", "y extrema type.................:"),
           b.nyextyphst0(ihst));
   line_text(entry(imod, 1, "y-label .....................210", "y-label .......................:"),
@@ -92,18 +92,18 @@ void body(int ihst, int imod) {
          b.ymaxhst0(ihst));
   line_f(entry(imod, 1, "Min .........................220", "Min ...........................:"),
          b.yminhst0(ihst));
-  line(kDash32);
+  line(rule(32));
   line("Plot");
-  line(kDash32);
+  line(rule(32));
   line_i3(entry(imod, 2, "Type ........................300", "Type ..........................:"),
           b.ipltypehst0(ihst));
   line_i3(entry(imod, 1, "Style .......................310", "Style .........................:"),
           b.iplstylehst0(ihst));
   line_i3(entry(imod, 1, "Fill color ..................320", "Fill color ....................:"),
           b.iplflcolhst0(ihst));
-  line(kDash32);
+  line(rule(32));
   line(imod >= 1 ? "|nb|on|        label        .com" : "|nb|on|        label            ");
-  line(kDash32);
+  line(rule(32));
   for (int k = 1; k <= kHstLabels; ++k) {
     std::string s = "|" + fmt_i(k, 2) + "|" + fmt_i(b.onlabelhst0(k, ihst), 2) + "|";
     const std::string& text = b.labelhst0(k, ihst);
@@ -114,7 +114,7 @@ void body(int ihst, int imod) {
     }
     line(s);
   }
-  line(kDash43);
+  line(rule(43));
   line("EXIT .........................99");
   menutail();
 }
@@ -188,20 +188,7 @@ void shst1(int ihst, int& imod, int inter) {
     errortail00();
     return;
   }
-  if (imod < 0 || imod > 3) {
-    errorhead(kShst1);
-    line_max_hst();
-    line_cur_hst();
-    line_i3("histogram nb                 =", ihst);
-    line_hst(ihst);
-    line_i3("modification switch min      =", 0);
-    line_i3("modification switch max      =", 3);
-    line_i3("modification switch          =", imod);
-    line_range("is outside [", 0, 3);
-    imod = 1;
-    line_i3("==> RESET switch             =", imod);
-    errortail00();
-  }
+  check_mod_switch(kShst1, imod, ihst);
   if (is_reset(inter)) reset_all(ihst, inter);
   if (!is_even(inter)) return;
   for (;;) {

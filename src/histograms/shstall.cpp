@@ -60,36 +60,22 @@ void reset_store(int inter) {
   }
 }
 
-void check_switch(int& imod) {
-  if (imod >= 0 && imod <= 3) return;
-  errorhead(kShstall);
-  line_max_hst();
-  line_cur_hst();
-  line_i3("modification switch min      =", 0);
-  line_i3("modification switch max      =", 3);
-  line_i3("modification switch          =", imod);
-  line_range("is outside [", 0, 3);
-  imod = 1;
-  line_i3("==> RESET switch             =", imod);
-  errortail00();
-}
-
 void list_body(int imod) {
   const Blkhst8& b = blkhst8;
-  line(kDash43);
+  line(rule(43));
   line("      Global Histogram set up");
-  line(kDash43);
+  line(rule(43));
   line_i3("maximum number of histograms ..:", kMaxHst);
   line_i3(imod == 3 ? "nb of histograms to use .....100" : "nb of histograms to use .......:", b.nusehst0);
-  line(kDash43);
+  line(rule(43));
   line(imod >= 1 ? "|histo nb|        X label        |command|" : "|histo nb|    X label            |");
-  line(kDash43);
+  line(rule(43));
   for (int ih = 1; ih <= b.nusehst0; ++ih) {
     std::string s = "|   " + fmt_i(ih, 2) + "   |" + fmt_a(b.labelhst0(5, ih), 23) + "|";
     if (imod >= 1) s += "  " + fmt_i(ih, 3) + "  |";
     line(s);
   }
-  line(kDash43);
+  line(rule(43));
   line("EXIT .........................99");
   menutail();
 }
@@ -114,7 +100,7 @@ void list_menu(int& imod, int inter) {
 
 void shstall(int& imod, int inter) {
   if (is_reset(inter)) reset_store(inter);
-  check_switch(imod);
+  check_mod_switch(kShstall, imod, 0);
   if (!is_even(inter)) return;
   list_menu(imod, inter);
 }

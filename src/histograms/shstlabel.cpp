@@ -61,26 +61,26 @@ void label_menu(std::string& label, int& ion, int& ilab, int ihst) {
   for (;;) {
     submenuhead(kShstlabel);
     if (level_on(2)) {
-      line(kDash43);
+      line(rule(43));
       line("HISTOGRAM LABELS SETTING");
-      line(kDash43);
+      line(rule(43));
       line_hst(ihst);
       line_cur_hst();
       line_max_hst();
-      line(kDash43);
+      line(rule(43));
       line("POSITIONS <-> INDEX:");
-      line(kDash43);
+      line(rule(43));
       line("  ROSE DIAGRAM:  |  X-Y BOX:  |");
       line(" 7      2      6 |            |");
       line("        |        | 5 = X axis |");
       line("   3----|----1   |            |");
       line("        |        | 8 = Y axis |");
       line(" 8      4      5 |            |");
-      line(kDash43);
+      line(rule(43));
       line_i3("label index...........1", ilab);
       line_text("label text............2", label);
       line_i3("draw label (0/1)......3", ion);
-      line(kDash43);
+      line(rule(43));
       line("EXIT ................99");
       menutail();
     }

@@ -12,6 +12,7 @@
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
 #include "shell/prompts.hpp"
+#include "shell/text.hpp"
 
 namespace qor {
 
@@ -26,15 +27,15 @@ void shstnb_menu(int& nb) {
   for (;;) {
     submenuhead(kShstnb);
     if (level_on(2)) {
-      line(kDash43);
+      line(rule(43));
       line("Setting number of histograms");
-      line(kDash43);
+      line(rule(43));
       line_i3("Maximum nb of histograms:", kMaxHst);
       line_i3("Current nb of histograms:", blkhst8.nusehst0);
       line_i3("New     nb of histograms:", nb);
-      line(kDash43);
+      line(rule(43));
       line("Choose nb of histograms ...100");
-      line(kDash43);
+      line(rule(43));
       line("EXIT .......................99");
       menutail();
     }
@@ -51,17 +52,17 @@ void shstxind_menu(int& ix, int ihst) {
   for (;;) {
     submenuhead(kShstxind);
     if (level_on(2)) {
-      line(kDash43);
+      line(rule(43));
       line("X axis index setting");
-      line(kDash43);
+      line(rule(43));
       menu_hst_lines("histogram nb            :", ihst);
-      line(kDash43);
+      line(rule(43));
       line_i3("Maximum number of X axis:", kMaxHst);
       line_i3("Current X axis index    :", blkhst8.ixhst0(ihst));
       line_i3("New     X axis index    :", ix);
-      line(kDash43);
+      line(rule(43));
       line("Choose new X axis index ...100");
-      line(kDash43);
+      line(rule(43));
       line("EXIT .......................99");
       menutail();
     }

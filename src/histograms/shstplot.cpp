@@ -17,6 +17,7 @@
 #include "platform/numtext.hpp"
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
+#include "shell/text.hpp"
 
 namespace qor {
 
@@ -75,21 +76,21 @@ void type_menu(int& iptype, int ihst) {
   for (;;) {
     submenuhead(kShstplotype);
     if (level_on(2)) {
-      line(kDash43);
+      line(rule(43));
       line("Plot type setting");
-      line(kDash43);
+      line(rule(43));
       menu_hst_lines("Histogram nb            :", ihst);
-      line(kDash43);
+      line(rule(43));
       line_i3("Current plot type       :", blkhst8.ipltypehst0(ihst));
       line_i3("New     plot type       :", iptype);
-      line(kDash43);
+      line(rule(43));
       line("Type of plot ..............command");
       line("Standard X-Y histogram ........1");
       line("Polar (rose) diagram:");
       line(" Origin   Angle");
       line("  axis  direction");
       for (std::string_view l : kRoseLines) line(l);
-      line(kDash43);
+      line(rule(43));
       line("SET & EXIT ...................99");
       menutail();
     }
@@ -125,17 +126,17 @@ void style_menu(int& istyle, int ihst) {
   for (;;) {
     submenuhead(kShstplotstyle);
     if (level_on(2)) {
-      line(kDash43);
+      line(rule(43));
       line("Plot style setting");
-      line(kDash43);
+      line(rule(43));
       menu_hst_lines("Histogram nb            :", ihst);
-      line(kDash43);
+      line(rule(43));
       line_i3("Current plot style      :", blkhst8.iplstylehst0(ihst));
       line_i3("New     plot style      :", istyle);
-      line(kDash43);
+      line(rule(43));
       line("Plot Style ................command");
       for (const StyleLine& l : kStyles) line(l.text);
-      line(kDash43);
+      line(rule(43));
       line("SET & EXIT ...................99");
       menutail();
     }
@@ -159,16 +160,16 @@ void colour_menu(int& icol, int ihst) {
   for (;;) {
     submenuhead(kShstfillcolor);
     if (level_on(2)) {
-      line(kDash43);
+      line(rule(43));
       line("Plot fill color setting");
-      line(kDash43);
+      line(rule(43));
       menu_hst_lines("Histogram nb            :", ihst);
-      line(kDash43);
+      line(rule(43));
       line_i3("Current fill color      :", blkhst8.iplflcolhst0(ihst));
       line_i3("New     fill color      :", icol);
-      line(kDash43);
+      line(rule(43));
       line("Change new fill color .......100");
-      line(kDash43);
+      line(rule(43));
       line("SET & EXIT ...................99");
       menutail();
     }

@@ -25,6 +25,7 @@
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
 #include "shell/prompts.hpp"
+#include "shell/text.hpp"
 
 namespace qor {
 
@@ -81,15 +82,15 @@ void check_axis(AxisEdit& a, int& mode) {
 }
 
 void menu_body(const AxisEdit& a) {
-  line(kDash43);
+  line(rule(43));
   line("X axis bin setting");
-  line(kDash43);
+  line(rule(43));
   menu_hst_lines("Histogram nb            :", a.ihst);
-  line(kDash32);
+  line(rule(32));
   line_i3("X axis nb               :", blkhst8.ixhst0(a.ihst));
   line_i3("Max nb of x - axes      :", kMaxHst);
   line_i3("Max nb of x - intervals :", kMaxBin);
-  line(kDash32);
+  line(rule(32));
   line_text("x-label ........................120", a.xlabel);
   line_f("value mini .....................200", a.xmin);
   line_f("value maxi .....................300", a.xmax);
@@ -97,18 +98,18 @@ void menu_body(const AxisEdit& a) {
   line_i3("bins within major tics .........450", a.ntic);
   line_i3("major intervals between labels .460", a.nlab);
   line_f("interval size ..................500", a.w);
-  line(kDash43);
+  line(rule(43));
   line("EXIT ............................99");
   menutail();
 }
 
 void ask_width(AxisEdit& a) {
-  line(kDash43);
+  line(rule(43));
   line("The interval width you enter below");
   line("  need not be accurate.");
   line("It will be readjusted so that");
   line("  the whole range remains a multiple of it");
-  line(kDash43);
+  line(rule(43));
   int ierr = 0;
   for (;;) {
     inrealdef(a.w, "interval width", a.w, ierr);

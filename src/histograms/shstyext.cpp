@@ -22,6 +22,7 @@
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
 #include "shell/prompts.hpp"
+#include "shell/text.hpp"
 
 namespace qor {
 
@@ -53,16 +54,16 @@ void method_menu(int& iyext, int ihst) {
   for (;;) {
     submenuhead(kShstyextype);
     if (level_on(2)) {
-      line(kDash43);
+      line(rule(43));
       line("Y axis extrema method setting");
-      line(kDash43);
+      line(rule(43));
       menu_hst_lines("Histogram nb            :", ihst);
-      line(kDash43);
+      line(rule(43));
       line_i3("Current y extrema type  :", blkhst8.nyextyphst0(ihst));
       line_i3("New     y extrema type  :", iyext);
-      line(kDash43);
+      line(rule(43));
       for (std::string_view l : kMethodLines) line(l);
-      line(kDash43);
+      line(rule(43));
       line("SET & EXIT ...................99");
       menutail();
     }
@@ -81,12 +82,12 @@ void axis_lines(int ihst) {
   const Blkhst8& b = blkhst8;
   const int ix = b.ixhst0(ihst);
   menu_hst_lines("histogram nb            :", ihst);
-  line(kDash32);
+  line(rule(32));
   line_i3("X axis    nb              :", ix);
   line_i3("Max nb of x axes          :", kMaxHst);
   line_i3("Current nb of x intervals :", b.nbinhst0(ix));
   line_i3("Max nb of x intervals     :", kMaxBin);
-  line(kDash32);
+  line(rule(32));
   line_f("current ymax              :", b.ymaxhst0(ihst));
   line_f("current ymin              :", b.yminhst0(ihst));
 }
@@ -96,17 +97,17 @@ void extremes_menu(float& ymin, float& ymax, int ihst) {
   for (;;) {
     submenuhead(kShstyext);
     if (level_on(2)) {
-      line(kDash43);
+      line(rule(43));
       line("Y axis min-max setting");
-      line(kDash43);
+      line(rule(43));
       axis_lines(ihst);
       line_i8("current mode              :", b.modehst0(ihst));
       line_i8("current min               :", b.minihst0(ihst));
       line_i8("current number of data    :", b.ntothst0(ihst));
-      line(kDash43);
+      line(rule(43));
       line_f("estimated ymax ..............100", ymax);
       line_f("estimated ymin ..............200", ymin);
-      line(kDash43);
+      line(rule(43));
       line("EXIT .........................99");
       menutail();
     }
@@ -165,20 +166,20 @@ void shstyextest(float& ymin, float& ymax, int ndata, float& coef, int& ihst, in
   while (is_even(mode)) {
     submenuhead(kShstyextest);
     if (level_on(2)) {
-      line(kDash43);
+      line(rule(43));
       line("Y axis min-max estimation");
       line("ymin = 0");
       line("ymax = Ndata/Ninterval + coef * sqrt(Ndata)");
-      line(kDash43);
+      line(rule(43));
       axis_lines(ihst);
       line_i8("current mode              :", b.modehst0(ihst));
       line_i8("current number of data    :", b.ntothst0(ihst));
       line_i8("estimated total nb of data:", ndata);
-      line(kDash43);
+      line(rule(43));
       line_f("estimated ymax ..............100", ymax);
       line_f("estimated ymin ..............200", ymin);
       line_f("coef.........................300", coef);
-      line(kDash43);
+      line(rule(43));
       line("EXIT .........................99");
       menutail();
     }

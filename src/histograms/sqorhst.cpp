@@ -17,6 +17,7 @@
 #include "histograms/hst_detail.hpp"
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
+#include "shell/text.hpp"
 
 namespace qor {
 
@@ -133,11 +134,11 @@ void build(int mode) {
 void layout_menu() {
   for (;;) {
     submenuhead(kSqorhst);
-    line(kDash43);
+    line(rule(43));
     line("HISTOGRAMS LAYOUT");
-    line(kDash43);
+    line(rule(43));
     line("modify histogram  .........10");
-    line(kDash43);
+    line(rule(43));
     line("EXIT ......................99");
     menutail();
     const int ich = menu_choice();

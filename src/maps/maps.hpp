@@ -15,6 +15,8 @@
 // formula subtracts last.  Single precision throughout.
 #pragma once
 
+#include <string>
+
 #include <vector>
 
 #include "platform/farray.hpp"
@@ -486,10 +488,53 @@ extern MapPointSettings mappoint_settings;
 void mappoint(bool& lproj, int inter);
 
 // ---------------------------------------------------------------------------
-// Commands (stand-ins).
+// Map command (fsxsttmap.cpp, maprun.cpp).
+
+// Record mapcmdpar: the settings of the map command, kept for the whole run,
+// reset only by fsxsttmap modes 4 and 5.
+struct Mapcmdpar {
+  std::string mapplotnam;  // plot file name, held whole (50) ["qor_map.ps"]
+  int isubmap = 0;         // subplot of the map [31]
+  int nplanemap = 0;       // nodal planes drawn: 0 all, 1 first, 2 second [0]
+  bool lcontmap = false;   // map line files during a projected run [no]
+  bool lpointmap = false;  // point menu during a run [no]
+  bool lprojmap = false;   // coordinates are longitude, latitude (degrees) [no]
+  bool lfitmap = false;    // fit the grid to the A4 portrait map box [yes]
+  bool lfsloc = false;     // fault location symbols [yes]
+  bool lfsdir = false;     // fault strike directions [no]
+  bool lfsslip = false;    // slip directions [no]
+  bool lsttloc = false;    // tensor location symbols [no]
+  bool lshdir = false;     // Sh bars [yes]
+  bool lsttlist = false;   // console listing of the tensors mapped [yes]
+};
+extern Mapcmdpar mapcmdpar;
+
+// The faults and tensors chosen by one call of the map command: the
+// mappable flags and the 1-based ranges.
+struct MapSelection {
+  bool lmapfs = false;
+  int ifirstfs = 1;
+  int ilastfs = 1;
+  int nmapfs = 0;
+  bool lmapstt = false;
+  int ifirststt = 1;
+  int ilaststt = 1;
+  int nmapstt = 0;
+};
 
 // fsxsttmap -- map of faults and tensors (main command 310).
-//   inter  4, 5 initialise its settings; any other value runs the menu.
+//   inter  4, 5 head, "INITIALIZING PARAMETERS", the defaults of mapcmdpar
+//          and the start-up of the grids, the point files and the map
+//          symbols (always mode 5); any other value: the selection of the
+//          loaded data, then the menu until 99.  Entry 1000 opens the plot
+//          file (or asks for a new page) and runs maprun.
+//   Reads: fsblk1, fsblk2, sttblk1, sttblk2, iocom.   Writes: mapcmdpar.
 void fsxsttmap(int inter);
+
+// maprun -- one map into the open plot file: the information lines, the box
+// fit, the grid, the line and point files, the faults and tensors of the
+// selection, the console listing.  Writes the work columns 10..13 of rfs and
+// 16, 17 of rstt in the rows of the ranges only.
+void maprun(const MapSelection& sel);
 
 }  // namespace qor

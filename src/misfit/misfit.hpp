@@ -161,6 +161,11 @@ void rfsinv1(std::string& name23, std::string& name16);
 //   are found out of range.
 //   Keeps: its working arrays, so that calls batch after batch allocate
 //   nothing; no value carries over from one call to the next.
+//   Threads: the global misfits (mode 1) of a batch of many tensors are
+//   computed side by side on every core (QOR_THREADS, when set, gives the
+//   number of threads; 1 keeps the calling thread only) when the settings
+//   need no report; every value, report and fsblk1.ifs column 2 are the
+//   same as on one thread.
 //   Reports: warning blocks for faults without slip or tensors without r0
 //   (nothing computed), an error block per cosine beyond 1.000001, the
 //   blocks of the global stage.

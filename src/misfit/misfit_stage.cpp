@@ -119,7 +119,7 @@ void data_error(float* m, int nfs) {
   }
 }
 
-float global_misfit(const float* m, int nfs) {
+float global_misfit(const float* m, int nfs, int* rank_buffer) {
   Fsinvblk& s = fsinvblk;
   for (;;) {
     float g = 0.0f;
@@ -136,7 +136,7 @@ float global_misfit(const float* m, int nfs) {
       too_many_to_explain(nfs);
       continue;
     } else {
-      int* rank = fsblk1.ifs.column(2).data();
+      int* rank = rank_buffer != nullptr ? rank_buffer : fsblk1.ifs.column(2).data();
       ranind(nfs, m, rank);
       if (ig == 1) {
         for (int i = 0; i < n2; ++i) g = g + m[rank[i] - 1];
@@ -167,12 +167,19 @@ void name_misfit_variable() {
   sttblk2.varsttnam(sttblk1.ivftmstt) = padded(name, kSttVarNamLen);
 }
 
-void tensor_misfit(int it, int pa, int pb) {
+void tensor_misfit(int it, int pa, int pb, int* rank) {
   const int nfs = fsblk1.nfs;
   float* m = nfs > 0 ? fsxsttblk.rfsxstt.layer(it, fsxsttblk.kftm) : nullptr;
   if (nfs > 0 && pa <= pb) individual_misfit(m, it, pa, pb, nfs);
   data_error(m, nfs);
-  sttblk1.rstt(it, sttblk1.jsttacol(sttblk1.ivftmstt)) = global_misfit(m, nfs);
+  sttblk1.rstt(it, sttblk1.jsttacol(sttblk1.ivftmstt)) = global_misfit(m, nfs, rank);
+}
+
+bool misfit_settings_quiet(int nfs) {
+  const Fsinvblk& s = fsinvblk;
+  if (s.nfs2inva < 0 || s.nfs2inva > nfs) return false;
+  if (s.iftmg2inva != 1 && s.iftmg2inva != 2) return false;
+  return s.iftm2inva != 3 || fsblk1.irrfs == 1;
 }
 
 }  // namespace qor

@@ -17,7 +17,14 @@ void name_misfit_variable();
 
 // Individual misfits of faults 1..nfs for tensor it (layer kftm) from the
 // angles of planes pa..pb, then the tensor's global misfit into its misfit
-// variable.
-void tensor_misfit(int it, int pa, int pb);
+// variable.  rank: nfs integers for the ranking of the faults when fewer
+// than all count (nullptr: fsblk1.ifs column 2, where the engine leaves it).
+void tensor_misfit(int it, int pa, int pb, int* rank = nullptr);
+
+// True when the settings let tensor_misfit run without a report and
+// without changing them (so that tensors may be done side by side): a
+// number to explain within 0..nfs, a global error 1 or 2, and a rake range
+// loaded when the data error is 3.
+bool misfit_settings_quiet(int nfs);
 
 }  // namespace qor

@@ -30,6 +30,8 @@
 //   Writes: fsxsttblk.rfsxstt; the rest through misfit_stage.cpp.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <thread>
 #include <string>
 #include <utility>
 #include <vector>
@@ -72,14 +74,36 @@ struct PlaneFrames {
   }
 };
 
-// The work of one call, kept between calls so that a search calling the
-// engine batch after batch allocates nothing.
-struct Work {
-  PlaneFrames frames[2];
+// A plane whose |c| is beyond 1.000001, noted for its report.
+struct Beyond {
+  int it;    // tensor
+  int j, q;  // fault - 1, plane - 1
+  float c, drake;
+};
+
+// The scratch of one worker: the values of one tensor at a time.
+struct Scratch {
   std::vector<float> cosv[2];   // c
   std::vector<float> tau[2];    // tau, when it has no layer (mode 1)
   std::vector<float> tau23[2];  // fre(2), for the predicted rake
-  std::vector<std::pair<int, int>> beyond;  // (fault - 1, plane - 1) of |c| > 1.000001
+  std::vector<Beyond> beyond;   // planes to report, in (tensor, fault, plane) order
+  std::vector<int> rank;        // ranking of the faults (side-by-side workers)
+  void size(int pa, int pb, std::size_t nz) {
+    for (int p = pa; p <= pb; ++p) {
+      cosv[p - 1].resize(nz);
+      tau[p - 1].resize(nz);
+      tau23[p - 1].resize(nz);
+    }
+  }
+};
+
+// The work of one call, kept between calls so that a search calling the
+// engine batch after batch allocates nothing: the frames (read by every
+// worker) and the scratch of the calling thread and of each helper.
+struct Work {
+  PlaneFrames frames[2];
+  Scratch main;
+  std::vector<Scratch> helpers;
 };
 Work work;
 
@@ -211,6 +235,147 @@ void cosine_out_of_range(int it, int ifs, const PlaneStress& s, float c, float d
   errortail00();
 }
 
+// What one call asks: depth, planes, faults and rake columns.
+struct Call {
+  int level, pa, pb, nfs;
+  int jrake[2];
+};
+
+// The reports of the planes noted beyond 1.000001, in their order.
+void report_beyond(const std::vector<Beyond>& list) {
+  const int nfs = fsblk1.nfs;
+  const int jr0 = sttblk1.jsttacol(sttblk1.ivr0stt);
+  for (const Beyond& b : list) {
+    const Axes a = tensor_axes(b.it, jr0);
+    const PlaneFrames& f = work.frames[b.q];
+    const int j = b.j;
+    const PlaneStress s =
+        plane_stress(a, f.comp(1, 1, nfs)[j], f.comp(2, 1, nfs)[j], f.comp(3, 1, nfs)[j], f.comp(1, 2, nfs)[j],
+                     f.comp(2, 2, nfs)[j], f.comp(3, 2, nfs)[j], f.comp(1, 3, nfs)[j], f.comp(2, 3, nfs)[j],
+                     f.comp(3, 3, nfs)[j]);
+    cosine_out_of_range(b.it, j + 1, s, b.c, b.drake);
+  }
+}
+
+// Tensor it: the layers of the call's depth, then its individual and global
+// misfits.  Planes beyond 1.000001 are noted in w.beyond (reported by the
+// caller); rank: the ranking buffer (nullptr: fsblk1.ifs column 2).
+void one_tensor(const Call& call, int it, Scratch& w, int* rank) {
+  Fsxsttblk& x = fsxsttblk;
+  const Fsblk1& fb = fsblk1;
+  const int level = call.level, pa = call.pa, pb = call.pb, nfs = call.nfs;
+  const int jr0 = sttblk1.jsttacol(sttblk1.ivr0stt);
+  const float raddeg = anglerad.raddeg;
+  const float degrad = anglerad.degrad;
+  if (nfs > 0) {
+    const Axes a = tensor_axes(it, jr0);
+    float* drake[2] = {nullptr, nullptr};
+    float* tau[2] = {nullptr, nullptr};
+    for (int p = pa; p <= pb; ++p) {
+      const int q = p - 1;
+      drake[q] = x.rfsxstt.layer(it, x.kdrake(p));
+      tau[q] = level >= 2 ? x.rfsxstt.layer(it, x.ktau(p)) : w.tau[q].data();
+      float* sigma = level >= 2 ? x.rfsxstt.layer(it, x.ksign(p)) : nullptr;
+      float* r0match = level >= 4 ? x.rfsxstt.layer(it, x.kr0match(p)) : nullptr;
+      plane_loop(level, a, work.frames[q], nfs, w.cosv[q].data(), tau[q], sigma, w.tau23[q].data(), r0match);
+    }
+
+    // The angles, plane after plane.  A cosine beyond 1.000001 is rare:
+    // those planes are noted and reported afterwards in fault order.
+    const std::size_t first_noted = w.beyond.size();
+    for (int p = pa; p <= pb; ++p) {
+      const int q = p - 1;
+      float* __restrict d = drake[q];
+      const float* __restrict t = tau[q];
+      const float* __restrict cv = w.cosv[q].data();
+      for (int j = 0; j < nfs; ++j) {
+        float v = 0.0f;
+        if (t[j] != 0.0f) {
+          const float c = cv[j];
+          if (std::fabs(c) < 1.0f) {
+            v = std::acos(c) * raddeg;
+          } else {
+            v = c <= 0.0f ? 180.0f : 0.0f;
+            if (std::fabs(c) > kCosLimit) w.beyond.push_back({it, j, q, c, v});
+          }
+        }
+        d[j] = v;
+      }
+    }
+    std::sort(w.beyond.begin() + static_cast<std::ptrdiff_t>(first_noted), w.beyond.end(),
+              [](const Beyond& l, const Beyond& r) { return l.j != r.j ? l.j < r.j : l.q < r.q; });
+
+    // The predicted rakes: observed rake -+ drake, then into (-pi, pi].
+    if (level >= 3) {
+      for (int p = pa; p <= pb; ++p) {
+        const int q = p - 1;
+        float* prake = x.rfsxstt.layer(it, x.kprake(p));
+        const float* rake = fb.rfs.column(call.jrake[q]).data();
+        for (int j = 0; j < nfs; ++j) {
+          float v = 0.0f;
+          if (tau[q][j] != 0.0f) {
+            const float dr = drake[q][j] * degrad;
+            v = w.tau23[q][j] >= 0.0f ? rake[j] - dr : rake[j] + dr;
+          }
+          prake[j] = v;
+        }
+        moducr(prake, prake, rad(360.0f), nfs);
+      }
+    }
+  }
+
+  // 4. Individual and global misfit.
+  tensor_misfit(it, pa, pb, rank);
+}
+
+// Number of workers for a call: QOR_THREADS when set (1 or more), else the
+// cores.  Only the global misfits (depth 1) of a batch big enough to be
+// worth it are shared out, and only with settings that let each tensor be
+// done without a report or a change of the settings.
+int workers_for(int level, int nt, int nfs) {
+  if (level != 1 || nt < 2 || nfs < 1) return 1;
+  if (static_cast<long long>(nt) * nfs < 20000) return 1;
+  if (!misfit_settings_quiet(nfs)) return 1;
+  int n = 0;
+  if (const char* e = std::getenv("QOR_THREADS"); e != nullptr && *e != '\0') {
+    n = std::atoi(e);
+  } else {
+    n = static_cast<int>(std::thread::hardware_concurrency());
+  }
+  n = std::max(1, std::min(n, 64));
+  return std::min(n, nt);
+}
+
+// Tensors it1..it2 shared out over nworkers threads in consecutive runs;
+// each tensor is computed by exactly the code of the one-thread path, so
+// every value is the same.  The last tensor is done last, on this thread,
+// so that fsblk1.ifs column 2 holds its ranking as after the one-thread
+// path; the reports come afterwards in tensor order.
+void side_by_side(const Call& call, int it1, int it2, int nworkers) {
+  const std::size_t nz = static_cast<std::size_t>(call.nfs);
+  if (static_cast<int>(work.helpers.size()) < nworkers) work.helpers.resize(static_cast<std::size_t>(nworkers));
+  const int nt = it2 - it1;  // the tensors before the last
+  std::vector<std::thread> threads;
+  threads.reserve(static_cast<std::size_t>(nworkers));
+  for (int k = 0; k < nworkers; ++k) {
+    const int a = it1 + static_cast<int>(static_cast<long long>(nt) * k / nworkers);
+    const int b = it1 + static_cast<int>(static_cast<long long>(nt) * (k + 1) / nworkers) - 1;
+    Scratch& w = work.helpers[static_cast<std::size_t>(k)];
+    w.size(call.pa, call.pb, nz);
+    w.rank.resize(nz);
+    w.beyond.clear();
+    if (b < a) continue;
+    threads.emplace_back([&call, &w, a, b] {
+      for (int it = a; it <= b; ++it) one_tensor(call, it, w, w.rank.data());
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  for (int k = 0; k < nworkers; ++k) report_beyond(work.helpers[static_cast<std::size_t>(k)].beyond);
+  one_tensor(call, it2, work.main, nullptr);
+  report_beyond(work.main.beyond);
+  work.main.beyond.clear();
+}
+
 }  // namespace
 
 void sttonfs2(int it1, int it2, int mode) {
@@ -230,7 +395,6 @@ void sttonfs2(int it1, int it2, int mode) {
 
   // 2. Set-up: depth, r0 column, plane range, rake columns, misfit name.
   const int level = (mode == 2 || mode == 3 || mode == 4) ? mode : 1;
-  const int jr0 = tb.jsttacol(tb.ivr0stt);
   const int ifp = fsinvblk.ifp2inva;
   int pa = 1;
   int pb = fb.nmultfs < 2 ? fb.nmultfs : 2;
@@ -244,86 +408,20 @@ void sttonfs2(int it1, int it2, int mode) {
   const int nfs = fb.nfs;
   if (nfs > 0) x.rfsxstt.grow(nfs, it1, it2);
   const std::size_t nz = static_cast<std::size_t>(nfs);
-  for (int p = pa; p <= pb; ++p) {
-    copy_frames(work.frames[p - 1], p, nfs);
-    work.cosv[p - 1].resize(nz);
-    work.tau[p - 1].resize(nz);
-    work.tau23[p - 1].resize(nz);
-  }
-  const float raddeg = anglerad.raddeg;
-  const float degrad = anglerad.degrad;
-
-  for (int it = it1; it <= it2; ++it) {
-    if (nfs > 0) {
-      const Axes a = tensor_axes(it, jr0);
-      float* drake[2] = {nullptr, nullptr};
-      float* tau[2] = {nullptr, nullptr};
-      for (int p = pa; p <= pb; ++p) {
-        const int q = p - 1;
-        drake[q] = x.rfsxstt.layer(it, x.kdrake(p));
-        tau[q] = level >= 2 ? x.rfsxstt.layer(it, x.ktau(p)) : work.tau[q].data();
-        float* sigma = level >= 2 ? x.rfsxstt.layer(it, x.ksign(p)) : nullptr;
-        float* r0match = level >= 4 ? x.rfsxstt.layer(it, x.kr0match(p)) : nullptr;
-        plane_loop(level, a, work.frames[q], nfs, work.cosv[q].data(), tau[q], sigma, work.tau23[q].data(),
-                   r0match);
-      }
-
-      // The angles, plane after plane.  A cosine beyond 1.000001 is rare:
-      // those planes are noted and reported afterwards in fault order.
-      work.beyond.clear();
-      for (int p = pa; p <= pb; ++p) {
-        const int q = p - 1;
-        float* __restrict d = drake[q];
-        const float* __restrict t = tau[q];
-        const float* __restrict cv = work.cosv[q].data();
-        for (int j = 0; j < nfs; ++j) {
-          float v = 0.0f;
-          if (t[j] != 0.0f) {
-            const float c = cv[j];
-            if (std::fabs(c) < 1.0f) {
-              v = std::acos(c) * raddeg;
-            } else {
-              v = c <= 0.0f ? 180.0f : 0.0f;
-              if (std::fabs(c) > kCosLimit) work.beyond.push_back({j, q});
-            }
-          }
-          d[j] = v;
-        }
-      }
-      if (!work.beyond.empty()) {
-        std::sort(work.beyond.begin(), work.beyond.end());
-        for (const auto& [j, q] : work.beyond) {
-          const PlaneFrames& f = work.frames[q];
-          const PlaneStress s =
-              plane_stress(a, f.comp(1, 1, nfs)[j], f.comp(2, 1, nfs)[j], f.comp(3, 1, nfs)[j], f.comp(1, 2, nfs)[j],
-                           f.comp(2, 2, nfs)[j], f.comp(3, 2, nfs)[j], f.comp(1, 3, nfs)[j], f.comp(2, 3, nfs)[j],
-                           f.comp(3, 3, nfs)[j]);
-          cosine_out_of_range(it, j + 1, s, work.cosv[q][static_cast<std::size_t>(j)], drake[q][j]);
-        }
-      }
-
-      // The predicted rakes: observed rake -+ drake, then into (-pi, pi].
-      if (level >= 3) {
-        for (int p = pa; p <= pb; ++p) {
-          const int q = p - 1;
-          float* prake = x.rfsxstt.layer(it, x.kprake(p));
-          const float* rake = fb.rfs.column(jrake[q]).data();
-          for (int j = 0; j < nfs; ++j) {
-            float v = 0.0f;
-            if (tau[q][j] != 0.0f) {
-              const float dr = drake[q][j] * degrad;
-              v = work.tau23[q][j] >= 0.0f ? rake[j] - dr : rake[j] + dr;
-            }
-            prake[j] = v;
-          }
-          moducr(prake, prake, rad(360.0f), nfs);
-        }
-      }
+  for (int p = pa; p <= pb; ++p) copy_frames(work.frames[p - 1], p, nfs);
+  work.main.size(pa, pb, nz);
+  Call call{level, pa, pb, nfs, {jrake[0], jrake[1]}};
+  const int nt = it2 - it1 + 1;
+  const int nworkers = workers_for(level, nt, nfs);
+  if (nworkers <= 1) {
+    for (int it = it1; it <= it2; ++it) {
+      one_tensor(call, it, work.main, nullptr);
+      report_beyond(work.main.beyond);
+      work.main.beyond.clear();
     }
-
-    // 4. Individual and global misfit.
-    tensor_misfit(it, pa, pb);
+    return;
   }
+  side_by_side(call, it1, it2, nworkers);
 }
 
 }  // namespace qor

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <fstream>
 #include <string>
+#include <utility>
 
 namespace qor {
 
@@ -82,6 +83,8 @@ std::uint64_t state_from_seed(unsigned int seed) {
 
 bool g_seeded = false;
 
+std::function<int()> g_test_source;
+
 }  // namespace
 
 DateTime clock_now() { return g_fixed ? g_fixed_clock : real_now(); }
@@ -89,6 +92,7 @@ DateTime clock_now() { return g_fixed ? g_fixed_clock : real_now(); }
 MachineFacts machine_facts() { return g_fixed ? fixed_facts() : real_facts(); }
 
 int random_next() {
+  if (g_test_source) return g_test_source();
   if (!g_seeded) {
     g_state = state_from_seed(1);
     g_seeded = true;
@@ -104,6 +108,8 @@ void random_seed(unsigned int seed) {
   g_state = state_from_seed(seed);
   g_seeded = true;
 }
+
+void random_test_source(std::function<int()> source) { g_test_source = std::move(source); }
 
 void platform_use_real() { g_fixed = false; }
 void platform_use_fixed() { g_fixed = true; }

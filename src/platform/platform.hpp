@@ -3,6 +3,7 @@
 // the real ones, `qor_fixed` and the tests the fixed ones.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace qor {
@@ -30,6 +31,10 @@ MachineFacts machine_facts();
 // with integers uniform over -32767..32767 and a fixed state at start-up.
 int random_next();
 void random_seed(unsigned int seed);
+// Test seam: while a source is set, random_next returns its integers
+// (which must lie in -32767..32767) instead of the generator's; an empty
+// source gives the generator back, its state untouched.
+void random_test_source(std::function<int()> source);
 
 // Which platform answers: the real host, or the fixed one of tests and
 // qor_fixed (clock 2013-06-24 12:00:40, fixed machine facts).

@@ -68,6 +68,7 @@ extern Axisblk7b axisblk7b;
 // fetched into it; otherwise fetched labels are cut or padded to the
 // argument's length, and stored labels to 30.
 
+// --- axis_setup.cpp ---------------------------------------------------------
 // s1axis1 -- all parameters of axis iaxis; menu "SETTING UP AXIS #".
 //   An inconsistent increment (0, or leading away from wau2) is reported and
 //   reset; the asking modes show the menu again.  The user range is stored by
@@ -91,6 +92,7 @@ void g1axbd(float& umin, float& umax, int iaxis);
 // ---------------------------------------------------------------------------
 // The axis menu and the standard axes.
 
+// --- snaxis.cpp -------------------------------------------------------------
 // snaxis -- 4, 5: every axis generic (link 0, scaling 1); 4 and the other
 // even codes: the menu "AXIS SET UP" (codes of 10 or more also open the link
 // set-up of an axis); other odd codes: nothing.  Main command 14 passes 2.
@@ -110,6 +112,7 @@ void sqoraxis(int inter);
 // than 100000 ticks and subticks together, are reported and give the axis
 // line and label only.
 
+// --- cmaxis.cpp -------------------------------------------------------------
 // cmtic2 -- ntics ticks dtic from orig, orig + cmaxtic, ...; nsub - 1
 // subticks (rsub x dtic) between two ticks and nlast after the last one.
 void cmtic2(const float* orig, const float* cmaxtic, const float* dtic, float rsub, int ntics,
@@ -131,6 +134,7 @@ void cmaxis01(float x1, float y1, float x2, float y2, float tickang, int nasubin
 // ibottom the smaller, ileft the smaller x, iright the larger.  imark 1: the
 // lines x = 0 and y = 0 where the bounds (in the order given) straddle 0.
 
+// --- usbax.cpp --------------------------------------------------------------
 // usbax6 -- the annotated sides through cmaxis11.
 void usbax6(float xumin, float xumax, float yumin, float yumax, float xwau1, float xwau2,
             float xwaud, std::string_view xwalab, int xnawdig, float xwalas, int xnasubint,
@@ -147,6 +151,7 @@ void usbax5(float xumin, float xumax, float yumin, float yumax, float xwau1, flo
 // ---------------------------------------------------------------------------
 // Box 1.  A box number other than 1 is an error block and no action.
 
+// --- box_setup.cpp ----------------------------------------------------------
 // s1bx2ax -- the X and Y axes of box 1; axis numbers outside 1..15 are
 // reported and reset (X to 1, Y to 2) on entry, in every mode.
 void s1bx2ax(int& ixaxis, int& iyaxis, int ibox, int inter);
@@ -161,6 +166,7 @@ void d1bx2d(int ibox);
 // ---------------------------------------------------------------------------
 // Integer axes.
 
+// --- int2ax2.cpp ------------------------------------------------------------
 // int2ax2 -- tick interval, subintervals and ticks per annotation of an
 // integer axis from iorig to iend (iend < iorig: a reverse axis, negative
 // interval), and its first annotated value: the origin floored to a
@@ -172,6 +178,9 @@ void int2ax2(int& ifirst, int& ilast, int& intv, int& nsub, int& nlab, const int
 void int2sbint2(int& intv, int& nsub, int& nlab, int iwidth, int itype);
 
 // ---------------------------------------------------------------------------
+// The older editor of one axis.
+
+// --- m1baxis.cpp ------------------------------------------------------------
 // m1baxis -- the older editor of one axis held in the caller's own
 // variables (not one of the 15), with the oldest prompts; accepts anything.
 void m1baxis(float& usa1, float& usa2, float& wau1, float& wau2, float& waud, float& walas,

@@ -25,18 +25,16 @@ Axisblk7b axisblk7b;
 
 namespace {
 
+using axl::is_fetch;
+using axl::is_reset;
+using axl::prompt_text;
+
 constexpr Ident kS1axis1{"s1axis1", " 3.1", "2012-05-09"};
 constexpr Ident kS1axis{"s1axis", " 3.1", "2012-05-09"};
 constexpr Ident kS1axlabel{"s1axlabel", " 1.3", "2012-05-09"};
 constexpr Ident kS1axuswdtyp{"s1axuswdtyp", " 1.1", "2012-05-09"};
 constexpr Ident kG1axbd{"g1axbd", " 1.3", "2012-05-04"};
 
-const std::string kDash43(43, '-');
-const std::string kDash42(42, '-');
-const std::string kDash13(13, '-');
-
-bool is_fetch(int inter) { return inter == 2 || inter == 3 || inter == 10; }
-bool is_reset(int inter) { return inter == 4 || inter == 5; }
 
 // The axis number check shared by the set-up routines.
 bool axis_ok(const Ident& id, int iaxis) {
@@ -53,9 +51,6 @@ void init_line(const Ident& id, std::string_view text, int iaxis) {
   submenuhead(id);
   axl::int_line(text, iaxis);
 }
-
-// The prompts' texts are 35 characters.
-std::string prompt35(std::string_view text) { return padded(text, 35); }
 
 // The width a label is fetched into (see axes.hpp).
 int label_width(const std::string& walab) {
@@ -89,16 +84,16 @@ void axis_menu(const Ident& id, float& usa1, float& usa2, float& wau1, float& wa
       out1x("Sizes:");
       axl::int_line("max nb of axis    =", kNaxis);
       axl::int_line("axis label length =", kAxisLabLen);
-      out1x(kDash43);
+      out1x(rule(43));
       axl::int_line("SETTING UP AXIS #", iaxis);
-      out1x(kDash13);
+      out1x(rule(13));
       if (linked) {
         out1x("user space = annotation");
       } else {
         out1x("user space:");
         axl::menu_value("initial value ....................1", usa1);
         axl::menu_value("final   value ....................2", usa2);
-        out1x(kDash13);
+        out1x(rule(13));
         out1x("annotation:");
       }
       axl::menu_value("initial value ...................20", wau1);
@@ -109,34 +104,33 @@ void axis_menu(const Ident& id, float& usa1, float& usa2, float& wau1, float& wa
       axl::int_line("nb of subtics intervals..........25", nasubint);
       out1x("axis label ......................26 " + walab);
       if (nlabintk != nullptr) axl::int_line("nb of tics intervals for label ..27", *nlabintk);
-      out1x(kDash43);
+      out1x(rule(43));
       out1x("EXIT.............................99");
       menutail();
     }
-    int ichoice = 99;
+    const int ichoice = axl::menu_choice();
     int ierr = 0;
-    inintegdef(ichoice, prompt35("your choice"), 99, ierr);
     switch (ichoice) {
       case 1:
-        if (!linked) inrealdef(usa1, prompt35("user initial value"), usa1, ierr);
+        if (!linked) inrealdef(usa1, prompt_text("user initial value"), usa1, ierr);
         break;
       case 2:
-        if (!linked) inrealdef(usa2, prompt35("user final value"), usa2, ierr);
+        if (!linked) inrealdef(usa2, prompt_text("user final value"), usa2, ierr);
         break;
-      case 20: inrealdef(wau1, prompt35("annotation initial value"), wau1, ierr); break;
-      case 21: inrealdef(wau2, prompt35("annotation final value"), wau2, ierr); break;
-      case 22: inrealdef(waud, prompt35("annotation increment"), waud, ierr); break;
-      case 23: inrealdef(walas, prompt35("annotation size in cm"), walas, ierr); break;
-      case 24: inintegdef(nawdig, prompt35("nb of digits after dec. point"), nawdig, ierr); break;
-      case 25: inintegdef(nasubint, prompt35("nb of intervals between tics"), nasubint, ierr); break;
+      case 20: inrealdef(wau1, prompt_text("annotation initial value"), wau1, ierr); break;
+      case 21: inrealdef(wau2, prompt_text("annotation final value"), wau2, ierr); break;
+      case 22: inrealdef(waud, prompt_text("annotation increment"), waud, ierr); break;
+      case 23: inrealdef(walas, prompt_text("annotation size in cm"), walas, ierr); break;
+      case 24: inintegdef(nawdig, prompt_text("nb of digits after dec. point"), nawdig, ierr); break;
+      case 25: inintegdef(nasubint, prompt_text("nb of intervals between tics"), nasubint, ierr); break;
       case 26: {
         const std::string def = walab;
-        inchardef(walab, prompt35("axis label"), def, ierr, label_width(walab));
+        inchardef(walab, prompt_text("axis label"), def, ierr, label_width(walab));
         break;
       }
       case 27:
         if (nlabintk != nullptr)
-          inintegdef(*nlabintk, prompt35("nb of tics intervals for label"), *nlabintk, ierr);
+          inintegdef(*nlabintk, prompt_text("nb of tics intervals for label"), *nlabintk, ierr);
         break;
       case 99: return;
       default: break;
@@ -262,18 +256,17 @@ void s1axlabel(std::string& walab, int iaxis, int inter) {
       out1x("Sizes:");
       axl::int_line("max nb of axis    =", kNaxis);
       axl::int_line("axis label length =", kAxisLabLen);
-      out1x(kDash42);
+      out1x(rule(42));
       axl::int_line("SETTING UP AXIS   #", iaxis);
       out1x("axis label ......................26 " + walab);
-      out1x(kDash43);
+      out1x(rule(43));
       out1x("EXIT.............................99");
       menutail();
-      int ichoice = 99;
+      const int ichoice = axl::menu_choice();
       int ierr = 0;
-      inintegdef(ichoice, prompt35("your choice"), 99, ierr);
       if (ichoice == 26) {
         const std::string def = walab;
-        inchardef(walab, prompt35("axis label"), def, ierr, label_width(walab));
+        inchardef(walab, prompt_text("axis label"), def, ierr, label_width(walab));
       } else if (ichoice == 99) {
         done = true;
       }
@@ -316,26 +309,25 @@ void s1axuswdtyp(int& iuswdtyp, float& waous, int iaxis, int inter) {
       if (level_on(2)) {
         axl::int_line("SETTING UP AXIS #", iaxis);
         axl::int_line("max nb of axis  =", kNaxis);
-        out1x(kDash43);
+        out1x(rule(43));
         out1x(iuswdtyp == 1 ? "user space = annotation" : "user space and annotations independent");
         axl::int_line("user space versus annotations ...10", iuswdtyp);
         axl::scaling_line("annotations/user scaling  .......20", waous);
-        out1x(kDash43);
+        out1x(rule(43));
         out1x("EXIT.............................99");
         menutail();
       }
-      int ichoice = 99;
+      const int ichoice = axl::menu_choice();
       int ierr = 0;
-      inintegdef(ichoice, prompt35("your choice"), 99, ierr);
       switch (ichoice) {
         case 10:
           out1x("link between user units and annotations:");
           out1x("annotation & user independent ....0");
           out1x("annotation = user ................1");
           out1x("annotation = user * scale ........2");
-          inintegvindef(iuswdtyp, prompt35("your choice (0-2)"), iuswdtyp, 0, 2, ierr);
+          inintegvindef(iuswdtyp, prompt_text("your choice (0-2)"), iuswdtyp, 0, 2, ierr);
           break;
-        case 20: inrealdef(waous, prompt35("annotation/user scaling"), waous, ierr); break;
+        case 20: inrealdef(waous, prompt_text("annotation/user scaling"), waous, ierr); break;
         case 99: done = true; break;
         default: break;
       }

@@ -23,16 +23,14 @@ namespace qor {
 
 namespace {
 
+using axl::is_fetch;
+using axl::is_reset;
+using axl::prompt_text;
+
 constexpr Ident kS1bx2ax{"s1bx2ax", " 3.1", "2012-05-09"};
 constexpr Ident kS1bx2d{"s1bx2d", " 1.4", "2012-05-09"};
 constexpr Ident kD1bx2d{"d1bx2d", " 2.1", "2012-05-09"};
 
-const std::string kDash43(43, '-');
-const std::string kDash35(35, '-');
-
-bool is_fetch(int inter) { return inter == 2 || inter == 3 || inter == 10; }
-bool is_reset(int inter) { return inter == 4 || inter == 5; }
-std::string prompt35(std::string_view text) { return padded(text, 35); }
 
 bool box_ok(const Ident& id, std::string_view what, int ibox) {
   if (ibox == 1) return true;
@@ -64,30 +62,30 @@ void init_box(const Ident& id, int ibox, int& ixaxis, int& iyaxis) {
 // The first ten lines of both box menus.
 void axes_lines(int ibox, int ixaxis, int iyaxis) {
   axl::int_line("SETTING BOX #", ibox);
-  out1x(kDash43);
+  out1x(rule(43));
   out1x("X axis label: " + padded(axisblk7b.walab(ixaxis), kAxisLabLen));
   axl::int_line("X axis nb........................10", ixaxis);
   out1x("X axis params ...................11");
-  out1x(kDash35);
+  out1x(rule(35));
   out1x("Y axis label: " + padded(axisblk7b.walab(iyaxis), kAxisLabLen));
   axl::int_line("Y axis nb........................20", iyaxis);
   out1x("Y axis params ...................21");
-  out1x(kDash43);
+  out1x(rule(43));
 }
 
 void list_axes() {
-  out1x(kDash43);
+  out1x(rule(43));
   out1x("Available axes:");
   out1x("label: nb");
-  out1x(kDash43);
+  out1x(rule(43));
   for (int i = 1; i <= kNaxis; ++i) axl::int_line(padded(axisblk7b.walab(i), kAxisLabLen), i);
-  out1x(kDash43);
+  out1x(rule(43));
 }
 
 void ask_axis_number(int& iaxis, std::string_view prompt) {
   list_axes();
   int ierr = 0;
-  inintegvindef(iaxis, prompt35(prompt), iaxis, 1, kNaxis, ierr);
+  inintegvindef(iaxis, prompt_text(prompt), iaxis, 1, kNaxis, ierr);
 }
 
 // The full editor (s1axis1) or the older one (s1axis) of one axis.
@@ -103,16 +101,16 @@ void edit_axis(int iaxis, bool full) {
 }
 
 void ask_border(int& itype, std::string_view prompt) {
-  out1x(kDash43);
+  out1x(rule(43));
   out1x("Border types:");
   out1x("line+tics+ticmarks+axelabel.......1");
   out1x("line+tics+ticmarks................2");
   out1x("line+tics.........................3");
   out1x("line..............................4");
   out1x("nothing...........................5");
-  out1x(kDash43);
+  out1x(rule(43));
   int ierr = 0;
-  inintegvindef(itype, prompt35(prompt), itype, 1, 5, ierr);
+  inintegvindef(itype, prompt_text(prompt), itype, 1, 5, ierr);
 }
 
 }  // namespace
@@ -133,9 +131,7 @@ void s1bx2ax(int& ixaxis, int& iyaxis, int ibox, int inter) {
       axes_lines(ibox, ixaxis, iyaxis);
       out1x("EXIT.............................99");
       menutail();
-      int ichoice = 99;
-      int ierr = 0;
-      inintegdef(ichoice, prompt35("your choice"), 99, ierr);
+      const int ichoice = axl::menu_choice();
       switch (ichoice) {
         case 10: ask_axis_number(ixaxis, "X axis nb"); break;
         case 20: ask_axis_number(iyaxis, "Y axis nb"); break;
@@ -184,17 +180,16 @@ void s1bx2d(int& ixaxis, int& iyaxis, int& ileft, int& iright, int& ibottom, int
       axl::int_line("right ...........................31", iright);
       axl::int_line("bottom ..........................32", ibottom);
       axl::int_line("top .............................33", itop);
-      out1x(kDash43);
+      out1x(rule(43));
       out1x("Box label   : " + blabel);
       axl::int_line("Clipping ........................40", iclip);
       axl::int_line("X=0 & Y=0 mark line .............50", imark);
       out1x("Change box label ................60");
-      out1x(kDash43);
+      out1x(rule(43));
       out1x("EXIT.............................99");
       menutail();
-      int ichoice = 99;
+      const int ichoice = axl::menu_choice();
       int ierr = 0;
-      inintegdef(ichoice, prompt35("your choice"), 99, ierr);
       switch (ichoice) {
         case 10: ask_axis_number(ixaxis, "X axis nb"); break;
         case 20: ask_axis_number(iyaxis, "Y axis nb"); break;
@@ -204,11 +199,11 @@ void s1bx2d(int& ixaxis, int& iyaxis, int& ileft, int& iright, int& ibottom, int
         case 31: ask_border(iright, "right border type"); break;
         case 32: ask_border(ibottom, "bottom border type"); break;
         case 33: ask_border(itop, "top border type"); break;
-        case 40: inintegvindef(iclip, prompt35("clipping (0/1)"), iclip, 0, 1, ierr); break;
-        case 50: inintegvindef(imark, prompt35("draw X=0 & Y=0 lines (0/1)"), imark, 0, 1, ierr); break;
+        case 40: inintegvindef(iclip, prompt_text("clipping (0/1)"), iclip, 0, 1, ierr); break;
+        case 50: inintegvindef(imark, prompt_text("draw X=0 & Y=0 lines (0/1)"), imark, 0, 1, ierr); break;
         case 60: {
           const std::string def = blabel;
-          inchardef(blabel, prompt35("box label"), def, ierr, width);
+          inchardef(blabel, prompt_text("box label"), def, ierr, width);
           break;
         }
         case 99: done = true; break;

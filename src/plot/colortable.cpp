@@ -31,7 +31,6 @@ constexpr Ident kScolorrgb{"scolorgb", " 2.1", "16-03-2009"};
 
 constexpr int kMaxColours = 12;
 constexpr int kColourUnit = 20;
-const std::string kDash43(43, '-');
 
 struct Colour {
   const char* name;
@@ -192,11 +191,11 @@ void scolornb(int& n, int mode) {
     for (;;) {
       submenuhead(kScolornb);
       out1x("SETTING THE NUMBER OF COLORS:");
-      out1x(kDash43);
+      out1x(rule(43));
       out1x("max nb of colors ................" + i3(kMaxColours));
       out1x("current nb of colors ............" + i3(plt2blk.ncolor));
       out1x("new nb of colors to apply .....10" + i3(n));
-      out1x(kDash43);
+      out1x(rule(43));
       out1x("CANCEL AND EXIT ...............98");
       out1x("UPDATE AND EXIT ...............99");
       menutail();
@@ -266,20 +265,20 @@ void scolorrgb(int& c, std::string& name, float& r, float& g, float& b, int mode
     for (;;) {
       submenuhead(kScolorrgb);
       out1x("SETTING RGB COLORS:");
-      out1x(kDash43);
+      out1x(rule(43));
       out1x("max nb of colors ................" + iv(kMaxColours));
       out1x("current nb of colors ............" + iv(plt2blk.ncolor));
       out1x("color index ...................10" + iv(c));
       out1x("current color name .............. " + pltcharblk.colornam(c));
       out1x("new    color  name ............20 " + name);
-      out1x(kDash43);
-      std::string head = std::string(7, ' ') + "|";
+      out1x(rule(43));
+      std::string head = rule(7, ' ') + "|";
       for (const char* w : {"red%", "green%", "blue%"}) head += std::string(" ") + fmt_a(w, 6) + " |";
       out1x(head);
       out1x(fmt_a("current", 7) + "|" + component_cells(c));
       out1x(fmt_a("new", 7) + "|" + " " + fmt_f(r, 6, 1) + " |" + " " + fmt_f(g, 6, 1) + " |" + " " +
             fmt_f(b, 6, 1) + " |");
-      out1x(kDash43);
+      out1x(rule(43));
       out1x("modify rgb setting ............30");
       out1x("CANCEL AND EXIT ...............98");
       out1x("UPDATE AND EXIT ...............99");
@@ -326,18 +325,18 @@ void scolortable(int mode) {
   for (;;) {
     submenuhead(kScolortable);
     out1x("SETTING COLOR TABLE");
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("Current nb of colors:" + i4(plt2blk.ncolor));
-    out1x(kDash43);
+    out1x(rule(43));
     out1x(table_header());
     for (int i = 0; i <= plt2blk.ncolor; ++i) {
       out1x("| " + fmt_i(i, 3) + " |" + fmt_a(padded(pltcharblk.colornam(i), 8), 10) + "|" + component_cells(i));
     }
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("modify nb of colors ..........100");
     out1x("modify rgb color content .....200");
     out1x("read color table from file ...300");
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("EXIT ..........................99");
     menutail();
     int choice = 99;

@@ -70,6 +70,7 @@ struct Plt1blk {
 };
 extern Plt1blk plt1blk;
 
+// --- ssubplot.cpp -----------------------------------------------------------
 // ssubplot -- selects the current subplot (modes 0, 1), reports it (2, 3) or
 // selects subplot 1 with the head and "INITIALISING SUBPLOT =" (4 to 7).
 // Even modes show the SUBPLOTS box.  A number outside 1..35: cinvin's error
@@ -78,6 +79,7 @@ extern Plt1blk plt1blk;
 //   Reads/writes: plt1blk.isubcur.
 void ssubplot(int& isub, int mode);
 
+// --- sus2cm.cpp -------------------------------------------------------------
 // sus2cm1 -- matrix form of the user-to-cm transform of the current subplot
 // (all 35 in modes 6 and 7): xcm = xx xu + xy yu + xcm0, ycm = yx xu + yy yu
 // + ycm0.  Modes 2, 3 fetch the stored values, 4 to 7 reset them to origin
@@ -100,6 +102,7 @@ void sus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& y
 void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, float& xumax,
              float& yumin, float& yumax, int& ixy, int mode);
 
+// --- transforms.cpp ---------------------------------------------------------
 // scm2de -- cm2pt = 28.35; the cm-to-device transform of every subplot.
 void scm2de();
 // sus2de -- user-to-device transform of the current subplot.
@@ -124,6 +127,7 @@ void lengthcm2de(float& pt, float cm);
 // or imat: a warning block, the outputs untouched.
 void splotunits(FArray1<float, 2>& v0tow, FArray2<float, 2, 2>& vtow, int imat, int mode);
 
+// --- mus2cm.cpp -------------------------------------------------------------
 // mus2cm1, mus2cm3 -- the set-up dialogues of the two forms: the display of
 // the values (output level 2 only), "Do you want to alter this", and on Yes
 // each value with its current value as default.  They store nothing.
@@ -133,6 +137,8 @@ void mus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, f
 
 // ---------------------------------------------------------------------------
 // Standard page layout.
+
+// --- sqorplot.cpp -----------------------------------------------------------
 // sqorplot -- the 32 standard subplots of the A4 page and the menu
 // "MULTIPLE PLOTS LAYOUT".
 //   inter  4, 5 initialise (colour table first; 4 asks for every subplot),
@@ -141,6 +147,10 @@ void mus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, f
 //   Writes: plt1blk (subplots 1 to 32; 32 is current after the start-up).
 void sqorplot(int inter);
 
+// ---------------------------------------------------------------------------
+// The plot file.
+
+// --- psfile.cpp -------------------------------------------------------------
 // plinit -- opens the plot file (main command 30): the settings dialogue,
 // the file, its header and prolog, then the attribute reset (splotparam2 7,
 // or 5 when imode is neither 2 nor 3).  A file already open: a warning, and
@@ -151,9 +161,6 @@ void sqorplot(int inter);
 //   width  the caller's field for the name (the type-3 title line pads the
 //          name to it); 0: the name as it stands
 void plinit(std::string& fname, int imode, int width = 0);
-// intplinit -- the opening itself: settings file and dialogue, the file
-// (opef2 on unit 50), psparams, header and prolog.  Only plinit calls it.
-void intplinit(std::string& fname, int imode, int width = 0);
 
 // plend -- closes the plot file (main command 20, and quitting while a
 // plot file is open); a closed file: a warning.
@@ -169,6 +176,11 @@ void newpage();
 // intnewpage -- the page break: stroke, show the page, next page comment.
 void intnewpage();
 
+// --- intplinit.cpp ----------------------------------------------------------
+// intplinit -- the opening itself: settings file and dialogue, the file
+// (opef2 on unit 50), psparams, header and prolog.  Only plinit calls it.
+void intplinit(std::string& fname, int imode, int width = 0);
+
 // ---------------------------------------------------------------------------
 // Device paths, colours, widths and texts (the current plot file, in the
 // dialect of psparams.ipstype).  Coordinates in device points, clamped to
@@ -183,11 +195,15 @@ void intnewpage();
 //                 3 text colour when it differs from lastcolor, 0 again
 //   intslinewidth strokes a pending path, then sets the width (points)
 //   intstextsize  text height, cm -> psparams.pstextpt in points
+
+// --- pspath.cpp -------------------------------------------------------------
 void psmoveto(float& x, float& y, int newpath);
 void pslineto(float* x, float* y, int n);
 void psstrokepath();
 void psrgbcolor(int code);
 void intslinewidth(float wpt);
+
+// --- pstext.cpp -------------------------------------------------------------
 void intstextsize(float height);
 
 // ---------------------------------------------------------------------------
@@ -201,10 +217,6 @@ void intstextsize(float height);
 //              any other ipen does nothing
 //   detext2    one text at an anchor, with the current font, height, angle,
 //              justification and colour
-void deline(const float* xde, const float* yde, int n);
-void depolygon(const float* xde, const float* yde, int n);
-void deplot(float xde, float yde, int ipen);
-void detext2(float xde, float yde, std::string_view text);
 
 // DeviceSink -- where the four device entries go.  The plot file is the
 // sink of a run; a test installs a recorder of every call instead.
@@ -216,8 +228,16 @@ struct DeviceSink {
   virtual void text(float xde, float yde, std::string_view text) = 0;
 };
 
+// --- pspath.cpp -------------------------------------------------------------
+void deline(const float* xde, const float* yde, int n);
+void depolygon(const float* xde, const float* yde, int n);
+void deplot(float xde, float yde, int ipen);
+
 // set_device_sink -- installs a sink and returns the one it replaces;
 // nullptr restores the plot file.
 DeviceSink* set_device_sink(DeviceSink* sink);
+
+// --- pstext.cpp -------------------------------------------------------------
+void detext2(float xde, float yde, std::string_view text);
 
 }  // namespace qor

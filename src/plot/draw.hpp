@@ -53,6 +53,8 @@ extern Pltcharblk pltcharblk;
 // initialisation line.  Out-of-range values are reported and replaced; the
 // value argument returns what was stored.  Any other mode: "===> NO ACTION".
 //   Reads: iocom (plot-open flag, levels), ncolor.   Writes: plt2blk.
+
+// --- setters.cpp ------------------------------------------------------------
 void slinewidth(float& w, int mode);     // linethick, cm; (0.01, 1000]; handed to the open file
 void slinestyle(int& style, int mode);   // no effect: lines are always solid
 void slinecolor(int& c, int mode);       // linecolor, 0..ncolor
@@ -64,6 +66,8 @@ void stextalign(int& j, int mode);       // justif, -11..11 (0, +-4, +-8 refused
 void stextangle(float& a, int mode);     // textangle, degrees, any value
 void stextcolor(int& c, int mode);       // textcolor, 0..ncolor
 void ssymbolsize(float& s, int mode);    // symbsize, cm, any value
+
+// --- symbols.cpp ------------------------------------------------------------
 // ssymboltype -- the symbol type (symbtype; negative = filled), any integer.
 //   0 ask (caller's value as default), 1 store, 2 fetch and ask, 3 fetch,
 //   4 reset to 1 and ask, 5 reset to 1 with head and initialisation line;
@@ -74,6 +78,8 @@ void ssymboltype(int& itype, int mode);
 
 // ---------------------------------------------------------------------------
 // Colour table (plt2blk red/green/blue/ncolor/icolorplot, pltcharblk colornam).
+
+// --- colortable.cpp ---------------------------------------------------------
 // scolornb -- the number of colours (1..12) and the colour-plot flag; a
 //   reduction re-checks the line, fill and text colours.
 void scolornb(int& n, int mode);
@@ -84,6 +90,7 @@ void scolorrgb(int& c, std::string& name, float& r, float& g, float& b, int mode
 //   the colour table menu (number of colours, one colour, a colour file).
 void scolortable(int mode);
 
+// --- splotparam2.cpp --------------------------------------------------------
 // splotparam2 -- plot attributes: resets (modes 4 to 9; 7 at every opening
 // of a plot file) and the menu "SETTING PLOT ATTRIBUTES" (main command 15
 // passes 0).
@@ -102,6 +109,7 @@ struct Pltbuff1 {
 };
 extern Pltbuff1 pltbuff1;
 
+// --- lines.cpp --------------------------------------------------------------
 // buffer2 -- copies the chunk of at most nmax points that starts at point is
 // (1-based) of x, y (nx points) into xbuf, ybuf; nout := points copied; is :=
 // index of the chunk's last point, where the next chunk starts.  is > nx:
@@ -129,6 +137,7 @@ void cmtext2(float xcm, float ycm, std::string_view text);
 
 // =========================================================== symbols
 
+// --- symbols.cpp ------------------------------------------------------------
 // ussymbol -- the current symbol (type and size of plt2blk) at n points in
 // user units, each built in device points around its converted centre.
 void ussymbol(const float* x, const float* y, int n);
@@ -171,6 +180,7 @@ struct Cc3dbuff {
 extern Cc2dbuff cc2dbuff;
 extern Cc3dbuff cc3dbuff;
 
+// --- running_point.cpp ------------------------------------------------------
 // The running-point setters (value-setter modes; other even modes act as 0,
 // other odd modes as 1).
 //   scptnp   number of points: above 1000 capped with a warning, 1 warned
@@ -183,6 +193,7 @@ void scptif(float& pti, float& ptf, int inter);
 void scptd(float& ptd, int inter);
 void scptnam(std::string& name, int inter);
 
+// --- scptend.cpp ------------------------------------------------------------
 // scptend -- completes the running point: type 0, 1 the increment from the
 // number of points; 2 the number of points from the increment, the increment
 // recomputed to reach ptf; 3 the same, the increment kept.  itype above 99:
@@ -212,16 +223,21 @@ struct Plevblock {
 extern Pfixblock pfixblock;
 extern Plevblock plevblock;
 
+// --- scall.cpp --------------------------------------------------------------
 // scall -- the CURVES menu: 4, 5 initialise all three groups (4 then shows
 // the menu), 6 prints the status listing, other even modes the menu, other
 // odd modes return.
 void scall(int inter);
+
+// --- scparfix.cpp -----------------------------------------------------------
 // scparfixnb -- number of fixed parameters (0 .. 4).
 void scparfixnb(int& nparfixa, int inter);
 // scparfix1 -- fixed parameter ifix1: name, type, real, integer and text
 // values; the values not entered are derived from the one of its type.
 void scparfix1(std::string& parnam, int& ipfixtypea, float& rval, int& ival, std::string& cval,
                int& ifix1, int inter);
+
+// --- sclevel2.cpp -----------------------------------------------------------
 // sclevel2 -- the levels, completed by calculation type itype (0, 1 from the
 // number; 2, 3 from the increment; 4 single level), which comes back as used.
 void sclevel2(float& levi, float& levf, float& levd, int& nlev, int& itype, std::string& levnam,
@@ -229,6 +245,7 @@ void sclevel2(float& levi, float& levf, float& levd, int& nlev, int& itype, std:
 
 // =========================================================== circles, arcs, arrows
 
+// --- circles.cpp ------------------------------------------------------------
 // circle -- n points of the full circle, counter-clockwise from angle 0, the
 // last on the first.  n = 1 gives (xc + r, yc); n < 1 writes nothing.
 void circle(float* x, float* y, int n, float xc, float yc, float r);
@@ -261,6 +278,8 @@ void rectangle1(float* x1, float* y1, int& np, int ndim);
 //   cmplotcharinfo2  one text on line iline
 //   cmplotdatainfo0  data kind and type, file name, title, number of data
 //   cmplotdatainfo1  the same, with "Data nb ... from total of ..."
+
+// --- runlines.cpp -----------------------------------------------------------
 void cmplotruninfo2(float x, float y);
 void cmplotcharinfo2(std::string_view text, int iline, float x, float y, int idum);
 void cmplotdatainfo0(std::string_view datkind, std::string_view typnam, std::string_view finnam,

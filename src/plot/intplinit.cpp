@@ -164,13 +164,12 @@ std::string system_name(const std::string& orient) {
 }
 
 void list_settings(const Settings& s) {
-  const std::string dash38(38, '-');
-  out1x(dash38);
+  out1x(rule(38));
   out1x(">>> CURRENT VERSION : " + std::string(kIntplinit.vers) + "         <<<");
   out1x(">>> LAST MODIFIED ON: " + std::string(kIntplinit.date) + "   <<<");
-  out1x(dash38);
+  out1x(rule(38));
   out1x(padded("         Default Settings:", 38));
-  out1x(dash38);
+  out1x(rule(38));
   out1x(std::string("Overlay ?  = ") + (s.overlay ? "Yes" : "No"));
   out1x("# Copies   = " + fmt_i(s.copies, 3));
   out1x("System     = " + system_name(s.orient));
@@ -205,7 +204,7 @@ void ask_orientation(Settings& s) {
 void update_dialogue(Settings& s) {
   submenuhead(kIntplinit);
   out1x(padded("       Updating Default Settings:", 39));
-  out1x(std::string(39, '-'));
+  out1x(rule(39));
   int ierr = 0;
   inlogicdef(s.overlay, "(tarvok) Is this an overlay?", s.overlay, ierr);
   // Three columns in the settings file and the copies line.  The default

@@ -30,17 +30,16 @@ void int_line(std::string_view text, int v) { out1x(item(text) + " " + fmt_i(v, 
 void m1baxis(float& usa1, float& usa2, float& wau1, float& wau2, float& waud, float& walas,
              std::string& walab, int& nawdig, int& nsubtic) {
   subhead(kM1baxis);
-  const std::string dash43(43, '-');
   const int in = iocom.iunin;
   const int out = iocom.iunout;
   for (bool done = false; !done;) {
-    out1x(dash43);
+    out1x(rule(43));
     out1x(item("SET UP: AXIS INFO FOR BOXHV"));
-    out1x(dash43);
+    out1x(rule(43));
     out1x(item("user space:"));
     real_line("initial value ....................1", usa1);
     real_line("final   value ....................2", usa2);
-    out1x(dash43);
+    out1x(rule(43));
     out1x(item("annotation:"));
     real_line("initial value ...................20", wau1);
     real_line("final   value ...................21", wau2);
@@ -49,9 +48,9 @@ void m1baxis(float& usa1, float& usa2, float& wau1, float& wau2, float& waud, fl
     int_line("nb of digits after dec. point ...24", nawdig);
     int_line("nb of subtics ...................25", nsubtic);
     out1x(item("axis label ......................26") + " " + fmt_a(walab, 10));
-    out1x(dash43);
+    out1x(rule(43));
     out1x(item("EXIT.............................99"));
-    out1x(dash43);
+    out1x(rule(43));
     int ichoice = 99;
     int ierr = 0;
     inintegdefnp(ichoice, "your choice", 99, ierr);

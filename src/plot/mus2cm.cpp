@@ -17,6 +17,7 @@
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
 #include "shell/prompts.hpp"
+#include "shell/text.hpp"
 
 namespace qor {
 
@@ -24,16 +25,14 @@ namespace {
 
 constexpr Ident kMus2cm1{"mus2cm1", " 6.5", "16-03-2009"};
 constexpr Ident kMus2cm3{"mus2cm3", " 4.4", "16-03-2009"};
-const std::string kEquals42(42, '=');
-const std::string kDash42(42, '-');
 
 std::string f93(float x) { return fmt_f(x, 9, 3); }
 std::string f73(float x) { return fmt_f(x, 7, 3); }
 
 void display_head(bool box_form) {
-  out1x(kEquals42);
+  out1x(rule(42, '='));
   out1x("          CONVERSION SET UP");
-  out1x(kEquals42);
+  out1x(rule(42, '='));
   if (box_form) {
     out1x("|  cm  |                     |user units|");
     out1x("|  on  | <------------------ |   used   |");
@@ -54,9 +53,9 @@ void display_head(bool box_form) {
 }
 
 void display_current_head() {
-  out1x(kEquals42);
+  out1x(rule(42, '='));
   out1x("            Current set up:");
-  out1x(kEquals42);
+  out1x(rule(42, '='));
 }
 
 // (1x,a5,3x,'|',f7.3,1x,f7.3,'|',3x,a4,3x,'|',f7.3,'|')
@@ -75,30 +74,30 @@ void display1(float xcm0, float ycm0, float xx, float xy, float yx, float yy) {
   out1x(matrix_row("|xcm|", xx, xy, "|xu|", xcm0));
   out1x("|   | = |               | * |  | + |       |");
   out1x(matrix_row("|ycm|", yx, yy, "|yu|", ycm0));
-  out1x(kEquals42);
+  out1x(rule(42, '='));
 }
 
 void display3(float xcm0, float ycm0, float xlcm, float ylcm, float xumin, float xumax, float yumin,
               float yumax, int ixy) {
   display_head(true);
   display_current_head();
-  out1x(kDash42);
+  out1x(rule(42));
   out1x("     1 - USER UNITS IN USER SPACE");
-  out1x(kDash42);
+  out1x(rule(42));
   out1x("   _|_________________|_  yumax = " + f93(yumax));
   out1x("    |                 |");
   out1x("    |                 |");
   out1x("   _|_________________|_  yumin = " + f93(yumin));
   out1x("    |                 |");
   out1x("  xumin             xumax");
-  out1x(" " + f93(xumin) + std::string(9, ' ') + f93(xumax));
+  out1x(" " + f93(xumin) + rule(9, ' ') + f93(xumax));
   out1x("");
   out1x(" user limits:          xu,yu in user units");
   out1x(" xumin = " + f93(xumin) + "  yumin = " + f93(yumin));
   out1x(" xumax = " + f93(xumax) + "  yumax = " + f93(yumax));
-  out1x(kDash42);
+  out1x(rule(42));
   out1x("     2 - CM UNITS ON PLOT");
-  out1x(kDash42);
+  out1x(rule(42));
   out1x("   _|_________________|_");
   out1x("    |                 |  |");
   out1x("    |                 |  | ylcm = " + f93(ylcm));
@@ -111,7 +110,7 @@ void display3(float xcm0, float ycm0, float xlcm, float ylcm, float xumin, float
   out1x(" paper limits:               xcm,ycm in cm");
   out1x(" xlcm  = " + f93(xlcm) + "  ylcm  = " + f93(ylcm));
   out1x(" xcm0  = " + f93(xcm0) + "  ycm0  = " + f93(ycm0));
-  out1x(kDash42);
+  out1x(rule(42));
   if (ixy == 1) {
     out1x("X & Y scale imposed equal");
   } else if (ixy == 0) {
@@ -121,7 +120,7 @@ void display3(float xcm0, float ycm0, float xlcm, float ylcm, float xumin, float
     out1x("WARNING: ixy =  " + fmt_i(ixy, 8) + "  neither 0 nor 1");
     out1x("      will have same effect as ixy = 0");
   }
-  out1x(kDash42);
+  out1x(rule(42));
 }
 
 bool wants_to_alter() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/numtext.hpp"
+#include "plot/curve_menu.hpp"
 #include "plot/draw.hpp"
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
@@ -29,7 +30,6 @@ constexpr Ident kScptd{"scptd", " 1.0", "21-05-2008"};
 constexpr Ident kScptnam{"scptnam", " 1.0", "21-05-2008"};
 
 constexpr int kPtnamLen = 5;
-const std::string kDash43(43, '-');
 
 bool is_fetch(int inter) { return inter == 2 || inter == 3; }
 bool is_reset(int inter) { return inter == 4 || inter == 5; }
@@ -39,16 +39,14 @@ bool is_even(int inter) { return inter % 2 == 0; }
 // returns the answer.
 int ask_menu(const Ident& id, std::string_view title, const std::vector<std::string>& values) {
   submenuhead(id);
-  out1x(kDash43);
+  out1x(rule(43));
   out1x(title);
-  out1x(kDash43);
+  out1x(rule(43));
   for (const auto& l : values) out1x(l);
-  out1x(kDash43);
+  out1x(rule(43));
   out1x("EXIT ..........................99");
   menutail();
-  int ians = 99, ierr = 0;
-  inintegdefnp(ians, "your choice", 99, ierr);
-  return ians;
+  return curve_menu_choice();
 }
 
 }  // namespace

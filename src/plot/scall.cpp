@@ -8,6 +8,7 @@
 
 #include "platform/numconv.hpp"
 #include "platform/numtext.hpp"
+#include "plot/curve_menu.hpp"
 #include "plot/draw.hpp"
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
@@ -22,27 +23,17 @@ constexpr Ident kScall{"scall", " 7.0", "22-07-2008"};
 
 constexpr int kValueLen = 12;
 
-const std::string kDash43(43, '-');
-
 std::string i6(int v) { return fmt_i(v, 6); }
 std::string f83(float v) { return fmt_f(v, 8, 3); }
 
-int ask_choice_np() {
-  int ians = 99, ierr = 0;
-  inintegdefnp(ians, "your choice", 99, ierr);
-  return ians;
-}
-
 // The listing's column head and one line per fixed parameter in use.
 void parameter_lines() {
-  out1x("name" + std::string(7, ' ') + "value" + std::string(5, ' ') + "type" +
-        std::string(3, ' ') + "index");
+  out1x(padded("name", 11) + padded("value", 10) + padded("type", 7) + "index");
   for (int i = 1; i <= pfixblock.nparfix && i <= kMaxParFix; ++i) {
     out1x(fmt_a(pfixblock.pfixname(i), 10) + " " + padded(pfixblock.pfixvalue(i), kValueLen).substr(0, 9) +
           "  " + fmt_i(pfixblock.ipfixtype(i), 1) + " ......." + fmt_i(i, 2));
   }
 }
-
 
 }  // namespace
 
@@ -77,14 +68,14 @@ void scall(int inter) {
   const Ptblock& p = ptblock;
   if (inter == 6) {
     submenuhead(kScall);
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("                 CURVES");
     out1x("         1 - FIXED PARAMETERS");
     out1x("max nb of fixed params    : " + i6(kMaxParFix));
     out1x("current nb of fixed params: " + i6(f.nparfix));
     out1x("current fixed parameters:");
     parameter_lines();
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("         2 - LEVEL PARAMETERS");
     out1x("level name ...............: " + l.levnam);
     out1x("level initial value ......: " + f83(l.levi));
@@ -92,7 +83,7 @@ void scall(int inter) {
     out1x("level increment ..........: " + f83(l.levd));
     out1x("single level value .......: " + f83(l.levi));
     out1x("nb of level curves .......: " + i6(l.nlev));
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("         3 - RUNNING POINT PARAMETERS");
     out1x("max nb of points .........: " + i6(kCurveBuffSize));
     out1x("nb of points to draw .....: " + i6(p.np));
@@ -107,15 +98,15 @@ void scall(int inter) {
   if (inter % 2 != 0) return;
   for (;;) {
     submenuhead(kScall);
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("           CURVES PARAMETERS");
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("         1 - FIXED PARAMETERS");
     out1x("max nb of fixed params .......... " + i6(kMaxParFix));
     out1x("current nb of fixed params ...100 " + i6(f.nparfix));
     out1x("current fixed parameters:");
     parameter_lines();
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("         2 - LEVEL PARAMETERS");
     out1x("nb of level curves ...........200 " + i6(l.nlev));
     out1x("level initial value ..........210 " + f83(l.levi));
@@ -123,7 +114,7 @@ void scall(int inter) {
     out1x("level increment ..............210 " + f83(l.levd));
     out1x("single level value ...........210 " + f83(l.levi));
     out1x("level name ...................210 " + l.levnam);
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("         3 - RUNNING POINT PARAMETERS");
     out1x("max nb of points ................ " + i6(kCurveBuffSize));
     out1x("nb of points to draw .........300 " + i6(p.np));
@@ -132,10 +123,10 @@ void scall(int inter) {
     out1x("final   value ................310 " + f83(p.ptf));
     out1x("increment ....................320 " + f83(p.ptd));
     out1x("name .........................330 " + p.ptnam);
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("EXIT ..........................99");
     menutail();
-    const int ians = ask_choice_np();
+    const int ians = curve_menu_choice();
     if (ians == 99) return;
     if (ians >= 1 && ians <= f.nparfix) {
       std::string name, cval;

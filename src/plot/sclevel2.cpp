@@ -9,6 +9,7 @@
 
 #include "platform/numconv.hpp"
 #include "platform/numtext.hpp"
+#include "plot/curve_menu.hpp"
 #include "plot/draw.hpp"
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
@@ -25,16 +26,8 @@ constexpr Ident kSclevel2{"sclevel2", " 4.0", "22-07-2008"};
 
 constexpr int kNameLen = 5;
 
-const std::string kDash43(43, '-');
-
 std::string i4(int v) { return fmt_i(v, 4); }
 std::string f83(float v) { return fmt_f(v, 8, 3); }
-
-int ask_choice_np() {
-  int ians = 99, ierr = 0;
-  inintegdefnp(ians, "your choice", 99, ierr);
-  return ians;
-}
 
 void level_values(float levi, float levf, float levd) {
   out1x(" initial             = " + f83(levi));
@@ -182,9 +175,9 @@ void sclevel2(float& levi, float& levf, float& levd, int& nlev, int& itype, std:
   if (inter % 2 == 0) {
     for (;;) {
       submenuhead(kSclevel2);
-      out1x(kDash43);
+      out1x(rule(43));
       out1x("         CURVES LEVEL PARAMETER");
-      out1x(kDash43);
+      out1x(rule(43));
       out1x("level name       : " + levnam);
       out1x("Calculation type = " + i4(itype));
       out1x("level initial value ...........10 " + f83(levi));
@@ -194,10 +187,10 @@ void sclevel2(float& levi, float& levf, float& levd, int& nlev, int& itype, std:
       out1x("nb of level curves ............14 " + i4(nlev));
       out1x("modify init, final & nb .......15");
       out1x("single level value ............20 " + f83(levi));
-      out1x(kDash43);
+      out1x(rule(43));
       out1x("EXIT ..........................99");
       menutail();
-      const int ians = ask_choice_np();
+      const int ians = curve_menu_choice();
       if (ians == 99) break;
       int ierr = 0;
       if (ians == 20) {

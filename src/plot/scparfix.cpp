@@ -8,6 +8,7 @@
 
 #include "platform/numconv.hpp"
 #include "platform/numtext.hpp"
+#include "plot/curve_menu.hpp"
 #include "plot/draw.hpp"
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
@@ -25,18 +26,9 @@ constexpr Ident kScparfix1{"scparfix", " 6.0", "21-05-2008"};
 
 constexpr int kNameLen = 5;
 constexpr int kValueLen = 12;
-const std::string kDash28(28, '-');
-
-const std::string kDash43(43, '-');
 
 std::string i6(int v) { return fmt_i(v, 6); }
 std::string f83(float v) { return fmt_f(v, 8, 3); }
-
-int ask_choice_np() {
-  int ians = 99, ierr = 0;
-  inintegdefnp(ians, "your choice", 99, ierr);
-  return ians;
-}
 
 // The values of a fixed parameter that follow from the one of its type.
 void derive(int type, float& rval, int& ival, std::string& cval) {
@@ -94,15 +86,15 @@ void scparfixnb(int& nparfixa, int inter) {
   if (inter % 2 == 0) {
     for (;;) {
       submenuhead(kScparfixnb);
-      out1x(kDash43);
+      out1x(rule(43));
       out1x("          CURVES FIXED PARAMETERS");
-      out1x(kDash43);
+      out1x(rule(43));
       out1x("max nb of fixed params .......... " + i6(kMaxParFix));
       out1x("current nb of fixed params ....10 " + i6(nparfixa));
-      out1x(kDash43);
+      out1x(rule(43));
       out1x("EXIT ..........................99");
       menutail();
-      const int ians = ask_choice_np();
+      const int ians = curve_menu_choice();
       if (ians == 99) break;
       if (ians == 10) inintegvindef(nparfixa, "nb of fixed parameters", nparfixa, 1, kMaxParFix, ierr);
     }
@@ -153,14 +145,14 @@ void scparfix1(std::string& parnam, int& ipfixtypea, float& rval, int& ival, std
   if (inter % 2 == 0) {
     for (;;) {
       submenuhead(kScparfix1);
-      out1x(kDash43);
+      out1x(rule(43));
       out1x("          CURVES FIXED PARAMETERS");
-      out1x(kDash43);
+      out1x(rule(43));
       out1x("max nb of fixed params ......... " + i6(kMaxParFix));
       out1x("current nb of fixed params ..... " + i6(pfixblock.nparfix));
-      out1x(kDash43);
+      out1x(rule(43));
       out1x("Parameter to modify");
-      out1x(kDash43);
+      out1x(rule(43));
       out1x("index  .......................... " + i6(ifix1));
       out1x("name ..........................10 " + parnam);
       out1x("type ..........................20 " + i6(ipfixtypea));
@@ -171,7 +163,7 @@ void scparfix1(std::string& parnam, int& ipfixtypea, float& rval, int& ival, std
       out1x((ipfixtypea == 3 ? "character value ...............50 " : "character value ................. ") +
             cval);
       out1x("info: " + info);
-      out1x(kDash43);
+      out1x(rule(43));
       out1x("EXIT ..........................99");
       menutail();
       int ians = 99;
@@ -186,14 +178,14 @@ void scparfix1(std::string& parnam, int& ipfixtypea, float& rval, int& ival, std
           break;
         }
         case 20:
-          out1x(kDash28);
+          out1x(rule(28));
           out1x("Parameter type:");
-          out1x(kDash28);
+          out1x(rule(28));
           out1x("name only - no value ......0");
           out1x("real.......................1");
           out1x("integer....................2");
           out1x("character..................3");
-          out1x(kDash28);
+          out1x(rule(28));
           inintegvindef(ipfixtypea, "your choice", ipfixtypea, 0, 3, ierr);
           break;
         case 30:

@@ -38,8 +38,6 @@ constexpr float kLineThick = 0.02f;
 constexpr float kTextHeight = 0.5f;
 constexpr float kSymbolSize = 0.4f;
 
-const std::string kDash43(43, '-');
-
 // Message values: reals in 8 columns with 3 decimals, integers in 6.
 std::string r8(float x) { return " " + fmt_f(x, 8, 3); }
 std::string i6(int v) { return " " + fmt_i(v, 6); }
@@ -50,18 +48,15 @@ bool asks(int mode) { return mode == 0 || mode == 2 || mode == 4; }
 bool stores(int mode) { return mode >= 0 && mode <= 5; }
 
 void no_action(const Ident& id, int mode) {
-  warninghead(id);
-  out1x("inter =" + i6(mode));
-  out1x("===> NO ACTION");
-  warningtail00();
+  no_action_warning(id, {"inter =" + i6(mode)});
 }
 
 // The menu frame of a setter: head, dashes, title, dashes.
 void menu_top(const Ident& id, std::string_view title) {
   submenuhead(id);
-  out1x(kDash43);
+  out1x(rule(43));
   out1x(title);
-  out1x(kDash43);
+  out1x(rule(43));
 }
 
 // The three colour setters share one routine; they differ in identity,
@@ -105,7 +100,7 @@ void set_colour(const ColourSetter& s, int& c, int mode) {
     out1x("current value:" + i6(plt2blk.*s.field));
     out1x("new     value:" + i6(c));
     for (int i = 0; i <= plt2blk.ncolor; ++i) {
-      out1x(padded(pltcharblk.colornam(i), 8) + std::string(17, '.') + fmt_i(i, 3));
+      out1x(padded(pltcharblk.colornam(i), 8) + rule(17, '.') + fmt_i(i, 3));
     }
     menutail();
     int ierr = 0;
@@ -239,10 +234,7 @@ void stextfont(int& f, int mode) {
     inintegvindef(f, "your choice", f, 1, 16, ierr);
   }
   if (f < 1 || f > 16) {
-    warninghead(kStextfont);
-    out1x("font number =" + i6(f));
-    out1x("===> NO ACTION");
-    warningtail00();
+    no_action_warning(kStextfont, {"font number =" + i6(f)});
     return;
   }
   if (!stores(mode)) {
@@ -336,7 +328,7 @@ void stextalign(int& j, int mode) {
     submenuhead(kStextalign);
     for (int i = 0; i < 15; ++i) {
       const bool dashes = i == 0 || i == 2 || i == 14;
-      out1x(dashes ? kDash43 : padded(kBody[i], 43));
+      out1x(dashes ? rule(43) : padded(kBody[i], 43));
     }
     out1x("currently stored   :" + i6(plt2blk.justif));
     out1x("suggested new value:" + i6(j));
@@ -395,9 +387,9 @@ void ssymbolsize(float& s, int mode) {
   if (asks(mode)) {
     submenuhead(kSsymbolsize);
     if (level_on(2)) {
-      out1x(kDash43);
+      out1x(rule(43));
       out1x("SYMBOL SIZE (cm):");
-      out1x(kDash43);
+      out1x(rule(43));
       out1x("currently stored size =" + r8(plt2blk.symbsize));
       out1x("ready to  store  size =" + r8(s));
       menutail();

@@ -42,17 +42,16 @@ void edit_axis(int iaxis, int inter) {
 }
 
 void axis_menu(int inter) {
-  const std::string dash43(43, '-');
   for (;;) {
     submenuhead(kSnaxis);
     if (level_on(2)) {
       out1x("AXIS SET UP");
-      out1x(dash43);
-      out1x(fmt_a("axis label", 10) + std::string(18, ' ') + fmt_a("axis nb", 7));
-      out1x(std::string(35, '-'));
+      out1x(rule(43));
+      out1x(fmt_a("axis label", 10) + rule(18, ' ') + fmt_a("axis nb", 7));
+      out1x(rule(35));
       for (int i = 1; i <= kNaxis; ++i)
-        out1x(padded(axisblk7b.walab(i), 20) + " " + std::string(12, '.') + fmt_i(i, 2));
-      out1x(dash43);
+        out1x(padded(axisblk7b.walab(i), 20) + " " + rule(12, '.') + fmt_i(i, 2));
+      out1x(rule(43));
       out1x("Go through all axes.............100");
       out1x("EXIT.............................99");
       menutail();

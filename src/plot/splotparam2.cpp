@@ -21,7 +21,6 @@ namespace qor {
 namespace {
 
 constexpr Ident kSplotparam2{"splotparam2", " 6.0", "14-05-2010"};
-const std::string kDash43(43, '-');
 
 void reset(int mode) {
   const bool full = mode == 4 || mode == 5 || mode == 8 || mode == 9;
@@ -80,13 +79,13 @@ void reset(int mode) {
 }
 
 void menu_body(bool current) {
-  out1x(kDash43);
+  out1x(rule(43));
   out1x("         SETTING PLOT ATTRIBUTES");
-  out1x(kDash43);
+  out1x(rule(43));
   out1x("GET SETTINGS");
   out1x(std::string(" from currently stored..... 1 ") + (current ? "T" : "F"));
   out1x(std::string(" from initialisation....... 1 ") + (current ? "F" : "T"));
-  out1x(kDash43);
+  out1x(rule(43));
   out1x("COLOR TABLE:");
   out1x(" nb of color ..............50");
   out1x(" rgb values ...............51");
@@ -106,7 +105,7 @@ void menu_body(bool current) {
     out1x(" => OTHER SETTINGS WILL BE RESET");
     out1x("    UPON PLOT OPENING");
   }
-  out1x(kDash43);
+  out1x(rule(43));
   out1x("EXIT THIS SET UP  .........99");
 }
 
@@ -114,7 +113,7 @@ void menu_body(bool current) {
 void edit_one_colour(int m) {
   int n = 0;
   scolornb(n, 3);
-  out1x(kDash43);
+  out1x(rule(43));
   std::string head = "|index|" + fmt_a("name", 10) + "|";
   for (const char* w : {"red%", "green%", "blue%"}) head += std::string(" ") + fmt_a(w, 6) + " |";
   out1x(head);
@@ -127,7 +126,7 @@ void edit_one_colour(int m) {
     for (float v : {r, g, b}) row += " " + fmt_f(v, 6, 1) + " |";
     out1x(row);
   }
-  out1x(kDash43);
+  out1x(rule(43));
   int c = 0;
   int ierr = 0;
   inintegvin1(c, "index of color to modify", 0, plt2blk.ncolor, ierr);

@@ -32,13 +32,13 @@
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
 #include "shell/prompts.hpp"
+#include "shell/text.hpp"
 
 namespace qor {
 
 namespace {
 
 constexpr Ident kSqorplot{"sqorplot", " 4.4", "29-04-2010"};
-const std::string kDash43(43, '-');
 constexpr int kNstandard = 32;
 
 constexpr float kMargin = 3.5f;
@@ -113,15 +113,15 @@ void standard_subplots(int m) {
 void layout_dialogue() {
   int n = 1;
   for (;;) {
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("SUBPLOTS LAYOUT");
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("subplot nb mini = " + fmt_i(1, 3));
     out1x("subplot nb maxi = " + fmt_i(kNstandard, 3));
     out1x("Enter a value larger than max to set all");
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("EXIT ......................99");
-    out1x(kDash43);
+    out1x(rule(43));
     int ierr = 0;
     inintegdef(n, "subplot nb to modify", n, ierr);
     if (n == 99) return;
@@ -292,13 +292,13 @@ void sqorplot(int inter) {
   if (inter % 2 != 0) return;
   for (;;) {
     submenuhead(kSqorplot);
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("MULTIPLE PLOTS LAYOUT");
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("modify unit conversions ...10");
     out1x("modify plot params ........15");
     out1x("subplot layout ............50");
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("EXIT ......................99");
     menutail();
     int choice = 99;

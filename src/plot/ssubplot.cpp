@@ -39,7 +39,7 @@ void subplots_box(int isub, int last_used) {
   out1x(padded("|      SWITCHING TO SUBPLOT:", 37));
   out1x(kRule);
   write_number_line("|number ..........", isub);
-  out1x("|name ............ " + std::string(kNameWidth, ' '));
+  out1x("|name ............ " + rule(kNameWidth, ' '));
   menutail();
 }
 

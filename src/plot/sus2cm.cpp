@@ -33,6 +33,7 @@
 #include "plot/device.hpp"
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
+#include "shell/text.hpp"
 
 namespace qor {
 
@@ -48,10 +49,7 @@ bool finite_all(std::initializer_list<float> xs) {
 }
 
 void refuse(std::string_view routine, int k) {
-  warninghead(own_ident(routine));
-  out1x("UNUSABLE TRANSFORM FOR SUBPLOT = " + fmt_i(k, 2));
-  out1x("==> NO ACTION");
-  warningtail00();
+  no_action_warning(own_ident(routine), {"UNUSABLE TRANSFORM FOR SUBPLOT = " + fmt_i(k, 2)}, 2);
 }
 
 // The subplots a call treats: [k1, k2], empty when there is none.

@@ -46,8 +46,6 @@ constexpr std::array<std::string_view, 24> kCatalogue = {
     "square   ..................40", "circle   ....... other values",
 };
 
-const std::string kDash43(43, '-');
-
 // One symbol shape relative to its centre, device points.
 struct Shape {
   std::array<float, kOutlineMax> xo{}, yo{};  // outline, nout points (0: none)
@@ -155,19 +153,19 @@ Shape make_shape(int t, float r) {
 }
 
 void menu_body(int type, int inter) {
-  out1x(kDash43);
+  out1x(rule(43));
   out1x("SYMBOL TYPE:");
   out1x(" Negative number => filled symbol");
   out1x(" N.B. Symbols also depend on");
   out1x("      polygon & line attributes");
-  out1x(kDash43);
+  out1x(rule(43));
   if (inter == 200) {
     out1x("ready to set type = " + fmt_i(type, 4));
   } else {
     out1x("currently stored type = " + fmt_i(plt2blk.symbtype, 4));
     out1x("ready to  store  type = " + fmt_i(type, 4));
   }
-  out1x(kDash43);
+  out1x(rule(43));
   out1x("Symbol type ... symbol number");
   for (std::string_view l : kCatalogue) out1x(l);
   menutail();
@@ -196,10 +194,7 @@ void ssymboltype(int& type, int inter) {
   if (inter >= 0 && inter <= 5) {
     plt2blk.symbtype = type;
   } else if (inter != 200) {
-    warninghead(kSsymboltype);
-    out1x("inter = " + fmt_i(inter, 4));
-    out1x("===> NO ACTION");
-    warningtail00();
+    no_action_warning(kSsymboltype, {"inter = " + fmt_i(inter, 4)});
   }
 }
 

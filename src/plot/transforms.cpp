@@ -30,6 +30,7 @@
 #include "plot/device.hpp"
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
+#include "shell/text.hpp"
 
 namespace qor {
 
@@ -136,11 +137,7 @@ void lengthcm2de(float& pt, float cm) { pt = cm * plt1blk.cm2pt; }
 void splotunits(FArray1<float, 2>& v0tow, FArray2<float, 2, 2>& vtow, int imat, int mode) {
   const bool acts = (mode == 2 || mode == 3) && (imat == 1 || imat == 3);
   if (!acts) {
-    warninghead(kSplotunits);
-    out1x("inter = " + fmt_i(mode, 6));
-    out1x("imat  = " + fmt_i(imat, 6));
-    out1x("===> NO ACTION");
-    warningtail00();
+    no_action_warning(kSplotunits, {"inter = " + fmt_i(mode, 6), "imat  = " + fmt_i(imat, 6)});
     return;
   }
   if (!has_current()) return;

@@ -25,6 +25,7 @@
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
 #include "shell/prompts.hpp"
+#include "shell/text.hpp"
 #include "stereo/stereo.hpp"
 
 namespace qor {
@@ -37,7 +38,6 @@ constexpr Ident kSdspaxsymb{"sdspaxsymb", " 4.2", "2010-06-30"};
 constexpr Ident kDax1Ident{"dax1", " 6.0", "2012-11-19"};
 constexpr Ident kDaxi1Ident{"daxi1", " 6.0", "2012-11-19"};
 
-const std::string kDash43(43, '-');
 constexpr int kSymbMin = -99;
 constexpr int kSymbMax = 101;
 constexpr int kRadialLine = 100;
@@ -269,29 +269,29 @@ void symbol_menu(int& isymb, int& isymba, int inter) {
   for (;;) {
     submenuhead(kSdspaxsymb);
     if (level_on(2)) {
-      out1x(kDash43);
+      out1x(rule(43));
       out1x("STEREOPLOT AXIS SYMBOLS");
       out1x("Standard  symbol <-> standard hemisphere");
       out1x("Alternate symbol <-> opposite hemisphere");
-      out1x(kDash43);
+      out1x(rule(43));
       if (inter == 200) {
         out1x("set up:");
       } else {
         out1x("currently stored:");
         out1x("standard  type = " + fmt_i(dspaxbk.isymb, 4));
         out1x("alternate type = " + fmt_i(dspaxbk.isymba, 4));
-        out1x(std::string(21, '-'));
+        out1x(rule(21));
         out1x("ready to store:");
       }
       out1x("standard  type = " + fmt_i(isymb, 4));
       out1x("alternate type = " + fmt_i(isymba, 4));
-      out1x(kDash43);
+      out1x(rule(43));
       out1x("Axis symbol ... symbol number");
       out1x("arrow    ................ 101");
       out1x("line     ................ 100");
       int dummy = 0;
       ssymboltype(dummy, 102);
-      out1x(kDash43);
+      out1x(rule(43));
       out1x("MODIFY:");
       out1x(" standard type ............... 10");
       out1x(" alternate type .............. 20");

@@ -31,7 +31,6 @@ constexpr Ident kSrepstereo0{"srepstereo0", " 4.2", "08-10-2009"};
 constexpr Ident kSrepstereolabel1{"srepstereol", "1.00", "14-04-99"};
 constexpr Ident kSrepstereonp{"srepstereon", "1.00", "14-04-99"};
 
-const std::string kDash43(43, '-');
 constexpr int kCornerLen = 10;  // characters of a corner label drawn
 constexpr int kDefaultNp = 200;
 
@@ -52,9 +51,9 @@ std::string tf(bool v) { return v ? "T" : "F"; }
 void frame_menu() {
   for (;;) {
     submenuhead(kSrepstereo0);
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("STEREO FRAME PARAMETERS");
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("position   :     label     :?:command");
     for (int k = 1; k <= kStereoLabels; ++k)
       out1x(std::string(label_name(k)) + ":" + padded(stefram2.label(k), kStereoLabelLen) + ":" +
@@ -62,7 +61,7 @@ void frame_menu() {
     out1x("nb of points to draw ..........10" + fmt_i(stefram2.npstereo, 7));
     out1x("draw axis......................20 " + tf(stefram2.laxis));
     out1x("draw tics......................30 " + tf(stefram2.ltics));
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("EXIT ..........................99");
     menutail();
     int ichoice = 99, ierr = 0;
@@ -89,14 +88,14 @@ void frame_menu() {
 void label_menu(std::string& label, int& ion, int& ilab) {
   for (;;) {
     submenuhead(kSrepstereolabel1);
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("STEREO FRAME LABELS");
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("label position        : " + std::string(label_name(ilab)));
     out1x("label index...........1 " + fmt_i(ilab, 4));
     out1x("label text............2 " + label);
     out1x("draw label (0/1)......3 " + fmt_i(ion, 4));
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("EXIT ................99");
     menutail();
     int ichoice = 99, ierr = 0;
@@ -205,11 +204,11 @@ void srepstereonp(int& np, int inter) {
   if (inter % 2 == 0) {
     for (;;) {
       submenuhead(kSrepstereonp);
-      out1x(kDash43);
+      out1x(rule(43));
       out1x("STEREO FRAME NUMBER OF POINT:");
-      out1x(kDash43);
+      out1x(rule(43));
       out1x("nb of points to draw ..........10" + fmt_i(np, 5));
-      out1x(kDash43);
+      out1x(rule(43));
       out1x("EXIT ..........................99");
       menutail();
       int ichoice = 99, ierr = 0;

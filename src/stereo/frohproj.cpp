@@ -29,6 +29,7 @@
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
 #include "shell/prompts.hpp"
+#include "shell/text.hpp"
 #include "stereo/stereo.hpp"
 
 namespace qor {
@@ -48,7 +49,6 @@ constexpr Ident kFrohprojxyz{"frohprojxyz", " 1.2", "02-10-2009"};
 constexpr float kOctantLon = 45.0f;         // the centre of the octant, degrees:
 constexpr float kOctantLat = 35.264389f;    // (1, 1, 1)/sqrt(3)
 
-void dashes() { out1x(std::string(43, '-')); }
 void value_line(std::string_view text, float v) { out1x(std::string(text) + " " + fmt_f(v, 8, 3)); }
 void number_line(std::string_view text, int v) { out1x(std::string(text) + " " + fmt_i(v, 4)); }
 
@@ -84,11 +84,11 @@ void one_value_menu(const Ident& id, std::string_view title, std::string_view it
                     std::string_view prompt, float& value) {
   for (;;) {
     submenuhead(id);
-    dashes();
+    out1x(rule(43));
     out1x(title);
-    dashes();
+    out1x(rule(43));
     value_line(item, value);
-    dashes();
+    out1x(rule(43));
     out1x("UPDATE & EXIT ........99");
     menutail();
     const int ans = ask_choice();
@@ -118,7 +118,7 @@ void projection_menu(int iproj) {
   if (level_on(2)) {
     out1x("       TRIANGULAR PROJECTION        ");
     out1x(" (longitude,latitude) -------> (x,y)");
-    dashes();
+    out1x(rule(43));
     static const char* const kPicture[11] = {
         "          &&&&&&&&&&&&&             ", "           &&&&&&&&&&&              ",
         "             &&&&&#&                ", "               &&& \\                ",
@@ -127,11 +127,11 @@ void projection_menu(int iproj) {
         "  /                    V        /   ", " /                     #       /    ",
         "/*****************************/     "};
     for (const char* line : kPicture) out1x(line);
-    dashes();
-    dashes();
+    out1x(rule(43));
+    out1x(rule(43));
     number_line("current projection number:", frohprojblk.iproj);
     number_line("setting projection number:", iproj);
-    dashes();
+    out1x(rule(43));
     out1x("GENERAL:");
     out1x(" Gnonomic oblique ......................1");
     out1x(" Orthographic oblique ..................2");
@@ -140,7 +140,7 @@ void projection_menu(int iproj) {
     out1x(" Lambert azimutal equal area oblique ...4");
     out1x("CONFORMAL:");
     out1x(" Stereographic (inversion) oblique .....5");
-    dashes();
+    out1x(rule(43));
     out1x("SET AND EXIT ..........................99");
     menutail();
   }
@@ -212,12 +212,12 @@ void sfrohoblique(float& lon, float& lat, int inter) {
   if (asks(inter)) {
     for (;;) {
       submenuhead(kSfrohoblique);
-      dashes();
+      out1x(rule(43));
       out1x("OBLIQUE PROJECTIONS CENTRAL LOCATION SET UP");
-      dashes();
+      out1x(rule(43));
       value_line("central longitude .....1", lon);
       value_line("central latitude ......2", lat);
-      dashes();
+      out1x(rule(43));
       out1x("UPDATE & EXIT ........99");
       menutail();
       const int ans = ask_choice();
@@ -265,14 +265,14 @@ void sfrohllorig(float& lon, float& lat, int inter) {
     if (!asks(inter)) break;
     submenuhead(kSfrohllorig);
     if (level_on(2)) {
-      dashes();
+      out1x(rule(43));
       out1x("TRIANGULAR PROJECTION ORIGIN SET UP");
-      dashes();
+      out1x(rule(43));
       value_line("Origin longitude ......1", lon);
       value_line("Origin latitude .......2", lat);
       value_line("X offset ...............", xo);
       value_line("Y offset ...............", yo);
-      dashes();
+      out1x(rule(43));
       out1x("UPDATE & EXIT ........99");
       menutail();
     }

@@ -46,25 +46,24 @@ const char* const kLabelPosition[7] = {"X (T) axis ", "Y (P) axis ", "Z (B) axis
 const char* const kAxisLabels[3] = {"T", "P", "B"};
 const char* const kStressLabels[3] = {"S3 Compression", "S1 Extension", "S2 Wrench"};
 
-void dashes() { out1x(std::string(43, '-')); }
 std::string tf(bool v) { return v ? "T" : "F"; }
 
 void frame_options() {
-  dashes();
+  out1x(rule(43));
   out1x("Frame                           index");
   out1x("No frame                            0");
   out1x("Triangle + small/great circles      1");
   out1x("Triangle+parallels+meridians        2");
   out1x("Triangle+parallels+meridians+center 3");
-  dashes();
+  out1x(rule(43));
 }
 
 void frame_menu() {
   const Frohprojblk& b = frohprojblk;
   submenuhead(kSfrohrep);
-  dashes();
+  out1x(rule(43));
   out1x("STEREO FRAME PARAMETERS");
-  dashes();
+  out1x(rule(43));
   out1x("position   :     label     :?:command");
   for (int i = 1; i <= 7; ++i) {
     out1x(std::string(kRepPosition[i - 1]) + ":" + padded(b.flabel(i), kLabelWidth) + ":" +
@@ -79,7 +78,7 @@ void frame_menu() {
   out1x("draw great circles ............30 " + tf(b.lgtc));
   out1x("  increment (deg) .............31 " + fmt_i(b.igtcinc, 7));
   out1x("draw tics......................40 " + tf(b.lticks));
-  dashes();
+  out1x(rule(43));
   out1x("EXIT ..........................99");
   menutail();
 }
@@ -267,14 +266,14 @@ void sfrohreplabel(std::string& text, int& idraw, int& ilabel, int inter) {
   if (inter % 2 == 0) {
     for (;;) {
       submenuhead(kSfrohreplabel);
-      dashes();
+      out1x(rule(43));
       out1x("STEREO FRAME LABELS");
-      dashes();
+      out1x(rule(43));
       out1x(std::string("label position        : ") + kLabelPosition[ilabel - 1]);
       out1x("label index...........1 " + fmt_i(ilabel, 4));
       out1x("label text............2 " + text);
       out1x("draw label (0/1)......3 " + fmt_i(idraw, 4));
-      dashes();
+      out1x(rule(43));
       out1x("EXIT ................99");
       menutail();
       int ans = 99;

@@ -26,6 +26,7 @@
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
 #include "shell/prompts.hpp"
+#include "shell/text.hpp"
 #include "stereo/stereo.hpp"
 
 namespace qor {
@@ -37,7 +38,6 @@ namespace {
 constexpr Ident kSdspgc{"sdspgc", " 1.1", "12-04-2000"};
 constexpr Ident kDspmg2gc{"dspmg2gc", " 8.0", "08-10-2009"};
 
-const std::string kDash43(43, '-');
 constexpr int kDefaultNpgc = 40;
 constexpr float kFrameEnd = 0.00001f;   // the frames' circles stop this short of horizontal
 constexpr float kUpwardNormal = -0.00001f;
@@ -87,13 +87,13 @@ void sdspgc(int& np, int inter) {
   if (inter % 2 == 0) {
     for (;;) {
       submenuhead(kSdspgc);
-      out1x(kDash43);
+      out1x(rule(43));
       out1x("      GREAT CIRCLES PARAMETERS: ");
-      out1x(kDash43);
+      out1x(rule(43));
       out1x("nb of points to draw ..........10 " + fmt_i(np, 4));
-      out1x(kDash43);
+      out1x(rule(43));
       out1x("EXIT ..........................99");
-      out1x(kDash43);
+      out1x(rule(43));
       int ichoice = 99, ierr = 0;
       inintegdefnp(ichoice, "your choice", 99, ierr);
       if (ichoice == 99) break;
@@ -140,11 +140,7 @@ void dspgcfadsn(const float* strike, const float* dip, const int* isubdat, int n
 
 void dspmg2gc(int* ihemi, const float* mg, int n, int itype) {
   if (itype != 3) {
-    warninghead(kDspmg2gc);
-    out1x("itype = " + fmt_i(itype, 3));
-    out1x("NOT in [3,3]");
-    out1x("=> NO ACTION");
-    warningtail00();
+    no_action_warning(kDspmg2gc, {"itype = " + fmt_i(itype, 3), "NOT in [3,3]"}, 1);
     return;
   }
   const int np = reference_half_circle(kFrameEnd, angleradi.pi);

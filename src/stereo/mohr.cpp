@@ -40,8 +40,6 @@ constexpr Ident kS0line{"s0line", " 2.0", "05-10-2009"};
 constexpr int kCarrierWidth = 20;  // the main program's label carriers
 constexpr float kTop = 0.53f;      // shear stress at the top of the frame
 
-void dashes() { out1x(std::string(43, '-')); }
-
 void draw_segment(float xa, float ya, float xb, float yb) {
   const float x[2] = {xa, xb};
   const float y[2] = {ya, yb};
@@ -51,15 +49,15 @@ void draw_segment(float xa, float ya, float xb, float yb) {
 void show_menu(const std::string& xlab, const std::string& ylab, const std::string& glab, int np,
                int ifull) {
   submenuhead(kSrepmohr);
-  dashes();
+  out1x(rule(43));
   out1x("MOHR FRAME PARAMETERS :");
-  dashes();
+  out1x(rule(43));
   out1x("nb of points for full circle ..10 " + fmt_i(np, 4));
   out1x("full or half Mohr .............20 " + fmt_i(ifull, 4));
   out1x("xlabel .......................... " + padded(xlab, kCarrierWidth));
   out1x("ylabel .......................... " + padded(ylab, kCarrierWidth));
   out1x("general label ................... " + padded(glab, kCarrierWidth));
-  dashes();
+  out1x(rule(43));
   out1x("EXIT ..........................99");
   menutail();
 }

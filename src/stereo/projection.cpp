@@ -22,6 +22,7 @@
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
 #include "shell/prompts.hpp"
+#include "shell/text.hpp"
 #include "stereo/stereo.hpp"
 
 namespace qor {
@@ -38,8 +39,6 @@ constexpr Ident kSwulf{"swulf", " 1.3", "07-10-2009"};
 constexpr Ident kSpron{"spron", " 2.4", "07-10-2009"};
 constexpr Ident kSpmg2cc{"spmg2cc", " 1.0", "25-01-2005"};
 constexpr Ident kSpcc2cc{"spcc2cc", " 1.0", "27-01-2005"};
-
-const std::string kDash43(43, '-');
 
 // The sketch of the menu: a line of the sphere projected onto the plane.
 constexpr std::string_view kSketch[] = {
@@ -63,11 +62,11 @@ void projection_menu(int& iproj) {
   submenuhead(kSspro);
   out1x("STEREOGRAPHIC PROJECTION SET UP");
   out1x("(azimuth,plunge) ---> (x,y) in plane");
-  out1x(kDash43);
+  out1x(rule(43));
   for (std::string_view l : kSketch) out1x(l);
-  out1x(kDash43);
+  out1x(rule(43));
   out1x("current projection number = " + fmt_i(iproj, 4));
-  out1x(kDash43);
+  out1x(rule(43));
   out1x("Projection                   command");
   out1x("Wulff = conformal = Inversion");
   out1x("   direct     X,Y axis ............1");

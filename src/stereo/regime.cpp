@@ -27,15 +27,13 @@ constexpr Ident kYregime1{"yregime1", " 2.1", "2012-06-05"};
 
 constexpr float kUnknownRegime = -0.2f;  // below the frame (Gamma 0 is its bottom)
 
-void dashes(int n) { out1x(std::string(static_cast<std::size_t>(n), '-')); }
-
 // One axis through the older editor: its user range starts as a copy of
 // the annotation range and what is typed for it is dropped.
 void edit_axis(std::string_view title, float& a1, float& a2, float& inc, float& size,
                std::string& label, int& ndig, int& nsub) {
-  dashes(26);
+  out1x(rule(26));
   out1x(title);
-  dashes(26);
+  out1x(rule(26));
   float user1 = a1;
   float user2 = a2;
   m1baxis(user1, user2, a1, a2, inc, size, label, ndig, nsub);
@@ -63,10 +61,10 @@ void srepyregime(float& xa1, float& xa2, float& xainc, std::string& xtitle, int&
     for (;;) {
       submenuhead(kSrepyregime);
       out1x("r0 - Gamma BOX AXIS SET UP");
-      dashes(43);
+      out1x(rule(43));
       out1x("Horizontal  r0 axis .......100");
       out1x("Vertical Gamma axis .......200");
-      dashes(43);
+      out1x(rule(43));
       out1x("EXIT .......................99");
       menutail();
       int ans = 99;

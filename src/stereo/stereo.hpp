@@ -48,6 +48,7 @@ struct Wulfparams {
 };
 extern Wulfparams wulfparams;
 
+// --- projection.cpp ---------------------------------------------------------
 // sspro -- the stereonet projection (main command 11 passes 2).
 //   iproj  in-out  projection number 1..4
 //   inter  2, 3 fetch (2 then asks); 4..7 reset to 4 with the start-up lines
@@ -104,6 +105,7 @@ struct Stefram2 {
 };
 extern Stefram2 stefram2;
 
+// --- frame.cpp --------------------------------------------------------------
 // srepstereo0 -- the frame record.  4, 5 reset it all (head and start-up
 // line); 4..7 reset labels 3..6 to "None", off (7: what every plot passes);
 // even codes then run the frame menu.
@@ -139,6 +141,7 @@ struct Dspaxbk {
 };
 extern Dspaxbk dspaxbk;
 
+// --- axis_display.cpp -------------------------------------------------------
 // sdspaxsymb -- checks, fetches, resets or edits a pair.
 //   0, 1, 200 check each number against -99..101 (warning, standard 1,
 //   alternate -1, in the caller's variables too); 2, 3 fetch; 4, 5 reset to
@@ -185,6 +188,7 @@ struct Dspgcbk {
 };
 extern Dspgcbk dspgcbk;
 
+// --- great_circles.cpp ------------------------------------------------------
 // sdspgc -- points per great circle: 2, 3 fetch; 4, 5 reset to 40; even
 // codes run its menu (1..1000); every code stores np.
 void sdspgc(int& np, int inter);
@@ -206,6 +210,7 @@ void dspmg2gc(int* ihemi, const float* mg, int n, int itype);
 // 1 slips then planes, 2 poles, 3 slips, 4 planes.  Corner labels: 3 the
 // count, 4 the plot type, 5 and 6 the caller's texts (title, file name).
 
+// --- fault_stereoplots.cpp --------------------------------------------------
 // spfsadri -- n faults (strike, dip, rake; identifiers id) on the net of
 // subplot isubplt.  iptype outside 1..4 becomes 1 in the caller's variable;
 // isymb[0..1] the pair for poles and slips (checked in place); iids 1
@@ -225,6 +230,7 @@ void spfsadris(int& iptype, const int* iasubplt, int nsub, int* isymb, int iids,
                const int* isubdat, int n, std::string_view text5, std::string_view text6,
                int inter);
 
+// --- fs2steplt1.cpp ---------------------------------------------------------
 // fs2steplt1 -- faults ifirst..ilast of the fault data set on the net of
 // subplot isubplt.  iplane < 1 the active plane, 1..nmultfs that plane,
 // above every plane; iids 1 identifiers; iptype plot type (read only).
@@ -237,6 +243,8 @@ void fs2steplt1(int isubplt, int iplane, int iids, int iptype, int ifirst, int i
 
 // ---------------------------------------------------------------------------
 // Symbol menus (symbol_menus.cpp).
+
+// --- symbol_menus.cpp -------------------------------------------------------
 // sfs -- the fault plot symbols isymbfs of fsblk1 (main command 190 passes
 // 2): 4, 5 set the defaults with the start-up line; even codes run the menu
 // (its body at output level 2 only).  Writes: fsblk1.isymbfs.
@@ -261,6 +269,7 @@ struct Mohfram {
 };
 extern Mohfram mohfram;
 
+// --- mohr.cpp ---------------------------------------------------------------
 // srepmohr -- settings of the reduced Mohr frame (value-setter modes: 0 menu
 // with the caller's values, 1 store, 2 fetch and menu, 3 fetch, 4 reset and
 // menu, 5 reset with head and initialisation line).  Every mode ends by
@@ -310,6 +319,7 @@ struct Yregframw {
 };
 extern Yregframw yregframw;
 
+// --- regime.cpp -------------------------------------------------------------
 // srepyregime -- the axes of the regime frame (value-setter modes).  The
 // menu edits each axis with m1baxis; its user start and end are copies of
 // the annotation start and end, and edits of them are dropped.  Every mode
@@ -371,6 +381,7 @@ struct Frohprojblk {
 };
 extern Frohprojblk frohprojblk;
 
+// --- frohproj.cpp -----------------------------------------------------------
 // sfrohproj -- the projection of the triangular diagram.
 //   iproj  in-out  projection number 1..5
 //   inter  2, 3 fetch the stored number; 4, 5 reset to 1 and reset every
@@ -407,6 +418,7 @@ void sfrohllorig(float& lon, float& lat, int inter);
 void frohprojll(float* x, float* y, const float* along, const float* alat, int n);
 void frohprojxyz(float* x, float* y, float* cx, float* cy, float* cz, int n);
 
+// --- frohrep.cpp ------------------------------------------------------------
 // sfrohrep -- the frame settings of the triangular diagram.
 //   inter  4, 5 reset (corner labels "T", "P", "B"); 8, 9 reset with the
 //          stress labels "S3 Compression", "S1 Extension", "S2 Wrench"
@@ -459,6 +471,8 @@ void frohrep();
 //                the root 0 taken as 1.0e-20
 //   inverspsxyz  k = 1/(1 + cz), the denominator 0 taken as 1.0e-20
 //   perspvpsxyz2 as perspvpsll2
+
+// --- polar_projections.cpp --------------------------------------------------
 void gnomopsll(float* x, float* y, const float* along, const float* alat, int n, float x0,
                float y0);
 void orthogpsll(float* x, float* y, const float* along, const float* alat, int n, float cmax,

@@ -17,6 +17,7 @@
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
 #include "shell/prompts.hpp"
+#include "shell/text.hpp"
 #include "stereo/stereo.hpp"
 #include "tensors/tensors.hpp"
 
@@ -26,8 +27,6 @@ namespace {
 
 constexpr Ident kSfs{"sfs", " 1.7", "2013-04-15"};
 constexpr Ident kSstt{"sstt", " 2.4", "01-04-2009"};
-
-const std::string kDash36(36, '-');
 
 // The rows of isymbfs: menu text (plane 1, plane 2 differ in the answer),
 // default of each plane set.
@@ -68,22 +67,22 @@ void unknown_answer(const Ident& id) {
 void fault_menu_body() {
   out1x("FAULT & SLIP PARAMETERS:");
   for (int p = 1; p <= 2; ++p) {
-    out1x(kDash36);
+    out1x(rule(36));
     out1x(kPlaneTitle[p - 1]);
     for (int r = 1; r <= 8; ++r)
       out1x(std::string(kFaultRows[r - 1].text) + std::to_string(p) +
             std::to_string(kRowItem[r - 1]) + " " + fmt_i(fsblk1.isymbfs(r, p), 4));
   }
-  out1x(kDash36);
+  out1x(rule(36));
   out1x("EXIT ......................99");
   menutail();
 }
 
 void edit_fault_item(int p, int item) {
-  out1x(kDash36);
+  out1x(rule(36));
   out1x(kPlaneTitle[p - 1]);
   out1x(kFaultItemTitle[item]);
-  out1x(kDash36);
+  out1x(rule(36));
   if (item <= 2) {
     const int row = 2 * item + 1;
     sdspaxsymb(fsblk1.isymbfs(row, p), fsblk1.isymbfs(row + 1, p), 200);
@@ -129,10 +128,10 @@ void sstt(int inter) {
   for (;;) {
     submenuhead(kSstt);
     out1x("STRESS TENSOR PARAMETERS:");
-    out1x(kDash36);
+    out1x(rule(36));
     for (int k = 1; k <= 6; ++k)
       out1x(std::string(kTensorRows[k - 1]) + " " + fmt_i(sttblk1.isymbstt(k), 4));
-    out1x(kDash36);
+    out1x(rule(36));
     out1x("EXIT ......................99");
     menutail();
     int ichoice = 99, ierr = 0;
@@ -143,9 +142,9 @@ void sstt(int inter) {
       continue;
     }
     const int axis = ichoice / 10;
-    out1x(kDash36);
+    out1x(rule(36));
     out1x("Symbols for S" + std::to_string(axis));
-    out1x(kDash36);
+    out1x(rule(36));
     sdspaxsymb(sttblk1.isymbstt(2 * axis - 1), sttblk1.isymbstt(2 * axis), 200);
   }
 }

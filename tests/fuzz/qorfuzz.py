@@ -247,6 +247,10 @@ def load_seeds():
             s[key] = b
     for name in ("faults.txt", "tensors.txt"):
         s["ex_" + name] = _read(EXAMPLES, name)
+    for name in ("ireland3.txt", "ireland4.txt", "ireland5.txt"):
+        s[name] = _read(DATA, "maps", name)
+    s["towns.txt"] = _try_read(E2E, "map_data", "towns.txt") or \
+        b"towns\n\"lon\" \"lat\"\n-6.26 53.35\n-8.47 51.9\n-9.05 53.27\n"
     return s
 
 
@@ -773,6 +777,74 @@ def build_chain(rng):
     return script, files, "chain " + kind
 
 
+def map_grid_line(rng):
+    """Three numbers for a grid range (minimum, maximum, increment)."""
+    a = rng.choice([-90, -80, -30, -12, -10, 0, 5, 50, 57, 80, 90, 180, 400])
+    b = rng.choice([a, a + 1, a + 20, -a, 90, 1e20])
+    c = rng.choice([1, 5, 10, 0, -1, 0.001])
+    return "%s %s %s" % (a, b, c)
+
+
+def build_map(rng):
+    """The map command (310) over faults and tensors with coordinates read
+    from generated files, with map line files and point files from the seeds,
+    gently mutated."""
+    files = {}
+    script = []
+    if rng.random() < 0.8:
+        b = gen_table(rng, 9)
+        files["f.txt"] = gentle_mutation(rng, b) if rng.random() < 0.4 else b
+        script += read_lines(100, 313, 1, "tab", "f.txt", rng, plain=True)
+    if rng.random() < 0.8:
+        b = gen_axes(rng, 2)
+        files["t.txt"] = gentle_mutation(rng, b) if rng.random() < 0.4 else b
+        script += read_lines(200, 252, 1, "tab", "t.txt", rng, plain=True)
+        if rng.random() < 0.8:
+            script += ["230", "100", "99"]
+    script += ["310"]
+    lproj = False
+    lcont = False
+    lpoint = False
+    for _ in range(rng.randint(0, 6)):
+        e = rng.choice(["13", "53", "54", "101", "102", "105", "151", "152", "153", "201",
+                        "202", "210", "251", "252", "51", "52", "14"])
+        if e == "13":
+            lproj = rng.random() < 0.7
+            script += ["13", "1" if lproj else "0"]
+        elif e == "53":
+            script += ["53", "10", map_grid_line(rng), "20", map_grid_line(rng), "99"]
+        elif e in ("101", "102", "105", "201", "202"):
+            script += [e, str(rng.choice([0, 1, 2, 3, 7, 3000, 3001, -1]))]
+        elif e == "14":
+            script += ["14", str(rng.choice([1, 5, 10, 15, 16, 24, 25])), "99"]
+        elif e == "51":
+            lcont = True
+            script += ["51", "1"]
+        elif e == "52":
+            lpoint = True
+            script += ["52", "1"]
+        else:
+            script += [e, rng.choice(["1", "0"])]
+    if rng.random() < 0.3:                         # line files over Ireland
+        lproj = lcont = True
+        script += ["13", "1", "51", "1", "53", "10", "50 57 1", "20", "-12 0 1", "99"]
+    script += ["1000", "", ""]
+    if lcont and lproj:
+        typ = rng.choice([3, 4, 5])
+        b = SEEDS["ireland%d.txt" % typ]
+        files["lines.txt"] = mutate_file(rng, b) if rng.random() < 0.6 else b
+        script += [str(typ), "lines.txt", "99"]
+    if lpoint:
+        b = SEEDS["towns.txt"]
+        files["pts.txt"] = mutate_file(rng, b) if rng.random() < 0.6 else b
+        script += ["200", "pts.txt", "99", "99", "1000", "99", "", ""]
+    if not (lcont and lproj) and not lpoint:       # a second map over the first
+        script += ["1000", "2"]
+    script += ["99", "20", "", "9999"]
+    script = through_command_file(script, files)
+    return script, files, "map"
+
+
 def build_run(rng):
     """A whole run: (keyboard lines, {file name: bytes}, label)."""
     files = {}
@@ -1036,6 +1108,8 @@ def worker(exe, store, seed, deadline, max_runs):
             script, files, label = build_roundtrip(rng)
         elif r < 0.35:
             script, files, label = build_chain(rng)
+        elif r < 0.45:
+            script, files, label = build_map(rng)
         else:
             script, files, label = build_run(rng)
         sb = encode_script(script)
