@@ -1,10 +1,9 @@
 // analysis -- the fault-tensor analysis command (main command 300): its
 // settings, the colouring record fsxsttparam1, the lazy filling of the
 // fault-by-tensor table, the pages of all tensors against all faults and the
-// tensor table listing; the results file of the analysis (fsxsttwrite).
-//
-// Still a stand-in (standins.cpp): the r0 dependence of one fault under one
-// tensor stt1onfs1, which warns that the command is not available yet.
+// tensor table listing; the results file of the analysis (fsxsttwrite); the
+// pages of one tensor against all faults (fsnx1stanalyse1); the r0 dependence
+// of one fault under one tensor (stt1onfs1).
 #pragma once
 
 #include <string>
@@ -66,11 +65,6 @@ void fsxsttanalyse(int inter);
 //   block for a failed write, flush or close (no completion announced).
 void fsxsttwrite(int ndone, int it1, int it2, int if1, int if2, int iopt, int mode);
 
-// stt1onfs1 -- one fault under one tensor as a function of r0.
-//   ifault, itensor  the pair; iopt 1 or 2 chooses the last two plots;
-//   mu the friction coefficient; idum and inter are not read.
-void stt1onfs1(int ifault, int itensor, int iopt, int idum, float mu, int inter);
-
 // --- fsnx1stanalyse1.cpp, fsnx1_nets.cpp, fsnx1_boxes.cpp -------------------
 // fsnx1stanalyse1 -- the pages of one tensor against all faults (analysis
 // items 300 to 370, icmd), for each tensor it1..it2: its console summary,
@@ -105,5 +99,34 @@ void fsnx1stanalyse1(int it1, int it2, int jtheta, int jphi, int jpsi, int jr0, 
                      float phirad, float rmu, float s0fix, float s0frac, int nfric, const std::string& name23,
                      const std::string& name16, int icolline, int icolfill, int icoltext, bool lsuperpose,
                      int icmd);
+
+// --- stt1onfs1.cpp -----------------------------------------------------------
+// The r0 dependence of one fault under one tensor (analysis items 400, 401).
+inline constexpr int kR0Samples = 100;  // r0 = (k - 1)/99, k = 1..100
+
+// The stress on a fault plane, in the fault frame, for the reduced tensor of
+// principal values 1, 1 - r0, 0 on fixed axes S1, S2, S3, r0 sampled.
+struct R0Sweep {
+  FArray1<float, 3> siga, sigb;        // the stress vector is siga - r0 sigb
+  FArray1<float, kR0Samples> r0;       // the samples, 0 and 1 included
+  FArray2<float, kR0Samples, 3> sigr;  // (k, i): along e1, e2, and the normal stress
+  FArray1<float, kR0Samples> taur;     // shear magnitude
+  FArray1<float, kR0Samples> rake;     // predicted rake, radians, (-pi, pi]
+  FArray1<float, kR0Samples> s0;       // s0 of the friction line through the Mohr point;
+                                       // 1.08 where it would exceed 1 or is undefined
+};
+
+// r0sweep -- w for the fault frame eg (3 x 3, columns slip e1, e2, normal
+// e3), the tensor axes sg (3 x 3, columns S1, S2, S3), the observed rake
+// (radians) and the friction coefficient rmu.
+void r0sweep(R0Sweep& w, const float* eg, const float* sg, float rake, float rmu);
+
+// stt1onfs1 -- fault ifault under tensor itensor, from the active plane:
+// the fault and the tensor nets (subplots 3, 6), the table of a and b on
+// the console, the predicted rake (7) and s0 (10) against r0, then with
+// iopt 1 tau_r (8) and sn_r (11) against r0, with iopt 2 the shear fan (2)
+// and the Mohr path (11).  A fault set without slip or a tensor set without
+// r0: a warning block, nothing drawn.  The page must be open.
+void stt1onfs1(int ifault, int itensor, int iopt, float rmu);
 
 }  // namespace qor

@@ -67,6 +67,11 @@ void fsxstt_number_axes(const FsxsttRun& r);
 void fsxstt_all_tensors(const FsxsttRun& r, int icmd);
 // fsxstt_tensor_table -- the listing of tensors it1..it2.
 void fsxstt_tensor_table(const FsxsttRun& r);
+// --- fsxstt_r0.cpp ----------------------------------------------------------
+// fsxstt_r0_pages -- items 400 (icmd 400) and 401: each fault if1..if2
+// under each tensor it1..it2, a page each unless superposed.
+void fsxstt_r0_pages(const FsxsttRun& r, int icmd);
+
 // misfit_level -- the level of a misfit m (degrees) in fsxsttparam1: the
 // first l in 1..nvaluelevel with m <= rvaluelevel(l); 0 below
 // rvaluelevel(0) or above every level.

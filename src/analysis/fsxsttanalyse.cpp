@@ -351,7 +351,7 @@ void output_item(FsxsttRun& r, int c) {
                     s.lbothnp, s.phirad, s.rmu, s.s0fix, s.s0frac, s.nfric, r.name23, r.name16, r.icolline,
                     r.icolfill, r.icoltext, s.lsuperpose, c);
   } else if (c == 400 || c == 401) {
-    stt1onfs1(r.if1, r.it1, c == 401 ? 2 : 1, 1, s.rmu, 1);
+    fsxstt_r0_pages(r, c);
   }
 }
 

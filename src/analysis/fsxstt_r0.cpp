@@ -1,0 +1,91 @@
+// fsxstt_r0 -- analysis items 400 and 401: every fault of the fault range
+// under every tensor of the tensor range, faults outside, one pair per page
+// (all on one page when superposed): the formula of the stress vector, a
+// block of the tensor for each pair, the page heading and stt1onfs1.
+//   Reads: fsxsttset, fsblk1, fsblk2, sttblk1, sttblk2.
+//   Writes: runinfo2com (command); the justification is restored.
+#include <string>
+
+#include "analysis/analysis.hpp"
+#include "analysis/analysis_detail.hpp"
+#include "faults/faults.hpp"
+#include "math/math.hpp"
+#include "platform/numtext.hpp"
+#include "plot/draw.hpp"
+#include "shell/iocom.hpp"
+#include "shell/runinfo.hpp"
+#include "shell/text.hpp"
+#include "tensors/tensors.hpp"
+
+namespace qor {
+
+namespace {
+
+void formula() {
+  const std::string dashes(38, '-');
+  const char* lines[8] = {"                |0|",   "F = s1 * (1-s0) |0| + s1 * s0 * Fr",
+                          "                |1|",   "",
+                          "     |a1|        |b1|", "Fr = |a2| - r0 * |b2|",
+                          "     |a3|        |b3|", nullptr};
+  out1x(dashes);
+  for (int i = 0; lines[i] != nullptr; ++i) out1x(padded(lines[i], 34));
+  out1x(dashes);
+}
+
+std::string deg6(float a) { return " " + fmt_f(deg(a), 6, 1); }
+
+void tensor_block(const FsxsttRun& r, int t) {
+  const Sttblk1& tb = sttblk1;
+  const std::string equals(20, '=');
+  out1x(equals);
+  out1x("Stress tensor no. " + fmt_i(t, 3));
+  out1x(padded(sttblk2.varsttnam(tb.ivftmstt), 10) + " = " + fmt_f(tb.rstt(t, r.jftm), 7, 2));
+  out1x("r0  = " + fmt_f(tb.rstt(t, r.jr0), 6, 3));
+  out1x("  theta    phi    psi");
+  out1x(deg6(tb.rstt(t, r.jtheta)) + deg6(tb.rstt(t, r.jphi)) + deg6(tb.rstt(t, r.jpsi)));
+  out1x("   Si   azimut plunge");
+  for (int k = 1; k <= 3; ++k) {
+    out1x("  " + fmt_i(k, 2) + "  " + deg6(tb.rstt(t, r.jazs(k))) + deg6(tb.rstt(t, r.jpls(k))));
+  }
+  out1x(equals);
+}
+
+void align(int just) { stextalign(just, 1); }
+
+void heading(const FsxsttRun& r, int f, int t) {
+  int isub = 16;
+  ssubplot(isub, 1);
+  if ((t == r.it1 && f > r.if1) || !fsxsttset.lsuperpose) {
+    align(-2);
+    cmplotruninfo2(10.5f, 28.0f);
+  }
+  align(-1);
+  cmplotdatainfo1("FAULT", fsblk2.typfsnam(fsblk1.itypfs), fsblk2.finamfs, fsblk2.titlefs, f, fsblk1.nfs,
+                  2.0f, 28.0f, 1);
+  align(-3);
+  cmplotdatainfo1("STRESS TENSOR", sttblk2.typsttnam(sttblk1.itypstt), sttblk2.finamstt, sttblk2.titstt, t,
+                  sttblk1.nstt, 19.0f, 28.0f, 1);
+}
+
+}  // namespace
+
+void fsxstt_r0_pages(const FsxsttRun& r, int icmd) {
+  const bool superpose = fsxsttset.lsuperpose;
+  formula();
+  scmndinfo(icmd);
+  const int option = icmd == 401 ? 2 : 1;
+  int saved = 0;
+  for (int f = r.if1; f <= r.if2; ++f) {
+    if (f > r.if1 && !superpose) newpage();
+    stextalign(saved, 3);
+    for (int t = r.it1; t <= r.it2; ++t) {
+      if (t > r.it1 && !superpose) newpage();
+      tensor_block(r, t);
+      heading(r, f, t);
+      stt1onfs1(f, t, option, fsxsttset.rmu);
+    }
+  }
+  stextalign(saved, 1);
+}
+
+}  // namespace qor

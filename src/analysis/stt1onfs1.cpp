@@ -1,0 +1,232 @@
+// stt1onfs1 -- one fault under one tensor as the stress ratio r0 sweeps
+// [0, 1] with the tensor's axes fixed: the fault and the tensor on two
+// stereonets, the coefficients a, b of the stress vector a - r0 b in the
+// fault frame on the console, the predicted rake and s0 against r0 and, by
+// option, the shear and normal stress against r0 (1) or the fan of shear
+// vectors in the fault plane and the fault's path on the Mohr diagram (2).
+//   Reads: fsblk1, fsblk2 (active plane iplactfs), sttblk1, sttblk2.
+//   Writes: axis 12 label "Rake", box 1 (axes 5 and 1 after option 1, 5 and 6
+//   otherwise), axis 1 (the "sn_r" axis after option 1), the user boxes of
+//   the subplots drawn in; the symbol type is restored.
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "analysis/analysis.hpp"
+#include "faults/faults.hpp"
+#include "math/math.hpp"
+#include "platform/numtext.hpp"
+#include "plot/axes.hpp"
+#include "shell/blocks.hpp"
+#include "shell/iocom.hpp"
+#include "shell/text.hpp"
+#include "stereo/stereo.hpp"
+#include "tensors/tensors.hpp"
+
+namespace qor {
+
+namespace {
+
+constexpr Ident kStt1onfs1{"stt1onfs1", " 2.7", "2013-05-03"};
+constexpr int kR0Axis = 5;      // the standard r0 axis
+constexpr int kS0Axis = 6;      // the standard s0 axis
+constexpr int kRakeAxis = 12;   // the standard rake axis
+constexpr int kFreeAxis = 1;    // redefined for tau_r and sn_r
+constexpr float kS0Above = 1.08f;  // where s0 above 1 is shown
+const std::string kDashes(38, '-');
+
+void wrong_type(std::string_view typnam, int idtyp, std::string_view need) {
+  warninghead(kStt1onfs1);
+  out1x("Data name = " + padded(typnam, 25));
+  out1x("Data ID   = " + fmt_i(idtyp, 4));
+  out1x("INCORRECT DATA TYPE");
+  out1x(need);
+  out1x("===> EXITING WITHOUT ACTION");
+  warningtail00();
+}
+
+void select(int isub) { ssubplot(isub, 1); }
+
+// The user box of the current subplot: [x1, x2] x [y1, y2], ixy 1 equal
+// scales.
+void user_box(float x1, float x2, float y1, float y2, int ixy) {
+  float xcm0 = 0.0f, ycm0 = 0.0f, xlcm = 0.0f, ylcm = 0.0f;
+  float a = 0.0f, b = 0.0f, c = 0.0f, d = 0.0f;
+  int keep = 0;
+  sus2cm3(xcm0, ycm0, xlcm, ylcm, a, b, c, d, keep, 3);
+  sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 1);
+}
+
+// Box 1 on the X axis ix (its bounds) and the Y axis iy, the Y user range
+// [y1, y2]; drawn in the current subplot.
+void box(int ix, int iy, float y1, float y2) {
+  s1bx2ax(ix, iy, 1, 1);
+  float x1 = 0.0f, x2 = 0.0f;
+  g1axbd(x1, x2, ix);
+  user_box(x1, x2, y1, y2, 0);
+  d1bx2d(1);
+}
+
+void box_on_axes(int ix, int iy) {
+  float y1 = 0.0f, y2 = 0.0f;
+  g1axbd(y1, y2, iy);
+  box(ix, iy, y1, y2);
+}
+
+// Axis 1 from 0 to top, annotated every 0.05, labelled lab.
+void free_axis(float top, const char* lab) {
+  float usa1 = 0.0f, usa2 = top, wau1 = 0.0f, wau2 = top, waud = 0.05f, walas = 0.5f;
+  std::string walab = lab;
+  int nawdig = 1, nasubint = 5, nlabintk = 2;
+  s1axis1(usa1, usa2, wau1, wau2, waud, walas, walab, nawdig, nasubint, nlabintk, kFreeAxis, 1);
+}
+
+void label(std::string text, int ilab) {
+  int on = 1;
+  srepstereolabel1(text, on, ilab, 1);
+}
+
+void tensor_net(int itensor) {
+  Sttblk1& tb = sttblk1;
+  const int id = tb.istt(itensor, tb.jsttacol(tb.ividstt));
+  srepstereo0(7);
+  label(sttblk2.finamstt, 6);
+  label("S1,S2,S3", 4);
+  std::string text;
+  int nchar = 0;
+  intg2char(text, nchar, 4, id);
+  label("ID = " + text.substr(0, static_cast<std::size_t>(nchar)), 5);
+  real2charf1(text, nchar, 2, 4, tb.rstt(itensor, tb.jsttacol(tb.ivr0stt)));
+  label("r0 = " + text.substr(0, static_cast<std::size_t>(nchar)), 3);
+  select(6);
+  repstereo();
+  for (int i = 1; i <= 3; ++i) {
+    int isymb = tb.isymbstt(2 * i - 1), isymba = tb.isymbstt(2 * i);
+    sdspaxsymb(isymb, isymba, 1);
+    const float az = tb.rstt(itensor, tb.jsttacol(tb.ivazstt(i)));
+    const float pl = tb.rstt(itensor, tb.jsttacol(tb.ivplstt(i)));
+    dspaxfapin(&az, &pl, &id, 1);
+  }
+}
+
+void coefficient_table(const R0Sweep& w) {
+  out1x(kDashes);
+  out1x("|i|    ai|    bi|");
+  for (int i = 1; i <= 3; ++i) {
+    out1x("|" + fmt_i(i, 1) + "|" + fmt_f(w.siga(i), 6, 3) + "|" + fmt_f(w.sigb(i), 6, 3) + "|");
+  }
+  out1x(kDashes);
+}
+
+void rake_box(const R0Sweep& w, float observed) {
+  select(7);
+  std::string lab = "Rake";
+  s1axlabel(lab, kRakeAxis, 1);
+  box_on_axes(kR0Axis, kRakeAxis);
+  usline(w.r0.data(), w.rake.data(), kR0Samples);
+  int kept = 0;
+  ssymboltype(kept, 3);
+  int filled_square = -4;
+  ssymboltype(filled_square, 1);
+  const float xs[2] = {-0.1f, 1.1f};
+  const float ys[2] = {observed, observed};
+  ussymbol(xs, ys, 2);
+  ssymboltype(kept, 1);
+}
+
+void shear_fan(const R0Sweep& w) {
+  select(2);
+  const float hx[2] = {-0.5f, 0.5f}, hy[2] = {0.0f, 0.0f};
+  usline(hx, hy, 2);
+  const float vx[2] = {0.0f, 0.0f}, vy[2] = {-0.5f, 0.5f};
+  usline(vx, vy, 2);
+  int just = -10;
+  stextalign(just, 1);
+  ustext2(0.0f, -1.05f, "e1");
+  just = -5;
+  stextalign(just, 1);
+  ustext2(1.05f, 0.0f, "e2");
+  const float px[4] = {0.0f, 2.0f * w.sigr(1, 2), 2.0f * w.sigr(kR0Samples, 2), 0.0f};
+  const float py[4] = {0.0f, -2.0f * w.sigr(1, 1), -2.0f * w.sigr(kR0Samples, 1), 0.0f};
+  uspolygon(px, py, 4);
+}
+
+}  // namespace
+
+void r0sweep(R0Sweep& w, const float* eg, const float* sg, float rake, float rmu) {
+  Mat3 et, se;
+  mtrans(et.data(), eg);
+  m33x33(se.data(), et.data(), sg);
+  for (int i = 1; i <= 3; ++i) {
+    w.sigb(i) = se(i, 2) * se(3, 2);
+    w.siga(i) = se(i, 1) * se(3, 1) + w.sigb(i);
+  }
+  for (int k = 1; k <= kR0Samples; ++k) {
+    const float r0 = static_cast<float>(k - 1) / static_cast<float>(kR0Samples - 1);
+    w.r0(k) = r0;
+    for (int i = 1; i <= 3; ++i) w.sigr(k, i) = w.siga(i) - r0 * w.sigb(i);
+    w.taur(k) = std::sqrt(w.sigr(k, 1) * w.sigr(k, 1) + w.sigr(k, 2) * w.sigr(k, 2));
+    w.rake(k) = rake - panglerad(w.sigr(k, 1), w.sigr(k, 2));
+    w.s0(k) = w.taur(k) + rmu * (1.0f - w.sigr(k, 3));
+  }
+  moducr(w.rake.data(), w.rake.data(), rad(360.0f), kR0Samples);
+  for (int k = 1; k <= kR0Samples; ++k) {
+    const float denom = w.s0(k);
+    w.s0(k) = denom == 0.0f ? kS0Above : rmu / denom;
+    if (w.s0(k) > 1.0f) w.s0(k) = kS0Above;
+  }
+}
+
+void stt1onfs1(int ifault, int itensor, int iopt, float rmu) {
+  const Fsblk1& fb = fsblk1;
+  if (fb.islipfs != 1) {
+    wrong_type(fsblk2.typfsnam(fb.itypfs), fb.idtypfs(fb.itypfs), "NEED FAULT + SLIP DATA");
+    return;
+  }
+  const int p = fb.iplactfs;
+  const int jid = fb.jfsacol(fb.ividfs);
+  const int jazi = fb.jfsacol(fb.ivazi(p));
+  const int jdip = fb.jfsacol(fb.ivdip(p));
+  const int jrak = fb.jfsacol(fb.ivrak(p));
+  const Sttblk1& tb = sttblk1;
+  if (tb.lr0stt != 1) {
+    wrong_type(sttblk2.typsttnam(tb.itypstt), tb.idtypstt(tb.itypstt), "Si AXIS + R0 REQUIRED");
+    return;
+  }
+
+  const float strike = fb.rfs(ifault, jazi), dip = fb.rfs(ifault, jdip), rake = fb.rfs(ifault, jrak);
+  const int id = fb.ifs(ifault, jid);
+  int iptype = 1;
+  int isymb[2] = {0, 4};
+  spfsadri(iptype, 3, isymb, 1, &strike, &dip, &rake, &id, 1, padded(fsblk2.titlefs, 80),
+           padded(fsblk2.finamfs, 80), 1);
+  tensor_net(itensor);
+
+  R0Sweep w;
+  r0sweep(w, &fb.egfs(1, 1, ifault, p), &tb.sgstt(1, 1, itensor), rake, rmu);
+  coefficient_table(w);
+
+  rake_box(w, rake);
+  select(10);
+  box_on_axes(kR0Axis, kS0Axis);
+  usline(w.r0.data(), w.s0.data(), kR0Samples);
+
+  if (iopt == 1) {
+    select(8);
+    free_axis(0.5f, "tau_r");
+    box(kR0Axis, kFreeAxis, 0.0f, 0.5f);
+    usline(w.r0.data(), w.taur.data(), kR0Samples);
+    select(11);
+    free_axis(1.0f, "sn_r");
+    box(kR0Axis, kFreeAxis, 0.0f, 1.0f);
+    usline(w.r0.data(), &w.sigr(1, 3), kR0Samples);
+  } else if (iopt == 2) {
+    shear_fan(w);
+    select(11);
+    user_box(0.0f, 1.0f, 0.0f, 0.5f, 1);
+    repmohr2(tb.rstt(itensor, tb.jsttacol(tb.ivr0stt)));
+    usline(&w.sigr(1, 3), w.taur.data(), kR0Samples);
+  }
+}
+
+}  // namespace qor
