@@ -132,21 +132,4 @@ void errortail0(int) {
   errortail00();
 }
 
-void standin_init(const Ident& id, std::string_view line) {
-  submenuhead(id);
-  out1x(line);
-}
-
-void standin_warning(const Ident& id) {
-  no_action_warning(id, {"COMMAND NOT AVAILABLE YET"}, 2);
-}
-
-void standin_command(const Ident& id, std::string_view line, int mode) {
-  if (mode == 4 || mode == 5) {
-    standin_init(id, line);
-  } else {
-    standin_warning(id);
-  }
-}
-
 }  // namespace qor

@@ -60,13 +60,6 @@ void pause_for_return();
 // block names it and the limit, and the read fails as at any broken source.
 ReadResult read_input_line(int unit, std::string& line);
 
-// Stand-ins of commands not built yet: the start-up head and line, and the
-// warning "COMMAND NOT AVAILABLE YET" when the command is chosen.
-void standin_init(const Ident& id, std::string_view line);
-void standin_warning(const Ident& id);
-// Modes 4 and 5 print the start-up lines; any other mode warns.
-void standin_command(const Ident& id, std::string_view line, int mode);
-
 // --- errorstop.cpp ----------------------------------------------------------
 // Closes an error block with the question whether to stop (igrav 0: default
 // No; 1: default Yes, after the sorry face).  Stopping ends the run (status 1).
