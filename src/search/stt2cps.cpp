@@ -153,41 +153,13 @@ void show_menu(const Range& r) {
 
 void dispatch(int choice, Range& r) {
   Cpsparam& c = cpsparam;
+  if (optimal::shared_choice(choice, c.frangd, c.frcoef, c.frangr, c.iplotres, c.iplotidfs, c.iplotidst)) {
+    friction_from_angle();
+    return;
+  }
   int ierr = 0;
   const int nstt = sttblk1.nstt;
   switch (choice) {
-    case 5: {
-      const float def = c.frangd;
-      inrealdef(c.frangd, "friction angle in degrees in [0,90]", def, ierr);
-      c.frangr = rad(c.frangd);
-      friction_from_angle();
-      break;
-    }
-    case 6: {
-      const float def = c.frcoef;
-      inrealdef(c.frcoef, "friction coefficient", def, ierr);
-      c.frangr = std::atan(c.frcoef);
-      friction_from_angle();
-      break;
-    }
-    case 10: sqorplot(0); break;
-    case 11: {
-      int iproj = 0;
-      sspro(iproj, 2);
-      break;
-    }
-    case 14: {
-      const int def = c.iplotres;
-      inintegvindef(c.iplotres, "whether to plot computation results (0/1)", def, 0, 1, ierr);
-      break;
-    }
-    case 15: splotparam2(0); break;
-    case 54: {
-      const int def = c.iplotidfs;
-      inintegvindef(c.iplotidfs, "whether to plot fault id number (0/1)", def, 0, 1, ierr);
-      break;
-    }
-    case 55: sfs(2); break;
     case 61: {
       const int def = r.i1;
       inintegvindef(r.i1, "initial stress tensor to use", def, 1, std::min(nstt, r.i2), ierr);
@@ -200,12 +172,6 @@ void dispatch(int choice, Range& r) {
       r.n = r.i2 - r.i1 + 1;
       break;
     }
-    case 64: {
-      const int def = c.iplotidst;
-      inintegvindef(c.iplotidst, "whether to plot stress id number (0/1)", def, 0, 1, ierr);
-      break;
-    }
-    case 65: sstt(2); break;
     default: break;
   }
 }
