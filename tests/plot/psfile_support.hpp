@@ -1,6 +1,6 @@
 // psfile_support -- what the plot-file tests share: a plot file captured on a
-// string stream, a fresh working folder, and Ghostscript as the judge of
-// every plot file a test writes.
+// string stream, a fresh working folder, a page in a real file and its
+// boxes, and Ghostscript as the judge of every plot file a test writes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -134,5 +134,25 @@ class InTempDir : public ::testing::Test {
  private:
   std::filesystem::path old_;
 };
+
+// A page written through the plot commands into a real file in a fresh
+// folder; the plot file counts as closed again after the test.
+class PageInTempDir : public InTempDir {
+ protected:
+  void TearDown() override {
+    iocom.iplotopen = 0;
+    InTempDir::TearDown();
+  }
+};
+
+// Subplot isub, its user box [xumin, xumax] x [yumin, yumax] placed at
+// (xcm0, ycm0) cm of paper, xlcm by ylcm cm (box form, free scales).
+inline void place_box(int isub, float xcm0, float ycm0, float xlcm, float ylcm, float xumin, float xumax,
+                      float yumin, float yumax) {
+  int k = isub;
+  ssubplot(k, 1);
+  int ixy = 0;
+  sus2cm3(xcm0, ycm0, xlcm, ylcm, xumin, xumax, yumin, yumax, ixy, 1);
+}
 
 }  // namespace qor::test
