@@ -19,6 +19,7 @@
 #include "plot/psfile_detail.hpp"
 #include "shell/iocom.hpp"
 #include "support/angles_fixture.hpp"
+#include "support/opening_attributes.hpp"
 
 namespace qor::test {
 
@@ -49,16 +50,7 @@ inline void default_attributes() {
   plt2blk.ncolor = 12;
   plt2blk.icolorplot = 1;
   plt2blk.lastcolor = 1;
-  plt2blk.linethick = 0.02f;
-  plt2blk.textheight = 0.5f;
-  plt2blk.symbsize = 0.4f;
-  plt2blk.linecolor = 1;
-  plt2blk.fillstyle = 1;
-  plt2blk.fillcolor = 8;
-  plt2blk.justif = -1;
-  plt2blk.ifont = 1;
-  plt2blk.textcolor = 1;
-  plt2blk.symbtype = 1;
+  opening_attributes();
 }
 
 // A plot file of one type on a string stream (unit 50), as an opening
