@@ -1,12 +1,17 @@
 // display_common -- what the fault (fsdisplay) and tensor (sttdisplay)
-// display commands share: the plot-file step of an answer and the start of
-// the page heading.
+// display commands share: the settings answers of their menus, the
+// plot-file step of an answer and the start of the page heading.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 namespace qor::display_common {
+
+// settings_answer -- the settings answers both menus take alike: 11 unit
+// conversions, scale and layout, 12 plot attributes, 14 axes, 31 the
+// stereo projection, 32 the histograms.  True when answer was one of them.
+bool settings_answer(int answer);
 
 // plot_file -- 20 closes the plot file; an answer that draws a page (page)
 // asks for a new page with a plot file open; 10, or a page answer with none

@@ -160,21 +160,9 @@ void show_menu(const SttView& v) {
 void settings_answer(SttView& v) {
   SttDisplaySettings& s = stt_display_settings;
   const Sttblk1& b = sttblk1;
+  if (display_common::settings_answer(v.answer)) return;
   int ierr = 0;
   switch (v.answer) {
-    case 11: sqorplot(0); break;
-    case 12: splotparam2(2); break;
-    case 14: snaxis(2); break;
-    case 31: {
-      int iproj = 0;
-      sspro(iproj, 2);
-      break;
-    }
-    case 32: {
-      int imod = 1;
-      shstall(imod, 2);
-      break;
-    }
     case 33: inlogicdef(s.lhstlist, "whether to print histogram values on screen", s.lhstlist, ierr); break;
     case 40: {
       int iproj = 0;
