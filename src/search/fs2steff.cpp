@@ -221,26 +221,17 @@ void run_menu() {
   Range r;
   r.ilast = fsblk1.nfs;
   r.nstore = fsblk1.nfs;
-  float saved = 0.0f;
-  optimal::hold_text_height(saved);
-  srepstereo0(5);
-  for (;;) {
-    capacity_check(r);
-    show_menu(r);
-    int choice = 0;
-    int ierr = 0;
-    ininteg1(choice, "your choice", ierr);
-    dispatch(choice, r);
-    optimal::plot_file_steps(choice, c.iplotres, c.plotfile, saved);
-    if (choice == 99) {
-      optimal::give_back_text_height(saved);
-      return;
-    }
-    if (choice == 100 || choice == 110) {
-      steff_compute(choice, r.ifirst, r.ilast);
-      if (c.iplotres == 1) result_page(choice, r);
-    }
-  }
+  optimal::menu_loop(
+      c.iplotres, c.plotfile,
+      [&] {
+        capacity_check(r);
+        show_menu(r);
+      },
+      [&](int choice) { dispatch(choice, r); },
+      [&](int choice) {
+        steff_compute(choice, r.ifirst, r.ilast);
+        if (c.iplotres == 1) result_page(choice, r);
+      });
 }
 
 // The fault file name for the tensor file name: its base name from the

@@ -1,4 +1,4 @@
-// optimal_common -- plot-file steps, common menu answers, text height and
+// optimal_common -- the menu loop, plot-file steps, common menu answers, text height and
 // result-page parts of the optimal planes and optimal stress commands.
 //   Reads: iocom.iplotopen, fsblk1, fsblk2, sttblk1, sttblk2.
 //   Writes: the plot file, the text height and subplot in force, the
@@ -53,6 +53,26 @@ void plot_file_steps(int choice, int iplotres, std::string& plotfile, float& sav
   } else if (iocom.iplotopen != 1 && (choice == 30 || computing)) {
     plinit(plotfile, 2, 50);
     hold_text_height(saved);
+  }
+}
+
+void menu_loop(const int& iplotres, std::string& plotfile, const std::function<void()>& show,
+               const std::function<void(int)>& answer, const std::function<void(int)>& compute) {
+  float saved = 0.0f;
+  hold_text_height(saved);
+  srepstereo0(5);
+  for (;;) {
+    show();
+    int choice = 0;
+    int ierr = 0;
+    ininteg1(choice, "your choice", ierr);
+    answer(choice);
+    plot_file_steps(choice, iplotres, plotfile, saved);
+    if (choice == 99) {
+      give_back_text_height(saved);
+      return;
+    }
+    if (choice == 100 || choice == 110) compute(choice);
   }
 }
 
