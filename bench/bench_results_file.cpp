@@ -74,13 +74,7 @@ void start_up() {
   stttype(id, 1);
   Sttblk1& t = sttblk1;
   t.nstt = kTensors;
-  for (int j = 1; j <= kTensors; ++j) {
-    float e[3] = {rad(g.uniform(0.0f, 360.0f)), rad(g.uniform(0.0f, 90.0f)), rad(g.uniform(-90.0f, 90.0f))};
-    for (int k = 1; k <= 3; ++k) t.rstt(j, t.jsttacol(t.iveustt(k))) = e[k - 1];
-    t.rstt(j, t.jsttacol(t.ivr0stt)) = g.uniform(0.0f, 1.0f);
-    eu2se231(&t.sgstt(1, 1, j), &e[0], &e[1], &e[2], 1, 1);
-    t.istt(j, t.jsttacol(t.ividstt)) = j;
-  }
+  for (int j = 1; j <= kTensors; ++j) bench::random_tensor(g, j);
   sg2ap2(1, kTensors);
   sfsinv4(pct, a, b, c, 6, 3);
   sttonfs2(1, kTensors, 4);

@@ -74,13 +74,7 @@ void load_tensors(int nt) {
   stttype(id, 1);
   Sttblk1& b = sttblk1;
   b.nstt = nt;
-  for (int it = 1; it <= nt; ++it) {
-    float e[3] = {rad(g.uniform(0.0f, 360.0f)), rad(g.uniform(0.0f, 90.0f)), rad(g.uniform(-90.0f, 90.0f))};
-    for (int k = 1; k <= 3; ++k) b.rstt(it, b.jsttacol(b.iveustt(k))) = e[k - 1];
-    b.rstt(it, b.jsttacol(b.ivr0stt)) = g.uniform(0.0f, 1.0f);
-    b.istt(it, b.jsttacol(b.ividstt)) = it;
-    eu2se231(&b.sgstt(1, 1, it), &e[0], &e[1], &e[2], 1, 1);
-  }
+  for (int it = 1; it <= nt; ++it) bench::random_tensor(g, it);
   sg2ap2(1, nt);
 }
 

@@ -1,5 +1,6 @@
 // bench_support -- what the benchmarks share: a fixed-seed generator, the
-// random fault planes they load, and the resident set of the process.
+// random fault planes and tensors they load, and the resident set of the
+// process.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 
 #include "faults/faults.hpp"
 #include "math/math.hpp"
+#include "tensors/tensors.hpp"
 
 namespace qor::bench {
 
@@ -37,6 +39,17 @@ inline void random_plane(Lcg& g, int i, int p, int js, int jd, int jr) {
   b.rfs(i, jd) = d;
   b.rfs(i, jr) = r;
   eu2se123(&b.egfs(1, 1, i, p), &s, &d, &mr, 1, 1);
+}
+
+// Tensor j of a type-200 set: Euler angles in [0, 360], [0, 90], [-90, 90]
+// degrees, then r0 in [0, 1], drawn in that order; its frame and id j.
+inline void random_tensor(Lcg& g, int j) {
+  Sttblk1& t = sttblk1;
+  float e[3] = {rad(g.uniform(0.0f, 360.0f)), rad(g.uniform(0.0f, 90.0f)), rad(g.uniform(-90.0f, 90.0f))};
+  for (int k = 1; k <= 3; ++k) t.rstt(j, t.jsttacol(t.iveustt(k))) = e[k - 1];
+  t.rstt(j, t.jsttacol(t.ivr0stt)) = g.uniform(0.0f, 1.0f);
+  t.istt(j, t.jsttacol(t.ividstt)) = j;
+  eu2se231(&t.sgstt(1, 1, j), &e[0], &e[1], &e[2], 1, 1);
 }
 
 // The resident set of this process in MB (0 where /proc cannot tell).
