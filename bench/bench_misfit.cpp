@@ -17,6 +17,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "bench_support.hpp"
 #include "faults/faults.hpp"
 #include "math/math.hpp"
 #include "misfit/misfit.hpp"
@@ -27,16 +28,7 @@
 namespace qor {
 namespace {
 
-class Lcg {
- public:
-  float uniform(float lo, float hi) {
-    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-    return lo + (hi - lo) * static_cast<float>(state_ >> 40) / 16777216.0f;
-  }
-
- private:
-  std::uint64_t state_ = 2013;
-};
+using bench::Lcg;
 
 std::istringstream no_keyboard;
 std::ostringstream quiet;
@@ -70,14 +62,7 @@ void load_faults(int nf, int nplanes) {
   b.ivrak(2) = 6;
   for (int i = 1; i <= nf; ++i) {
     for (int p = 1; p <= nplanes; ++p) {
-      const float s = rad(g.uniform(0.0f, 360.0f));
-      const float d = rad(g.uniform(1.0f, 89.0f));
-      const float r = rad(g.uniform(-180.0f, 180.0f));
-      const float mr = -r;
-      b.rfs(i, 3 * p - 2) = s;
-      b.rfs(i, 3 * p - 1) = d;
-      b.rfs(i, 3 * p) = r;
-      eu2se123(&b.egfs(1, 1, i, p), &s, &d, &mr, 1, 1);
+      bench::random_plane(g, i, p, 3 * p - 2, 3 * p - 1, 3 * p);
     }
   }
 }
@@ -110,15 +95,6 @@ void settings(int ifp, int nfs) {
   fsinvblk.nfs2inva = nfs;
 }
 
-double resident_mb() {
-  long pages = 0, resident = 0;
-  std::FILE* f = std::fopen("/proc/self/statm", "r");
-  if (f == nullptr) return 0.0;
-  if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-  std::fclose(f);
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1.0e6;
-}
-
 void per_pair(benchmark::State& state, double pairs_per_iteration) {
   state.counters["per_pair"] = benchmark::Counter(pairs_per_iteration, benchmark::Counter::kIsIterationInvariantRate |
                                                                            benchmark::Counter::kInvert);
@@ -134,7 +110,7 @@ void ResidentMemory(benchmark::State& state) {
   load_tensors(nt);
   settings(1, nf);
   for (auto _ : state) sttonfs2(1, nt, 1);
-  state.counters["rss_MB"] = resident_mb();
+  state.counters["rss_MB"] = bench::resident_mb();
   state.counters["table_MB"] = static_cast<double>(fsxsttblk.rfsxstt.bytes()) / 1.0e6;
   per_pair(state, static_cast<double>(nf) * nt);
   fsxsttblk.rfsxstt.release();

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench_support.hpp"
 #include "faults/faults.hpp"
 #include "math/math.hpp"
 #include "misfit/misfit.hpp"
@@ -27,19 +28,10 @@
 namespace qor {
 namespace {
 
+using bench::Lcg;
+
 constexpr int kFaults = 3000;
 constexpr int kTries = 100000;
-
-class Lcg {
- public:
-  float uniform(float lo, float hi) {
-    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-    return lo + (hi - lo) * static_cast<float>(state_ >> 40) / 16777216.0f;
-  }
-
- private:
-  std::uint64_t state_ = 250;
-};
 
 std::istringstream keyboard;
 std::ostringstream quiet;
@@ -61,19 +53,12 @@ void start_up() {
   int id = 100;
   fstype(id, 1);
   Fsblk1& b = fsblk1;
-  Lcg g;
+  Lcg g(250);
   b.nfs = kFaults;
   fsblk2.finamfs = "bench.txt";
   const int js = b.jfsacol(b.ivazi(1)), jd = b.jfsacol(b.ivdip(1)), jr = b.jfsacol(b.ivrak(1));
   for (int i = 1; i <= kFaults; ++i) {
-    const float s = rad(g.uniform(0.0f, 360.0f));
-    const float d = rad(g.uniform(1.0f, 89.0f));
-    const float r = rad(g.uniform(-180.0f, 180.0f));
-    const float mr = -r;
-    b.rfs(i, js) = s;
-    b.rfs(i, jd) = d;
-    b.rfs(i, jr) = r;
-    eu2se123(&b.egfs(1, 1, i, 1), &s, &d, &mr, 1, 1);
+    bench::random_plane(g, i, 1, js, jd, jr);
   }
   float pct = 100.0f;
   int iglob = 1, ifp = 1, iftm = 1;

@@ -18,6 +18,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "bench_support.hpp"
 #include "analysis/analysis.hpp"
 #include "faults/faults.hpp"
 #include "faults/fsread0_paths.hpp"
@@ -30,31 +31,13 @@
 namespace qor {
 namespace {
 
+using bench::Lcg;
+
 constexpr int kFaults = 100;
 constexpr int kTensors = 3000;
 
-class Lcg {
- public:
-  float uniform(float lo, float hi) {
-    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-    return lo + (hi - lo) * static_cast<float>(state_ >> 40) / 16777216.0f;
-  }
-
- private:
-  std::uint64_t state_ = 2013;
-};
-
 std::istringstream keyboard;
 std::ostringstream quiet;
-
-double resident_mb() {
-  long pages = 0, resident = 0;
-  std::FILE* f = std::fopen("/proc/self/statm", "r");
-  if (f == nullptr) return 0.0;
-  if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-  std::fclose(f);
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1.0e6;
-}
 
 // Start-up of the records, two-plane faults (type 300), tensors of type 200,
 // the table filled as the analysis fills it.
@@ -91,13 +74,7 @@ void start_up() {
   stttype(id, 1);
   Sttblk1& t = sttblk1;
   t.nstt = kTensors;
-  for (int j = 1; j <= kTensors; ++j) {
-    float e[3] = {rad(g.uniform(0.0f, 360.0f)), rad(g.uniform(0.0f, 90.0f)), rad(g.uniform(-90.0f, 90.0f))};
-    for (int k = 1; k <= 3; ++k) t.rstt(j, t.jsttacol(t.iveustt(k))) = e[k - 1];
-    t.rstt(j, t.jsttacol(t.ivr0stt)) = g.uniform(0.0f, 1.0f);
-    eu2se231(&t.sgstt(1, 1, j), &e[0], &e[1], &e[2], 1, 1);
-    t.istt(j, t.jsttacol(t.ividstt)) = j;
-  }
+  for (int j = 1; j <= kTensors; ++j) bench::random_tensor(g, j);
   sg2ap2(1, kTensors);
   sfsinv4(pct, a, b, c, 6, 3);
   sttonfs2(1, kTensors, 4);
@@ -131,7 +108,7 @@ void Write(benchmark::State& state, bool tabulated) {
       benchmark::Counter(values, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["file_MB"] = static_cast<double>(size) / 1.0e6;
   state.counters["table_MB"] = static_cast<double>(fsxsttblk.rfsxstt.bytes()) / 1.0e6;
-  state.counters["rss_MB"] = resident_mb();
+  state.counters["rss_MB"] = bench::resident_mb();
   std::filesystem::remove_all(dir);
 }
 BENCHMARK_CAPTURE(Write, tabulated, true)->Unit(benchmark::kMillisecond)->Iterations(3);

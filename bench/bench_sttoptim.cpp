@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench_support.hpp"
 #include "faults/faults.hpp"
 #include "math/math.hpp"
 #include "misfit/misfit.hpp"
@@ -28,16 +29,7 @@
 namespace qor {
 namespace {
 
-class Lcg {
- public:
-  float uniform(float lo, float hi) {
-    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-    return lo + (hi - lo) * static_cast<float>(state_ >> 40) / 16777216.0f;
-  }
-
- private:
-  std::uint64_t state_ = 2013;
-};
+using bench::Lcg;
 
 std::istringstream keyboard;
 std::ostringstream quiet;
@@ -70,15 +62,8 @@ void load_faults(int nf) {
   b.nfs = nf;
   const int js = b.jfsacol(b.ivazi(1)), jd = b.jfsacol(b.ivdip(1)), jr = b.jfsacol(b.ivrak(1));
   for (int i = 1; i <= nf; ++i) {
-    const float s = rad(g.uniform(0.0f, 360.0f));
-    const float d = rad(g.uniform(1.0f, 89.0f));
-    const float r = rad(g.uniform(-180.0f, 180.0f));
-    const float mr = -r;
-    b.rfs(i, js) = s;
-    b.rfs(i, jd) = d;
-    b.rfs(i, jr) = r;
+    bench::random_plane(g, i, 1, js, jd, jr);
     b.ifs(i, b.jfsacol(b.ividfs)) = i;
-    eu2se123(&b.egfs(1, 1, i, 1), &s, &d, &mr, 1, 1);
   }
 }
 
@@ -89,13 +74,7 @@ void load_tensors(int nt) {
   stttype(id, 1);
   Sttblk1& b = sttblk1;
   b.nstt = nt;
-  for (int it = 1; it <= nt; ++it) {
-    float e[3] = {rad(g.uniform(0.0f, 360.0f)), rad(g.uniform(0.0f, 90.0f)), rad(g.uniform(-90.0f, 90.0f))};
-    for (int k = 1; k <= 3; ++k) b.rstt(it, b.jsttacol(b.iveustt(k))) = e[k - 1];
-    b.rstt(it, b.jsttacol(b.ivr0stt)) = g.uniform(0.0f, 1.0f);
-    b.istt(it, b.jsttacol(b.ividstt)) = it;
-    eu2se231(&b.sgstt(1, 1, it), &e[0], &e[1], &e[2], 1, 1);
-  }
+  for (int it = 1; it <= nt; ++it) bench::random_tensor(g, it);
   sg2ap2(1, nt);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "displays/display_common.hpp"
 #include "displays/displays.hpp"
 #include "displays/fsdisplay_detail.hpp"
 #include "faults/faults.hpp"
@@ -192,21 +193,9 @@ void show_menu(const View& v) {
 void settings_answer(View& v) {
   FsDisplaySettings& s = fs_display_settings;
   const Fsblk1& b = fsblk1;
+  if (display_common::settings_answer(v.answer)) return;
   int ierr = 0;
   switch (v.answer) {
-    case 11: sqorplot(0); break;
-    case 12: splotparam2(2); break;
-    case 14: snaxis(2); break;
-    case 31: {
-      int iproj = 0;
-      sspro(iproj, 2);
-      break;
-    }
-    case 32: {
-      int imod = 1;
-      shstall(imod, 2);
-      break;
-    }
     case 33: inlogicdef(s.lhstlist, prompt("whether to print histogram values on screen"), s.lhstlist, ierr); break;
     case 34: inlogicdef(s.lhstcomp, prompt("whether to compensate dip-plunge histograms"), s.lhstcomp, ierr); break;
     case 35:

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "displays/display_common.hpp"
 #include "displays/displays.hpp"
 #include "displays/fsdisplay_detail.hpp"
 #include "faults/faults.hpp"
@@ -109,31 +110,11 @@ bool checks(const View& v) {
   return lpage;
 }
 
-void plot_file(int answer, bool lpage) {
-  if (answer == 20) {
-    plend();
-  } else if (iocom.iplotopen == 1 && lpage) {
-    newpage();
-  } else if (answer == 10 || (iocom.iplotopen != 1 && lpage)) {
-    plinit(fs_display_settings.plotnamfs, 2, 50);
-  }
-}
-
 void heading(const View& v) {
   const Fsblk1& b = fsblk1;
   const Fsblk2& t = fsblk2;
-  int justif0 = 0;
-  stextalign(justif0, 3);
-  int isub = 16;
-  ssubplot(isub, 1);
-  int j = -3;
-  stextalign(j, 1);
-  scmndinfo(v.answer);
-  cmplotruninfo2(19.0f, 28.0f);
-  j = -1;
-  stextalign(j, 1);
-  cmplotdatainfo0("FAULT", t.typfsnam(b.itypfs), t.finamfs, t.titlefs, b.nfs, 2.0f, 28.0f, 0);
-  j = -2;
+  int justif0 = display_common::heading_start(v.answer, "FAULT", t.typfsnam(b.itypfs), t.finamfs, t.titlefs, b.nfs);
+  int j = -2;
   stextalign(j, 1);
   const int ipp = fs_display_settings.iplaneplt;
   if (ipp == 1) {
@@ -538,7 +519,7 @@ void list_faults() {
 
 void run_answer(View& v) {
   const bool lpage = checks(v);
-  plot_file(v.answer, lpage);
+  display_common::plot_file(v.answer, lpage, fs_display_settings.plotnamfs);
   if (lpage) {
     heading(v);
     stereonets(v);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "displays/display_common.hpp"
 #include "displays/displays.hpp"
 #include "displays/sttdisplay_detail.hpp"
 #include "histograms/histograms.hpp"
@@ -159,21 +160,9 @@ void show_menu(const SttView& v) {
 void settings_answer(SttView& v) {
   SttDisplaySettings& s = stt_display_settings;
   const Sttblk1& b = sttblk1;
+  if (display_common::settings_answer(v.answer)) return;
   int ierr = 0;
   switch (v.answer) {
-    case 11: sqorplot(0); break;
-    case 12: splotparam2(2); break;
-    case 14: snaxis(2); break;
-    case 31: {
-      int iproj = 0;
-      sspro(iproj, 2);
-      break;
-    }
-    case 32: {
-      int imod = 1;
-      shstall(imod, 2);
-      break;
-    }
     case 33: inlogicdef(s.lhstlist, "whether to print histogram values on screen", s.lhstlist, ierr); break;
     case 40: {
       int iproj = 0;
@@ -210,34 +199,14 @@ bool refuse_empty(int a) {
   return true;
 }
 
-// Dispatch, second step: the plot file.
-void plot_file(int a) {
-  SttDisplaySettings& s = stt_display_settings;
-  if (a == 20) {
-    plend();
-  } else if (iocom.iplotopen == 1 && page_answer(a)) {
-    newpage();
-  } else if (a == 10 || page_answer(a)) {
-    plinit(s.plotnamstt, 2, 50);
-  }
-}
-
 // Dispatch, third step: the page heading.
 void heading(int a) {
   const Sttblk1& b = sttblk1;
   const Sttblk2& t = sttblk2;
-  int isub = 16;
-  ssubplot(isub, 1);
-  int justif0 = 0;
-  stextalign(justif0, 3);
-  int j = -3;
+  const int justif0 =
+      display_common::heading_start(a, "STRESS TENSOR", t.typsttnam(b.itypstt), t.finamstt, t.titstt, b.nstt);
+  int j = justif0;
   stextalign(j, 1);
-  scmndinfo(a);
-  cmplotruninfo2(19.0f, 28.0f);
-  j = -1;
-  stextalign(j, 1);
-  cmplotdatainfo0("STRESS TENSOR", t.typsttnam(b.itypstt), t.finamstt, t.titstt, b.nstt, 2.0f, 28.0f, 0);
-  stextalign(justif0, 1);
 }
 
 }  // namespace
@@ -266,7 +235,7 @@ void sttdisplay(int inter) {
     if (v.answer == 99) break;
     settings_answer(v);
     if (refuse_empty(v.answer)) continue;
-    plot_file(v.answer);
+    display_common::plot_file(v.answer, page_answer(v.answer), stt_display_settings.plotnamstt);
     if (page_answer(v.answer)) heading(v.answer);
     sttdisplay_detail::draw_blocks(v);
   }

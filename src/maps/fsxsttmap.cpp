@@ -60,22 +60,29 @@ void init_sub_settings() {
   smapfs(a, i, j, k, n, 5);
 }
 
+// One set's range: 1 .. min(n, kMaxMapped), mapped when it carries map
+// coordinates (ncc > 1).  An empty set (count named by label in a warning)
+// is not mapped, its range 1 .. 1.
+void select_range(int n, int ncc, const char* label, bool& lmap, int& ifirst, int& ilast, int& nmap) {
+  lmap = ncc > 1;
+  ifirst = 1;
+  if (n < 1) {
+    warninghead(kFsxsttmap);
+    out1x(label + i6(n));
+    warningtail00();
+    lmap = false;
+    ilast = 1;
+  } else {
+    ilast = std::min(n, kMaxMapped);
+  }
+  nmap = ilast - ifirst + 1;
+}
+
 // The selection of the loaded data, made at each entry of the command.
 MapSelection select_data() {
   MapSelection s;
   const Fsblk1& f = fsblk1;
-  s.lmapfs = f.nccfs > 1;
-  s.ifirstfs = 1;
-  if (f.nfs < 1) {
-    warninghead(kFsxsttmap);
-    out1x("number of fault data =" + i6(f.nfs));
-    warningtail00();
-    s.lmapfs = false;
-    s.ilastfs = 1;
-  } else {
-    s.ilastfs = std::min(f.nfs, kMaxMapped);
-  }
-  s.nmapfs = s.ilastfs - s.ifirstfs + 1;
+  select_range(f.nfs, f.nccfs, "number of fault data =", s.lmapfs, s.ifirstfs, s.ilastfs, s.nmapfs);
 
   if (mapcmdpar.nplanemap > f.nmultfs) {
     warninghead(kFsxsttmap);
@@ -92,18 +99,7 @@ MapSelection select_data() {
   }
 
   const Sttblk1& t = sttblk1;
-  s.lmapstt = t.nccstt > 1;
-  s.ifirststt = 1;
-  if (t.nstt < 1) {
-    warninghead(kFsxsttmap);
-    out1x("number of stress tensor =" + i6(t.nstt));
-    warningtail00();
-    s.lmapstt = false;
-    s.ilaststt = 1;
-  } else {
-    s.ilaststt = std::min(t.nstt, kMaxMapped);
-  }
-  s.nmapstt = s.ilaststt - s.ifirststt + 1;
+  select_range(t.nstt, t.nccstt, "number of stress tensor =", s.lmapstt, s.ifirststt, s.ilaststt, s.nmapstt);
   return s;
 }
 

@@ -147,40 +147,18 @@ void show_menu(const Range& r) {
 
 void dispatch(int choice, Range& r) {
   Steffparam& c = steffparam;
+  if (optimal::shared_choice(choice, c.frangd, c.frcoef, c.frangr, c.iplotres, c.iplotidfs, c.iplotidst)) {
+    friction_from_angle();
+    return;
+  }
   int ierr = 0;
   const int nfs = fsblk1.nfs;
   switch (choice) {
-    case 5: {
-      const float def = c.frangd;
-      inrealdef(c.frangd, "friction angle in degrees in [0,90]", def, ierr);
-      c.frangr = rad(c.frangd);
-      friction_from_angle();
-      break;
-    }
-    case 6: {
-      const float def = c.frcoef;
-      inrealdef(c.frcoef, "friction coefficient", def, ierr);
-      c.frangr = std::atan(c.frcoef);
-      friction_from_angle();
-      break;
-    }
     case 7: {
       const float def = c.r0arb;
       inrealvindef(c.r0arb, "arbitrary r0 value", def, 0.0f, 1.0f, ierr);
       break;
     }
-    case 10: sqorplot(0); break;
-    case 11: {
-      int iproj = 0;
-      sspro(iproj, 2);
-      break;
-    }
-    case 14: {
-      const int def = c.iplotres;
-      inintegvindef(c.iplotres, "whether to plot computation results (0/1)", def, 0, 1, ierr);
-      break;
-    }
-    case 15: splotparam2(0); break;
     case 51: {
       const int def = r.ifirst;
       inintegvindef(r.ifirst, "initial fault data to use", def, 1, std::min(nfs, r.ilast), ierr);
@@ -193,23 +171,11 @@ void dispatch(int choice, Range& r) {
       r.nstore = r.ilast - r.ifirst + 1;
       break;
     }
-    case 54: {
-      const int def = c.iplotidfs;
-      inintegvindef(c.iplotidfs, "whether to plot fault id number (0/1)", def, 0, 1, ierr);
-      break;
-    }
-    case 55: sfs(2); break;
     case 60: {
       int iplane = fsblk1.iplactfs;
       simultfs(iplane, 2);
       break;
     }
-    case 64: {
-      const int def = c.iplotidst;
-      inintegvindef(c.iplotidst, "whether to plot stress id number (0/1)", def, 0, 1, ierr);
-      break;
-    }
-    case 65: sstt(2); break;
     default: break;
   }
 }
@@ -255,26 +221,17 @@ void run_menu() {
   Range r;
   r.ilast = fsblk1.nfs;
   r.nstore = fsblk1.nfs;
-  float saved = 0.0f;
-  optimal::hold_text_height(saved);
-  srepstereo0(5);
-  for (;;) {
-    capacity_check(r);
-    show_menu(r);
-    int choice = 0;
-    int ierr = 0;
-    ininteg1(choice, "your choice", ierr);
-    dispatch(choice, r);
-    optimal::plot_file_steps(choice, c.iplotres, c.plotfile, saved);
-    if (choice == 99) {
-      optimal::give_back_text_height(saved);
-      return;
-    }
-    if (choice == 100 || choice == 110) {
-      steff_compute(choice, r.ifirst, r.ilast);
-      if (c.iplotres == 1) result_page(choice, r);
-    }
-  }
+  optimal::menu_loop(
+      c.iplotres, c.plotfile,
+      [&] {
+        capacity_check(r);
+        show_menu(r);
+      },
+      [&](int choice) { dispatch(choice, r); },
+      [&](int choice) {
+        steff_compute(choice, r.ifirst, r.ilast);
+        if (c.iplotres == 1) result_page(choice, r);
+      });
 }
 
 // The fault file name for the tensor file name: its base name from the

@@ -1,15 +1,19 @@
-// optimal_common -- plot-file steps, text height and result-page parts of
-// the optimal planes and optimal stress commands.
+// optimal_common -- the menu loop, plot-file steps, common menu answers, text height and
+// result-page parts of the optimal planes and optimal stress commands.
 //   Reads: iocom.iplotopen, fsblk1, fsblk2, sttblk1, sttblk2.
 //   Writes: the plot file, the text height and subplot in force, the
 //   stereonet frame labels, runinfo2com's command number.
 #include "search/optimal_common.hpp"
 
+#include <cmath>
+
 #include "faults/faults.hpp"
+#include "math/math.hpp"
 #include "platform/numtext.hpp"
 #include "plot/device.hpp"
 #include "plot/draw.hpp"
 #include "shell/iocom.hpp"
+#include "shell/prompts.hpp"
 #include "shell/runinfo.hpp"
 #include "shell/text.hpp"
 #include "stereo/stereo.hpp"
@@ -50,6 +54,71 @@ void plot_file_steps(int choice, int iplotres, std::string& plotfile, float& sav
     plinit(plotfile, 2, 50);
     hold_text_height(saved);
   }
+}
+
+void menu_loop(const int& iplotres, std::string& plotfile, const std::function<void()>& show,
+               const std::function<void(int)>& answer, const std::function<void(int)>& compute) {
+  float saved = 0.0f;
+  hold_text_height(saved);
+  srepstereo0(5);
+  for (;;) {
+    show();
+    int choice = 0;
+    int ierr = 0;
+    ininteg1(choice, "your choice", ierr);
+    answer(choice);
+    plot_file_steps(choice, iplotres, plotfile, saved);
+    if (choice == 99) {
+      give_back_text_height(saved);
+      return;
+    }
+    if (choice == 100 || choice == 110) compute(choice);
+  }
+}
+
+bool shared_choice(int choice, float& frangd, float& frcoef, float& frangr, int& iplotres, int& iplotidfs,
+                   int& iplotidst) {
+  int ierr = 0;
+  switch (choice) {
+    case 5: {
+      const float def = frangd;
+      inrealdef(frangd, "friction angle in degrees in [0,90]", def, ierr);
+      frangr = rad(frangd);
+      return true;
+    }
+    case 6: {
+      const float def = frcoef;
+      inrealdef(frcoef, "friction coefficient", def, ierr);
+      frangr = std::atan(frcoef);
+      return true;
+    }
+    case 10: sqorplot(0); break;
+    case 11: {
+      int iproj = 0;
+      sspro(iproj, 2);
+      break;
+    }
+    case 14: {
+      const int def = iplotres;
+      inintegvindef(iplotres, "whether to plot computation results (0/1)", def, 0, 1, ierr);
+      break;
+    }
+    case 15: splotparam2(0); break;
+    case 54: {
+      const int def = iplotidfs;
+      inintegvindef(iplotidfs, "whether to plot fault id number (0/1)", def, 0, 1, ierr);
+      break;
+    }
+    case 55: sfs(2); break;
+    case 64: {
+      const int def = iplotidst;
+      inintegvindef(iplotidst, "whether to plot stress id number (0/1)", def, 0, 1, ierr);
+      break;
+    }
+    case 65: sstt(2); break;
+    default: break;
+  }
+  return false;
 }
 
 void page_info(int icmd, int ntensors) {

@@ -1,9 +1,11 @@
 // optimal_common -- what the optimal planes (stt2cps) and optimal stress
-// (fs2steff) commands share: the plot-file steps of their menus, the text
-// height they hold while a plot file is open, and the parts of their result
-// pages (the information lines, the three axis stereonets).
+// (fs2steff) commands share: the loop, plot-file steps and common answers of
+// their menus, the text height they hold while a plot file is open, and the
+// parts of their result pages (the information lines, the three axis
+// stereonets).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,24 @@ void give_back_text_height(float saved);
 // one from plotfile (the name chosen comes back in it) and holds the text
 // height (saved).
 void plot_file_steps(int choice, int iplotres, std::string& plotfile, float& saved);
+
+// menu_loop -- one visit of a command's menu: the text height held (with a
+// plot file open) and the stereonet settings reset; then, until the answer
+// 99, show(), the answer read, answer(choice) (the command's own answers),
+// the plot-file steps (iplotres and plotfile as they stand after the
+// answer), and for 100 and 110 compute(choice).  At 99 the text height is
+// given back.
+void menu_loop(const int& iplotres, std::string& plotfile, const std::function<void()>& show,
+               const std::function<void(int)>& answer, const std::function<void(int)>& compute);
+
+// shared_choice -- the menu answers both commands take alike: 5 the friction
+// angle in degrees, 6 the friction coefficient (each sets frangr from it;
+// true then, so that the caller brings its other values in line), 10 unit
+// conversions, 11 the projection, 14 iplotres, 15 plot settings, 54
+// iplotidfs, 55 fault symbols, 64 iplotidst, 65 axis symbols.  Other
+// answers: nothing, false.
+bool shared_choice(int choice, float& frangd, float& frcoef, float& frangr, int& iplotres, int& iplotidfs,
+                   int& iplotidst);
 
 // page_info -- subplot 16: the run lines naming command icmd at (10.5, 28)
 // cm, centred; the fault set's information lines at (2, 28) cm, left; the

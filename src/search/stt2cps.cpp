@@ -153,41 +153,13 @@ void show_menu(const Range& r) {
 
 void dispatch(int choice, Range& r) {
   Cpsparam& c = cpsparam;
+  if (optimal::shared_choice(choice, c.frangd, c.frcoef, c.frangr, c.iplotres, c.iplotidfs, c.iplotidst)) {
+    friction_from_angle();
+    return;
+  }
   int ierr = 0;
   const int nstt = sttblk1.nstt;
   switch (choice) {
-    case 5: {
-      const float def = c.frangd;
-      inrealdef(c.frangd, "friction angle in degrees in [0,90]", def, ierr);
-      c.frangr = rad(c.frangd);
-      friction_from_angle();
-      break;
-    }
-    case 6: {
-      const float def = c.frcoef;
-      inrealdef(c.frcoef, "friction coefficient", def, ierr);
-      c.frangr = std::atan(c.frcoef);
-      friction_from_angle();
-      break;
-    }
-    case 10: sqorplot(0); break;
-    case 11: {
-      int iproj = 0;
-      sspro(iproj, 2);
-      break;
-    }
-    case 14: {
-      const int def = c.iplotres;
-      inintegvindef(c.iplotres, "whether to plot computation results (0/1)", def, 0, 1, ierr);
-      break;
-    }
-    case 15: splotparam2(0); break;
-    case 54: {
-      const int def = c.iplotidfs;
-      inintegvindef(c.iplotidfs, "whether to plot fault id number (0/1)", def, 0, 1, ierr);
-      break;
-    }
-    case 55: sfs(2); break;
     case 61: {
       const int def = r.i1;
       inintegvindef(r.i1, "initial stress tensor to use", def, 1, std::min(nstt, r.i2), ierr);
@@ -200,12 +172,6 @@ void dispatch(int choice, Range& r) {
       r.n = r.i2 - r.i1 + 1;
       break;
     }
-    case 64: {
-      const int def = c.iplotidst;
-      inintegvindef(c.iplotidst, "whether to plot stress id number (0/1)", def, 0, 1, ierr);
-      break;
-    }
-    case 65: sstt(2); break;
     default: break;
   }
 }
@@ -261,26 +227,17 @@ void run_menu() {
   Range r;
   r.i2 = sttblk1.nstt;
   r.n = sttblk1.nstt;
-  float saved = 0.0f;
-  optimal::hold_text_height(saved);
-  srepstereo0(5);
-  for (;;) {
-    capacity_check(r);
-    show_menu(r);
-    int choice = 0;
-    int ierr = 0;
-    ininteg1(choice, "your choice", ierr);
-    dispatch(choice, r);
-    optimal::plot_file_steps(choice, c.iplotres, c.plotfile, saved);
-    if (choice == 99) {
-      optimal::give_back_text_height(saved);
-      return;
-    }
-    if (choice == 100 || choice == 110) {
-      cps_compute(choice, r.i1, r.i2);
-      if (c.iplotres == 1) result_page(choice, r);
-    }
-  }
+  optimal::menu_loop(
+      c.iplotres, c.plotfile,
+      [&] {
+        capacity_check(r);
+        show_menu(r);
+      },
+      [&](int choice) { dispatch(choice, r); },
+      [&](int choice) {
+        cps_compute(choice, r.i1, r.i2);
+        if (c.iplotres == 1) result_page(choice, r);
+      });
 }
 
 }  // namespace

@@ -26,19 +26,6 @@ struct Ll {
 
 class GridSettingsTest : public MapsTest {
  protected:
-  std::string run(const std::string& keyboard, const std::function<void()>& f) {
-    con.set_keyboard(keyboard);
-    con.clear();
-    const auto stop = run_to_stop(f);
-    EXPECT_FALSE(stop.has_value()) << "stopped: the script ran out\n" << con.out();
-    EXPECT_EQ(con.keyboard().peek(), std::char_traits<char>::eof()) << "answers left unread";
-    return con.out();
-  }
-  static int count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
-    return n;
-  }
   static bool has_line(const std::string& text, const std::string& line) {
     return text.find("\n" + line + "\n") != std::string::npos;
   }

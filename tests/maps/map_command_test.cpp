@@ -13,6 +13,7 @@
 #include "plot/draw.hpp"
 #include "shell/iocom.hpp"
 #include "support/device_recorder.hpp"
+#include "support/opening_attributes.hpp"
 #include "support/test_console.hpp"
 #include "tensors/tensors.hpp"
 
@@ -55,16 +56,7 @@ class MapCommandTest : public ::testing::Test {
     fsxsttmap(5);
     iocom.iplotopen = 1;
     scm2de();
-    plt2blk.linethick = 0.02f;
-    plt2blk.textheight = 0.5f;
-    plt2blk.symbsize = 0.4f;
-    plt2blk.linecolor = 1;
-    plt2blk.fillstyle = 1;
-    plt2blk.fillcolor = 8;
-    plt2blk.justif = -1;
-    plt2blk.ifont = 1;
-    plt2blk.textcolor = 1;
-    plt2blk.symbtype = 1;
+    opening_attributes();
     plt2blk.ncolor = 12;
     load_faults(kFaults);
     load_tensors(kTensors);

@@ -34,14 +34,6 @@ class MapSymbolsTest : public MapPlotTest {
       EXPECT_NEAR(got[i].y, want[i].y, kTol) << what << " point " << i;
     }
   }
-  std::string run(const std::string& keyboard, const std::function<void()>& f) {
-    con.set_keyboard(keyboard);
-    con.clear();
-    const auto stop = run_to_stop(f);
-    EXPECT_FALSE(stop.has_value()) << "stopped: the script ran out\n" << con.out();
-    EXPECT_EQ(con.keyboard().peek(), std::char_traits<char>::eof()) << "answers left unread";
-    return con.out();
-  }
 };
 
 // Strike line, dip tick and triangle, relative to the fault at (x, y), for

@@ -19,6 +19,7 @@
 #include "plot/draw.hpp"
 #include "shell/iocom.hpp"
 #include "support/device_recorder.hpp"
+#include "support/opening_attributes.hpp"
 #include "support/temp_dir.hpp"
 #include "support/test_console.hpp"
 
@@ -50,16 +51,7 @@ class MapLinesTest : public ::testing::Test {
     ssubplot(isub, 1);
     float xcm0 = 10.0f, ycm0 = 10.0f, xx = kCmPerUnit, xy = 0.0f, yx = 0.0f, yy = kCmPerUnit;
     sus2cm1(xcm0, ycm0, xx, xy, yx, yy, 1);
-    plt2blk.linethick = 0.02f;
-    plt2blk.textheight = 0.5f;
-    plt2blk.symbsize = 0.4f;
-    plt2blk.linecolor = 1;
-    plt2blk.fillstyle = 1;
-    plt2blk.fillcolor = 8;
-    plt2blk.justif = -1;
-    plt2blk.ifont = 1;
-    plt2blk.textcolor = 1;
-    plt2blk.symbtype = 1;
+    opening_attributes();
     plt2blk.ncolor = 12;
     projtype.iproj = 15;
     llpparam = Llpparam{};

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "maps/maps.hpp"
 #include "math/math.hpp"
@@ -66,6 +68,22 @@ class MapsTest : public ::testing::Test {
     const float lo = static_cast<float>(lon * M_PI / 180.0);
     const float la = static_cast<float>(lat * M_PI / 180.0);
     projlln(&x, &y, &lo, &la, 1);
+  }
+
+  // Runs f against the keyboard; fails on a stop or on answers left unread.
+  std::string run(const std::string& keyboard, const std::function<void()>& f) {
+    con.set_keyboard(keyboard);
+    con.clear();
+    const auto stop = run_to_stop(f);
+    EXPECT_FALSE(stop.has_value()) << "stopped: the script ran out\n" << con.out();
+    EXPECT_EQ(con.keyboard().peek(), std::char_traits<char>::eof()) << "answers left unread";
+    return con.out();
+  }
+  // How often what stands in text.
+  static int count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+    return n;
   }
 
   TestConsole con;

@@ -5,61 +5,21 @@
 // must agree with the checked-in one.
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "maps_fixture.hpp"
+#include "support/proj_table.hpp"
 
 namespace qor::test {
 namespace {
 
-struct Row {
-  double lon, lat;
-  bool computed;  // false where proj printed "*" or a NaN
-  double x, y;
-};
-struct Block {
-  std::string args;
-  std::vector<Row> rows;
-};
-using Table = std::map<std::string, Block>;
-
-bool parse_value(const std::string& s, double& v) {
-  char* end = nullptr;
-  v = std::strtod(s.c_str(), &end);
-  return end != s.c_str() && *end == '\0' && std::isfinite(v);
-}
-
-Table read_table(const std::string& path) {
-  Table t;
-  std::ifstream in(path);
-  EXPECT_TRUE(in) << path;
-  std::string line;
-  Block* cur = nullptr;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream ls(line);
-    if (line[0] == '@') {
-      std::string at, key;
-      ls >> at >> key;
-      cur = &t[key];
-      std::getline(ls >> std::ws, cur->args);
-      continue;
-    }
-    Row r{};
-    std::string xs, ys;
-    ls >> r.lon >> r.lat >> xs >> ys;
-    r.computed = parse_value(xs, r.x) && parse_value(ys, r.y);
-    if (cur != nullptr) cur->rows.push_back(r);
-  }
-  return t;
-}
+using Row = ProjRow;
+using Block = ProjBlock;
+using Table = ProjTable;
 
 const Table& reference() {
-  static const Table t = read_table(QOR_TEST_DATA_DIR "/maps/proj_grid.txt");
+  static const Table t = read_proj_table(QOR_TEST_DATA_DIR "/maps/proj_grid.txt");
   return t;
 }
 
@@ -239,7 +199,7 @@ TEST(ProjGridTable, MatchesProjWhenAvailable) {
   }
   const std::string cmd = std::string("\"") + QOR_PROJ_SCRIPT + "\" \"" + QOR_PROJ_REGENERATED + "\"";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-  const Table fresh = read_table(QOR_PROJ_REGENERATED);
+  const Table fresh = read_proj_table(QOR_PROJ_REGENERATED);
   const Table& kept = reference();
   ASSERT_EQ(fresh.size(), kept.size());
   for (const auto& [key, b] : kept) {

@@ -17,22 +17,8 @@
 namespace qor {
 namespace {
 
-class AxesPage : public test::InTempDir {
- protected:
-  void TearDown() override {
-    iocom.iplotopen = 0;
-    InTempDir::TearDown();
-  }
-};
-
-// Places the current subplot's user box on paper (box form, free scales).
-void place(int isub, float xcm0, float ycm0, float xlcm, float ylcm, float xumin, float xumax,
-           float yumin, float yumax) {
-  int k = isub;
-  ssubplot(k, 1);
-  int ixy = 0;
-  sus2cm3(xcm0, ycm0, xlcm, ylcm, xumin, xumax, yumin, yumax, ixy, 1);
-}
+using AxesPage = test::PageInTempDir;
+using test::place_box;
 
 TEST_F(AxesPage, BoxesPassGhostscript) {
   test::TestConsole con("\n\n\n");
@@ -48,7 +34,7 @@ TEST_F(AxesPage, BoxesPassGhostscript) {
   ASSERT_EQ(iocom.iplotopen, 1);
 
   // Box 1 on axes 10 (strike, radians under degrees) and 7 (angular error).
-  place(33, 3.0f, 17.0f, 15.0f, 9.0f, 0.0f, 1.0f, 0.0f, 1.0f);
+  place_box(33, 3.0f, 17.0f, 15.0f, 9.0f, 0.0f, 1.0f, 0.0f, 1.0f);
   int ix = 10;
   int iy = 7;
   s1bx2ax(ix, iy, 1, 1);
@@ -65,12 +51,12 @@ TEST_F(AxesPage, BoxesPassGhostscript) {
   usline(xs, ys, 4);
 
   // Y running from 10 down to 0, put with 10 at the bottom of the paper.
-  place(34, 3.0f, 3.0f, 6.0f, 9.0f, 0.0f, 8.0f, 10.0f, 0.0f);
+  place_box(34, 3.0f, 3.0f, 6.0f, 9.0f, 0.0f, 8.0f, 10.0f, 0.0f);
   usbax6(0, 8, 10, 0, 0, 8, 2, "Direct X", 0, 0.4f, 2, 1, 10, 0, -2, "Depth down", 0, 0.4f, 2, 1, 0,
          1, 1, 1, 1);
 
   // Every tick annotated, one subtick between two ticks, mark lines.
-  place(35, 12.0f, 3.0f, 6.0f, 9.0f, -1.0f, 1.0f, -0.5f, 1.0f);
+  place_box(35, 12.0f, 3.0f, 6.0f, 9.0f, -1.0f, 1.0f, -0.5f, 1.0f);
   usbax5(-1, 1, -0.5f, 1, -1, 1, 0.5f, "X regime", 1, 0.4f, 1, -0.5f, 1, 0.5f, "Y regime", 1, 0.4f,
          1, 1, 1, 1, 1, 1);
 

@@ -12,6 +12,7 @@
 #include "plot/draw.hpp"
 #include "shell/iocom.hpp"
 #include "support/device_recorder.hpp"
+#include "support/opening_attributes.hpp"
 #include "support/test_console.hpp"
 
 namespace qor::test {
@@ -28,17 +29,8 @@ class PlotFixture : public ::testing::Test {
     ssubplot(isub, 1);
     float xcm0 = 0, ycm0 = 0, xx = 0, xy = 0, yx = 0, yy = 0;
     sus2cm1(xcm0, ycm0, xx, xy, yx, yy, 7);
-    plt2blk.linethick = 0.02f;
-    plt2blk.textheight = 0.5f;
+    opening_attributes();
     plt2blk.textangle = 0.0f;
-    plt2blk.symbsize = 0.4f;
-    plt2blk.linecolor = 1;
-    plt2blk.fillstyle = 1;
-    plt2blk.fillcolor = 8;
-    plt2blk.justif = -1;
-    plt2blk.ifont = 1;
-    plt2blk.textcolor = 1;
-    plt2blk.symbtype = 1;
     con.clear();
   }
   ~PlotFixture() override { iocom.iplotopen = 0; }

@@ -1,6 +1,6 @@
 // psfile_support -- what the plot-file tests share: a plot file captured on a
-// string stream, a fresh working folder, and Ghostscript as the judge of
-// every plot file a test writes.
+// string stream, a fresh working folder, a page in a real file and its
+// boxes, and Ghostscript as the judge of every plot file a test writes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include "plot/psfile_detail.hpp"
 #include "shell/iocom.hpp"
 #include "support/angles_fixture.hpp"
+#include "support/opening_attributes.hpp"
 
 namespace qor::test {
 
@@ -49,16 +50,7 @@ inline void default_attributes() {
   plt2blk.ncolor = 12;
   plt2blk.icolorplot = 1;
   plt2blk.lastcolor = 1;
-  plt2blk.linethick = 0.02f;
-  plt2blk.textheight = 0.5f;
-  plt2blk.symbsize = 0.4f;
-  plt2blk.linecolor = 1;
-  plt2blk.fillstyle = 1;
-  plt2blk.fillcolor = 8;
-  plt2blk.justif = -1;
-  plt2blk.ifont = 1;
-  plt2blk.textcolor = 1;
-  plt2blk.symbtype = 1;
+  opening_attributes();
 }
 
 // A plot file of one type on a string stream (unit 50), as an opening
@@ -134,5 +126,25 @@ class InTempDir : public ::testing::Test {
  private:
   std::filesystem::path old_;
 };
+
+// A page written through the plot commands into a real file in a fresh
+// folder; the plot file counts as closed again after the test.
+class PageInTempDir : public InTempDir {
+ protected:
+  void TearDown() override {
+    iocom.iplotopen = 0;
+    InTempDir::TearDown();
+  }
+};
+
+// Subplot isub, its user box [xumin, xumax] x [yumin, yumax] placed at
+// (xcm0, ycm0) cm of paper, xlcm by ylcm cm (box form, free scales).
+inline void place_box(int isub, float xcm0, float ycm0, float xlcm, float ylcm, float xumin, float xumax,
+                      float yumin, float yumax) {
+  int k = isub;
+  ssubplot(k, 1);
+  int ixy = 0;
+  sus2cm3(xcm0, ycm0, xlcm, ylcm, xumin, xumax, yumin, yumax, ixy, 1);
+}
 
 }  // namespace qor::test

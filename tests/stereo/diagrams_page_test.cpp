@@ -19,21 +19,8 @@
 namespace qor {
 namespace {
 
-class DiagramsPage : public test::InTempDir {
- protected:
-  void TearDown() override {
-    iocom.iplotopen = 0;
-    InTempDir::TearDown();
-  }
-};
-
-void place(int isub, float xcm0, float ycm0, float xlcm, float ylcm, float xumin, float xumax,
-           float yumin, float yumax) {
-  int k = isub;
-  ssubplot(k, 1);
-  int ixy = 0;
-  sus2cm3(xcm0, ycm0, xlcm, ylcm, xumin, xumax, yumin, yumax, ixy, 1);
-}
+using DiagramsPage = test::PageInTempDir;
+using test::place_box;
 
 TEST_F(DiagramsPage, PagesPassGhostscript) {
   test::TestConsole con("\n\n\n");
@@ -58,18 +45,18 @@ TEST_F(DiagramsPage, PagesPassGhostscript) {
   const float s0[3] = {0.8f, 1.0f, 2.0f};
   float h = 0.3f;
   stextsize(h, 1);
-  place(33, 3.0f, 16.0f, 14.0f, 7.0f, 0.0f, 1.1f, -0.1f, 0.6f);
+  place_box(33, 3.0f, 16.0f, 14.0f, 7.0f, 0.0f, 1.1f, -0.1f, 0.6f);
   repmohr2(0.3f);
   s0line(0.6f, s0, 3);
   ifull = 1;
   srepmohr(xl, yl, gl, np, ifull, 1);
-  place(34, 3.0f, 2.0f, 14.0f, 12.0f, 0.0f, 1.1f, -0.6f, 0.6f);
+  place_box(34, 3.0f, 2.0f, 14.0f, 12.0f, 0.0f, 1.1f, -0.6f, 0.6f);
   repmohr2(0.7f);
   s0line(0.6f, s0, 3);
   intnewpage();
 
   // page 2: the regime frame of the tensor display
-  place(35, 4.0f, 8.0f, 12.0f, 12.0f, 0.0f, 3.0f, 0.0f, 3.0f);
+  place_box(35, 4.0f, 8.0f, 12.0f, 12.0f, 0.0f, 3.0f, 0.0f, 3.0f);
   repyregime(1.5f, 2.0f, 2.5f, 0.0f, 3.0f, 1, 1, 0, 1);
   const float r0[4] = {0.2f, 0.5f, 0.8f, 0.4f};
   const int isv[4] = {1, 2, 3, 3};
@@ -86,7 +73,7 @@ TEST_F(DiagramsPage, PagesPassGhostscript) {
   for (int k = 1; k <= 5; ++k) {
     iproj = k;
     sfrohproj(iproj, 1);
-    place(35, box[k - 1][0], box[k - 1][1], 8.0f, 8.0f, -1.7f, 1.7f, -1.3f, 2.1f);
+    place_box(35, box[k - 1][0], box[k - 1][1], 8.0f, 8.0f, -1.7f, 1.7f, -1.3f, 2.1f);
     frohrep();
   }
 

@@ -7,43 +7,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
-#include <vector>
+
+#include "support/proj_table.hpp"
 
 namespace qor::test {
 
-struct PolarRow {
-  double lon, lat, x, y;
-};
-struct PolarBlock {
-  std::string args;
-  std::vector<PolarRow> rows;
-};
-using PolarTable = std::map<std::string, PolarBlock>;
+using PolarRow = ProjRow;
+using PolarBlock = ProjBlock;
+using PolarTable = ProjTable;
 
+// Every row of these tables must have been projected.
 inline PolarTable read_polar_table(const std::string& path) {
-  PolarTable t;
-  std::ifstream in(path);
-  EXPECT_TRUE(in) << path;
-  std::string line;
-  PolarBlock* cur = nullptr;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream ls(line);
-    if (line[0] == '@') {
-      std::string at, key;
-      ls >> at >> key;
-      cur = &t[key];
-      std::getline(ls >> std::ws, cur->args);
-      continue;
-    }
-    PolarRow r{};
-    ls >> r.lon >> r.lat >> r.x >> r.y;
-    EXPECT_TRUE(ls && std::isfinite(r.x) && std::isfinite(r.y)) << line;
-    if (cur != nullptr) cur->rows.push_back(r);
+  PolarTable t = read_proj_table(path);
+  for (const auto& [key, b] : t) {
+    for (const PolarRow& r : b.rows) EXPECT_TRUE(r.computed) << key << ": " << r.lon << " " << r.lat;
   }
   return t;
 }

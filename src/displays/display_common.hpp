@@ -1,0 +1,29 @@
+// display_common -- what the fault (fsdisplay) and tensor (sttdisplay)
+// display commands share: the settings answers of their menus, the
+// plot-file step of an answer and the start of the page heading.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qor::display_common {
+
+// settings_answer -- the settings answers both menus take alike: 11 unit
+// conversions, scale and layout, 12 plot attributes, 14 axes, 31 the
+// stereo projection, 32 the histograms.  True when answer was one of them.
+bool settings_answer(int answer);
+
+// plot_file -- 20 closes the plot file; an answer that draws a page (page)
+// asks for a new page with a plot file open; 10, or a page answer with none
+// open, opens one from plotfile (the name chosen comes back in it).
+void plot_file(int answer, bool page, std::string& plotfile);
+
+// heading_start -- subplot 16, the run lines naming command answer at
+// (19, 28) cm right-justified, the data set's information lines (kind,
+// type name, file name, title, count n) at (2, 28) cm left-justified.  The
+// justification in force before comes back, for the caller to restore once
+// its own lines are written.
+int heading_start(int answer, std::string_view kind, std::string_view typnam, std::string_view finam,
+                  std::string_view title, int n);
+
+}  // namespace qor::display_common
