@@ -79,13 +79,11 @@ constexpr Panels kPanels[] = {
 // The activation boxes solve for one of two planes per datum.
 constexpr int kMaxActivationPlanes = 2;
 
-const std::string kRule(20, '=');
-
 // The console summary of tensor it.
 void summary(int it, int jtheta, int jphi, int jpsi, int jr0, int jftm, const FArray1<int, 3>& jazs,
              const FArray1<int, 3>& jpls) {
   const Sttblk1& tb = sttblk1;
-  out1x(kRule);
+  out1x(rule(20, '='));
   out1x("Stress tensor no. " + fmt_i(it, 6));
   out1x(padded(sttblk2.varsttnam(tb.ivftmstt), 10) + " = " + fmt_f(tb.rstt(it, jftm), 7, 2));
   out1x("r0  = " + fmt_f(tb.rstt(it, jr0), 6, 3));
@@ -97,7 +95,7 @@ void summary(int it, int jtheta, int jphi, int jpsi, int jr0, int jftm, const FA
     out1x("  " + fmt_i(k, 2) + "   " + fmt_f(deg(tb.rstt(it, jazs(k))), 6, 1) + " " +
           fmt_f(deg(tb.rstt(it, jpls(k))), 6, 1));
   }
-  out1x(kRule);
+  out1x(rule(20, '='));
 }
 
 void justify(int just) { stextalign(just, 1); }

@@ -15,12 +15,11 @@
 #include "plot/axes.hpp"
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
+#include "shell/text.hpp"
 
 namespace qor {
 
 namespace {
-
-const std::string kDashes(43, '-');
 
 // The type of interval choice of the number axes.
 constexpr int kNumberAxisType = 110;
@@ -49,7 +48,7 @@ void number_axis(int iaxis, int iorig, int iend, bool autoscale, const std::stri
 
 void fsxstt_fill(FsxsttRun& r) {
   submenuhead(kFsxsttanaly);
-  out1x(kDashes);
+  out1x(rule(43));
   out1x("COMPUTATION OF");
   out1x("   Shear and normal stress");
   out1x("   Angle between shear stress and slip");
@@ -62,7 +61,7 @@ void fsxstt_fill(FsxsttRun& r) {
   sttonfs2(r.ndone + 1, r.it2, 4);
   r.ndone = r.it2;
   out1x("NEW COMPUTATION DONE");
-  out1x(kDashes);
+  out1x(rule(43));
 }
 
 void fsxstt_names(FsxsttRun& r) { rfsinv1(r.name23, r.name16); }

@@ -39,7 +39,6 @@ namespace {
 constexpr int kMaxPlanes = 2;
 constexpr int kPlotNameLen = 50;
 constexpr int kTextLen = 25;
-const std::string kDashes(43, '-');
 
 // Lines of the menu: "text" alone, or followed by one blank and a value.
 void menu_line(std::string_view text) { out1x(text); }
@@ -121,7 +120,7 @@ void standard_text_height(FsxsttRun& r) {
 
 void show_menu(const FsxsttRun& r) {
   const FsxsttSettings& s = fsxsttset;
-  menu_line(kDashes);
+  menu_line(rule(43));
   menu_line("PLOT PARAMS");
   menu_line("plot file name :", trimmed(s.plotfnam));
   menu_line("modify unit conversions ....10");
@@ -135,7 +134,7 @@ void show_menu(const FsxsttRun& r) {
   menu_line("open plot file  ............30");
   int ilist = 0;
   fault_data_status(ilist, iocom.iunout, 1);
-  menu_line(kDashes);
+  menu_line(rule(43));
   menu_line("FAULT DATA PARAMETERS");
   menu_line("For single fault analysis only:");
   menu_line("initial fault data .........51", fmt_i(r.if1, 6));
@@ -146,7 +145,7 @@ void show_menu(const FsxsttRun& r) {
   menu_line("auto scale fault slip axis .58", fmt_l(s.lautofs, 1));
   ilist = 0;
   tensor_data_status(ilist, iocom.iunout, 1);
-  menu_line(kDashes);
+  menu_line(rule(43));
   menu_line("STRESS TENSORS PARAMETERS");
   menu_line("nb of tensors to display:", fmt_i(r.ntens, 6));
   menu_line("initial tensor to display ..61", fmt_i(r.it1, 6));
@@ -158,18 +157,18 @@ void show_menu(const FsxsttRun& r) {
   int iglob = 0, ifp = 0, iftm = 0;
   sfsinv4(pct, iglob, ifp, iftm, iocom.iunout, 10);
   menu_line("modify inversion parameters.70");
-  menu_line(kDashes);
+  menu_line(rule(43));
   menu_line("FRICTION PARAMETERS");
   menu_line("friction angle in deg ......81", fmt_f(s.phideg, 6, 3));
   menu_line("friction coefficient .......82", fmt_f(s.rmu, 6, 3));
   menu_line("s0 when fixed (for mu) .....83", fmt_f(s.s0fix, 6, 3));
   menu_line("number of friction lines ...84", fmt_i(s.nfric, 3));
   if (s.nfric >= 3) menu_line("s0 fracture (intermediate) .85", fmt_f(s.s0frac, 6, 3));
-  menu_line(kDashes);
+  menu_line(rule(43));
   menu_line("WRITE RESULTS TO FILE:");
   menu_line("Automatic full output .....100");
   menu_line("Interactive output ........101");
-  menu_line(kDashes);
+  menu_line(rule(43));
   menu_line("PLOTS:(fs = fault slip; st = stress tensor)");
   menu_line("ALL TENSORS + ALL FAULTS");
   menu_line(" Stereos fs + st +");
@@ -198,7 +197,7 @@ void show_menu(const FsxsttRun& r) {
   menu_line("ONE FAULT  + ONE TENSOR");
   menu_line(" r0 dependence ............400");
   menu_line(" r0 dependence ............401");
-  menu_line(kDashes);
+  menu_line(rule(43));
   menu_line("EXIT .......................99");
   menutail();
 }
@@ -243,12 +242,12 @@ bool settings_item(FsxsttRun& r, int c) {
     case 15: splotparam2(0); return true;
     case 16: inlogicdef(s.lsuperpose, "superpose plots", s.lsuperpose, ierr); return true;
     case 17:
-      out1x(kDashes);
+      out1x(rule(43));
       out1x("current code = " + fmt_i(fsxsttparam1.icolorcode, 6));
       out1x("no color ................... 0");
       out1x("color codes nodal plane # .. 1");
       out1x("color codes misfit error ... 2");
-      out1x(kDashes);
+      out1x(rule(43));
       inintegvindef(fsxsttparam1.icolorcode, "color code", fsxsttparam1.icolorcode, 0, 2, ierr);
       return true;
     case 51:

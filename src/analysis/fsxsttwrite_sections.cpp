@@ -66,9 +66,9 @@ class Sink {
     buf_ += s;
     line(buf_);
   }
-  void double_ruler() { line(std::string(92, '=')); }
-  void single_ruler() { line(std::string(92, '-')); }
-  void short_ruler() { text(std::string(43, '-')); }
+  void double_ruler() { line(rule(92, '=')); }
+  void single_ruler() { line(rule(92)); }
+  void short_ruler() { text(rule(43)); }
   void titled(std::string_view title) {
     double_ruler();
     text(title);

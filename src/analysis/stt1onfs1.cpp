@@ -33,7 +33,6 @@ constexpr int kS0Axis = 6;      // the standard s0 axis
 constexpr int kRakeAxis = 12;   // the standard rake axis
 constexpr int kFreeAxis = 1;    // redefined for tau_r and sn_r
 constexpr float kS0Above = 1.08f;  // where s0 above 1 is shown
-const std::string kDashes(38, '-');
 
 void wrong_type(std::string_view typnam, int idtyp, std::string_view need) {
   warninghead(kStt1onfs1);
@@ -110,12 +109,12 @@ void tensor_net(int itensor) {
 }
 
 void coefficient_table(const R0Sweep& w) {
-  out1x(kDashes);
+  out1x(rule(38));
   out1x("|i|    ai|    bi|");
   for (int i = 1; i <= 3; ++i) {
     out1x("|" + fmt_i(i, 1) + "|" + fmt_f(w.siga(i), 6, 3) + "|" + fmt_f(w.sigb(i), 6, 3) + "|");
   }
-  out1x(kDashes);
+  out1x(rule(38));
 }
 
 void rake_box(const R0Sweep& w, float observed) {

@@ -30,9 +30,6 @@ using fsdisplay_detail::kFsdisplay;
 using fsdisplay_detail::View;
 
 constexpr int kPromptLen = 45;
-const std::string kDash43(43, '-');
-const std::string kDash35(35, '-');
-const std::string kDash30(30, '-');
 
 std::string prompt(std::string_view text) { return padded(text, kPromptLen); }
 
@@ -98,18 +95,18 @@ void show_menu(const View& v) {
   const Fsblk1& b = fsblk1;
   submenuhead(kFsdisplay);
   if (level_on(2)) {
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("PLOT PARAMETERS");
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("plot file name : " + padded(s.plotnamfs, 50));
     out1x("Open plot file ........................10");
     out1x("Modify scale and layout ...............11");
     out1x("Modify plot attributes ................12");
     out1x("Modify axes ...........................14");
     out1x("Close plot file .......................20");
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("REPRESENTATION:");
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("Modify stereo projection ..............31");
     out1x("Modify histogram ......................32");
     out1x("Histogram list with plot ..............33 " + fmt_l(s.lhstlist, 1));
@@ -119,7 +116,7 @@ void show_menu(const View& v) {
           "35 T");
     int ilist = 0;
     fault_data_status(ilist, iocom.iunout, 1);
-    out1x(kDash30);
+    out1x(rule(30));
     out1x("FAULT PARAMETERS:");
     out1x("nb of data to display: " + fmt_i(v.ndisp, 6));
     out1x("initial fault data ....................51 " + fmt_i(v.ifirst, 6));
@@ -133,11 +130,11 @@ void show_menu(const View& v) {
     simultfs(iplane, 10);
     out1x("Set active fault plane ................60");
     out1x("Set planes to plot ....................61");
-    out1x(kDash43);
+    out1x(rule(43));
     out1x(s.iplaneplt == 1   ? "PLOT ACTIVE PLANE ONLY"
           : s.iplaneplt == 2 ? "PLOT BOTH PLANES TOGETHER"
                              : "PLOT BOTH PLANES SIDE BY SIDE");
-    out1x(kDash43);
+    out1x(rule(43));
     const bool slip = b.islipfs == 1;
     if (s.iplaneplt == 3) {
       out1x("6 stereos 2X(planes,poles,slip) ......100");
@@ -178,12 +175,12 @@ void show_menu(const View& v) {
         out1x("coords histograms ....................401");
       }
     }
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("SCREEN LISTINGS");
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("List fault parameters ................800");
     out1x("List histograms values ...............801");
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("EXIT ..................................99");
   }
   menutail();
@@ -199,12 +196,12 @@ void settings_answer(View& v) {
     case 33: inlogicdef(s.lhstlist, prompt("whether to print histogram values on screen"), s.lhstlist, ierr); break;
     case 34: inlogicdef(s.lhstcomp, prompt("whether to compensate dip-plunge histograms"), s.lhstcomp, ierr); break;
     case 35:
-      out1x(kDash35);
+      out1x(rule(35));
       out1x("HISTOGRAM PLOT TYPE:");
-      out1x(kDash35);
+      out1x(rule(35));
       out1x("Standard histogram : " + fmt_l(s.lhststd, 1));
       out1x("Rose               : " + fmt_l(!s.lhststd, 1));
-      out1x(kDash35);
+      out1x(rule(35));
       inlogicdef(s.lhststd, prompt("whether to plot histograms instead of rose"), s.lhststd, ierr);
       break;
     case 51:
@@ -230,9 +227,9 @@ void settings_answer(View& v) {
       break;
     }
     case 61: {
-      out1x(kDash35);
+      out1x(rule(35));
       out1x("PLANE TO PLOT:");
-      out1x(kDash35);
+      out1x(rule(35));
       out1x("Active fault plane only ..........1");
       int upper = 1;
       if (b.nmultfs >= 2) {
@@ -240,7 +237,7 @@ void settings_answer(View& v) {
         out1x("Both planes side by side..........3");
         upper = 3;
       }
-      out1x(kDash35);
+      out1x(rule(35));
       inintegvindef(s.iplaneplt, prompt("which planes to plot"), s.iplaneplt, 1, upper, ierr);
       break;
     }

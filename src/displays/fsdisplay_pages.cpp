@@ -490,11 +490,10 @@ void list_faults() {
   const Fsblk1& b = fsblk1;
   const int p = b.iplactfs;
   const int ja = b.jfsacol(b.ivazi(p)), jd = b.jfsacol(b.ivdip(p)), jr = b.jfsacol(b.ivrak(p));
-  const std::string rule = std::string(20, '=');
   if (b.islipfs == 1) {
-    out1x(rule);
+    out1x(rule(20, '='));
     out1x("Active plane parameters");
-    out1x(rule);
+    out1x(rule(20, '='));
     for (int i = 1; i <= b.nfs; ++i) {
       out1x("Fault & slip data no. " + fmt_i(i, 6));
       write_exact(iocom.iunout, " " + fmt_a("strike", 6) + " " + fmt_a("dip", 6) + " " + fmt_a("rake", 6));
@@ -503,14 +502,14 @@ void list_faults() {
       write_exact(iocom.iunout, " " + fmt_a("e1", 6) + " " + fmt_a("e2", 6) + " " + fmt_a("e3", 6));
       for (int r = 1; r <= 3; ++r)
         write_exact(iocom.iunout, f61(b.egfs(r, 1, i, p)) + f61(b.egfs(r, 2, i, p)) + f61(b.egfs(r, 3, i, p)));
-      out1x(rule);
+      out1x(rule(20, '='));
     }
   } else if (b.iaddrfs == 1) {
     for (int i = 1; i <= b.nfs; ++i) {
       out1x("Fault data no. " + fmt_i(i, 6));
       out1x("strike    dip");
       write_exact(iocom.iunout, f61(deg(b.rfs(i, ja))) + f61(deg(b.rfs(i, jd))));
-      out1x(rule);
+      out1x(rule(20, '='));
     }
   }
 }

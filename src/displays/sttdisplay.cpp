@@ -29,9 +29,6 @@ namespace {
 using sttdisplay_detail::kSttdisplay;
 using sttdisplay_detail::SttView;
 
-const std::string kDash43(43, '-');
-const std::string kDash30(30, '-');
-
 void set_defaults() {
   SttDisplaySettings& s = stt_display_settings;
   s.plotnamstt = "stt.ps";
@@ -100,7 +97,7 @@ void show_menu(const SttView& v) {
   submenuhead(kSttdisplay);
   if (level_on(2)) {
     const bool ax = b.laxstt == 1, r0 = b.lr0stt == 1;
-    out1x(kDash30);
+    out1x(rule(30));
     out1x("PLOT:");
     out1x("plot file name : " + padded(s.plotnamstt, 50));
     out1x("open plot file  ...........10");
@@ -108,7 +105,7 @@ void show_menu(const SttView& v) {
     out1x("Modify plot attributes ....12");
     out1x("Modify axes ...............14");
     out1x("close file = end plot .....20");
-    out1x(kDash30);
+    out1x(rule(30));
     out1x("REPRESENTATION:");
     out1x("Modify stereo projection ..31");
     out1x("Modify histogram ..........32");
@@ -117,7 +114,7 @@ void show_menu(const SttView& v) {
     out1x("Triangular frame ..........41");
     int ilist = 0;
     tensor_data_status(ilist, iocom.iunout, 1);
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("STRESS PARAMETERS");
     out1x("nb of tensors to display: " + fmt_i(v.n, 6));
     out1x("initial tensor to display .61 " + fmt_i(v.i1, 6));
@@ -126,7 +123,7 @@ void show_menu(const SttView& v) {
     out1x("plot stress id ............66 " + fmt_i(s.iplotidstt, 3));
     out1x("Coord to plot .............67 " + fmt_i(s.icoordstt, 3));
     out1x("auto scale stress axis ....68 " + fmt_l(s.lautoscale, 1));
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("PLOT STRESS TENSOR");
     if (r0) {
       out1x("Si+ r0 + Yreg + Froh .....100");
@@ -150,7 +147,7 @@ void show_menu(const SttView& v) {
     if (b.lshsvstt == 1) out1x("Tectonic regime plot .....600");
     if (ax) out1x("Frohlich triangles .......700");
     if (r0) out1x("Parameters screen list ...800");
-    out1x(kDash43);
+    out1x(rule(43));
     out1x("EXIT ........................99");
   }
   menutail();

@@ -119,7 +119,7 @@ bool read_pair(float& a, float& b, End& r) {
 
 // ------------------------------------------------------------------ listing
 
-std::string rule65() { return std::string(65, '-'); }
+std::string rule65() { return rule(65); }
 std::string name30(const std::string& fname) { return padded(fname, 30); }
 
 std::string cell_i6(int v) { return fmt_i(v, 6) + " |"; }
@@ -150,7 +150,7 @@ struct FileRead {
 void closed_line(const FileRead& f) { out1x("input file " + name30(f.fname) + " closed"); }
 
 void normal_end(const FileRead& f) {
-  out1x(std::string(43, '-'));
+  out1x(rule(43));
   out1x("total nb of plotted curves =  " + fmt_i(f.counter, 6));
   closed_line(f);
   menutail();
@@ -573,9 +573,9 @@ void show_menu(const FileRead& f, const float& longmin, const float& longmax, co
   submenuhead(kContours1);
   if (!level_on(2)) return;
   const ContourSettings& s = contour_settings;
-  out1x(std::string(43, '-'));
+  out1x(rule(43));
   out1x("MAPPING CONTOURS");
-  out1x(std::string(43, '-'));
+  out1x(rule(43));
   out1x("Clipping on ................10 " + fmt_l(s.clipon, 1));
   if (s.clipon) {
     out1x("  _|_________________|_ latmax = " + f93(latmax));
@@ -589,7 +589,7 @@ void show_menu(const FileRead& f, const float& longmin, const float& longmax, co
     out1x("Longitude origin = " + f93(f.win.origin));
   }
   out1x("Nb of points for 1 deg .....11 " + f93(s.ptsperdeg));
-  out1x(std::string(30, '-'));
+  out1x(rule(30));
   out1x("TYPE OF LINE FILE:");
   out1x(" UTIG coast file.............1");
   out1x(" IGN  coast file.............2");
@@ -597,7 +597,7 @@ void show_menu(const FileRead& f, const float& longmin, const float& longmax, co
   out1x(" USGS ascii dump file .......4");
   out1x(" Wessel gshhs ascii file ....5");
   out1x(" Selection polygon file .....6");
-  out1x(std::string(43, '-'));
+  out1x(rule(43));
   out1x("EXIT .......................99");
   menutail();
 }

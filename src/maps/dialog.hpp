@@ -7,11 +7,12 @@
 
 #include "platform/numtext.hpp"
 #include "shell/iocom.hpp"
+#include "shell/text.hpp"
 
 namespace qor {
 
 // The separator: one blank and 43 "-".
-inline void separator43() { out1x(std::string(43, '-')); }
+inline void separator43() { out1x(rule(43)); }
 
 // A value line: one blank, the label, one blank, the value as F8.3.
 inline void value_line(std::string_view label, float v) {

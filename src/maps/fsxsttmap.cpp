@@ -107,9 +107,9 @@ void show_menu(const MapSelection& s) {
   submenuhead(kFsxsttmap);
   if (!level_on(2)) return;
   const Mapcmdpar& m = mapcmdpar;
-  out1x(std::string(43, '-'));
+  out1x(rule(43));
   out1x("PLOT PARAMS");
-  out1x(std::string(43, '-'));
+  out1x(rule(43));
   out1x("plot file name: " + padded(std::string_view(m.mapplotnam).substr(0, 20), 20));
   out1x("scaling ....................10");
   out1x("use projection .............13" + yn(m.lprojmap));
@@ -123,7 +123,7 @@ void show_menu(const MapSelection& s) {
   out1x("scale to fit grid ..........54" + yn(m.lfitmap));
   int ilist = 0;
   fault_data_status(ilist, iocom.iunout, 1);
-  out1x(std::string(29, '-'));
+  out1x(rule(29));
   out1x("map faults                    :" + yn(s.lmapfs));
   if (s.lmapfs) {
     out1x("nb of faults to map           :" + i6(s.nmapfs));
@@ -138,7 +138,7 @@ void show_menu(const MapSelection& s) {
   }
   ilist = 0;
   tensor_data_status(ilist, iocom.iunout, 1);
-  out1x(std::string(29, '-'));
+  out1x(rule(29));
   out1x("map stress tensors            :" + yn(s.lmapstt));
   if (s.lmapstt) {
     out1x("nb of tensors to map          :" + i6(s.nmapstt));
@@ -150,7 +150,7 @@ void show_menu(const MapSelection& s) {
     out1x("map stress location ........251" + yn(m.lsttloc));
     if (sttblk1.lshsvstt == 1) out1x("map sh directions ..........252" + yn(m.lshdir));
   }
-  out1x(std::string(43, '-'));
+  out1x(rule(43));
   out1x("RUN => CREATE MAP .........1000");
   out1x("RETURN TO MAIN ..............99");
   menutail();
@@ -171,14 +171,14 @@ void ask_int(int& v, std::string_view prompt, int lo, int hi) {
 // Entry 105: the nodal planes drawn.
 void nodal_plane_menu() {
   const int nmult = fsblk1.nmultfs;
-  out1x(std::string(30, '-'));
+  out1x(rule(30));
   out1x("NODAL PLANES TO PLOT:");
   out1x("Available nodal planes      :" + i6(nmult));
   out1x("Current set up              :" + i6(mapcmdpar.nplanemap));
   out1x("All available...............0");
   out1x("First  only ................1");
   if (nmult > 1) out1x("Second only ................2");
-  out1x(std::string(30, '-'));
+  out1x(rule(30));
   ask_int(mapcmdpar.nplanemap, "your choice", 0, nmult);
 }
 

@@ -31,8 +31,8 @@ constexpr int kPointUnit = 12;
 constexpr int kMaxPoints = kCurveBuffSize;  // 1000
 const char* const kVarNames[2] = {"X-long", "Y-lat"};
 
-void separator() { out1x(std::string(43, '-')); }
-void rule() { out1x(std::string(22, '=')); }
+void separator() { out1x(rule(43)); }
+void double_rule() { out1x(rule(22, '=')); }
 void logical_line(const char* label, bool v) { out1x(std::string(label) + " " + fmt_l(v, 1)); }
 void integer_line(const char* label, int v) { out1x(std::string(label) + " " + fmt_i(v, 6)); }
 void real_line(const char* label, float v) { out1x(std::string(label) + " " + fmt_f(v, 8, 3)); }
@@ -60,35 +60,35 @@ void show_menu(bool lproj) {
 }
 
 void projection_lines(bool lproj) {
-  rule();
+  double_rule();
   if (lproj) {
     out1x("PROJECTING LOCATIONS");
     out1x("LONG, LAT (input) --> X, Y");
   } else {
     out1x("NO PROJECTION");
     out1x("X, Y = input ");
-    rule();
+    double_rule();
   }
 }
 
 void plot_points(int n) {
-  rule();
+  double_rule();
   out1x("PLOTTING LOCATION");
-  rule();
+  double_rule();
   ussymbol(cc2dbuff.xp.data(), cc2dbuff.yp.data(), n);
 }
 
 void listing(int n, const std::string (&colnames)[2]) {
-  rule();
+  double_rule();
   out1x("Plotted coordinates:");
-  rule();
+  double_rule();
   out1x("|" + fmt_a("nb", 3) + "|" + padded(kVarNames[0], 8) + "|" + padded(kVarNames[1], 8) + "|");
   out1x("|" + fmt_a("", 3) + "|" + padded(colnames[0], 8) + "|" + padded(colnames[1], 8) + "|");
   for (int i = 1; i <= n; ++i) {
     out1x("|" + fmt_i(i, 3) + "|" + fmt_f(cc2dbuff.xp(i), 8, 3) + "|" +
           fmt_f(cc2dbuff.yp(i), 8, 3) + "|");
   }
-  rule();
+  double_rule();
 }
 
 void single_point(bool lproj, const std::string (&colnames)[2]) {

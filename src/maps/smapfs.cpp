@@ -19,6 +19,7 @@
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
 #include "shell/prompts.hpp"
+#include "shell/text.hpp"
 
 namespace qor {
 
@@ -56,9 +57,9 @@ void check(float& sizmaxa, int& istrika, int& idprka, int& islipa) {
 }
 
 void between_dashes(std::initializer_list<const char*> ls) {
-  out1x(std::string(30, '-'));
+  out1x(rule(30));
   for (const char* l : ls) out1x(l);
-  out1x(std::string(30, '-'));
+  out1x(rule(30));
 }
 
 void menu(float& sizmaxa, int& iloctypa, int& istrika, int& idprka, int& islipa) {

@@ -37,7 +37,6 @@ constexpr int kSlots = kMaxStt;       // size of the tensor array
 constexpr int kMinTrials = 10;        // fewest trials the working space is cut to
 constexpr int kPlotFileLen = 50;      // width of the proposed plot file name
 constexpr float kMenuTextHeight = 0.5f;  // cm, while the menu runs with a plot file open
-const std::string kDashes43(43, '-');
 
 // Tensor types the command works on: axes or Euler angles with r0, with or
 // without coordinates.
@@ -206,7 +205,7 @@ void show_menu(const OptimState& st) {
   submenuhead(kSttoptim);
   if (!level_on(2)) return;
   const Optparam& o = optparam;
-  out1x(kDashes43);
+  out1x(rule(43));
   out1x("PLOT PARAMS");
   out1x("plot file name     : " + padded(o.plotfile, kPlotFileLen));
   out1x("modify unit conversions ....10");
@@ -218,14 +217,14 @@ void show_menu(const OptimState& st) {
   out1x("open plot file  ............30");
   int ilist = 0;
   fault_data_status(ilist, iocom.iunout, 1);
-  out1x(kDashes43);
+  out1x(rule(43));
   out1x("FAULT DATA PARAMETERS");
   out1x("display both nodal planes ..51 " + fmt_l(o.lbothpl, 1));
   out1x("plot fault id ..............54 " + fmt_i(o.iplotidfs, 4));
   out1x("fault & slip symbols .......55");
   ilist = 0;
   tensor_data_status(ilist, iocom.iunout, 1);
-  out1x(kDashes43);
+  out1x(rule(43));
   out1x("STRESS TENSORS PARAMETERS");
   out1x("nb that will be saved: " + fmt_i(st.s, 4));
   out1x("initial nb to optimize .....61 " + fmt_i(st.i1, 4));
@@ -238,12 +237,12 @@ void show_menu(const OptimState& st) {
   int iftm = fsinvblk.iftm2inva;
   sfsinv4(pct, iglob, ifp, iftm, iocom.iunout, 10);
   out1x("modify inversion parameters.68");
-  out1x(kDashes43);
+  out1x(rule(43));
   out1x("Optimise r0 ...............100");
   out1x("Optimise theta ............200");
   out1x("Optimise phi ..............300");
   out1x("Optimise psi ..............400");
-  out1x(kDashes43);
+  out1x(rule(43));
   out1x("EXIT .......................99");
   menutail();
 }

@@ -109,8 +109,7 @@ void table_row_f(std::string_view name, float a, float b, int d) {
 
 void comparison_table(const OptimState& st, int k, int j, bool improved) {
   const Sttblk1& b = sttblk1;
-  const std::string rule(26, '=');
-  out1x(rule);
+  out1x(rule(26, '='));
   out1x("|" + fmt_a(stripped(sttblk2.cstt(j, st.jlab)), 24) + "|");
   out1x("|------------------------|");
   out1x("|" + fmt_a("Tensor", 6) + "|" + fmt_a("Initial", 8) + "|" + fmt_a("Final", 8) + "|");
@@ -126,7 +125,7 @@ void comparison_table(const OptimState& st, int k, int j, bool improved) {
     out1x("|========================|");
     out1x("|###  NO IMPROVEMENT  ###|");
   }
-  out1x(rule);
+  out1x(rule(26, '='));
 }
 
 }  // namespace

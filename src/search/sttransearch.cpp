@@ -34,7 +34,6 @@ namespace {
 constexpr int kPlotFileLen = 50;
 constexpr int kMaxTry = 1000000000;
 constexpr int kSlots = kMaxStt;
-const std::string kDashes43(43, '-');
 
 void set_defaults() {
   Sttranparam& p = sttranparam;
@@ -111,12 +110,12 @@ void show_menu(RanSetup& w) {
   submenuhead(kSttransearch);
   if (!level_on(2)) return;
   const Sttranparam& p = sttranparam;
-  out1x(kDashes43);
+  out1x(rule(43));
   out1x("RANDOM SEARCH AND SELECTION OF STRESS");
   out1x("TENSORS THAT BEST FIT THE FAULT SLIP DATA");
-  out1x(kDashes43);
+  out1x(rule(43));
   out1x("PLOT PARAMETERS");
-  out1x(kDashes43);
+  out1x(rule(43));
   out1x("plot file name : " + stripped(p.plotfile));
   out1x("modify unit conversions ...10");
   out1x("modify projection .........11");
@@ -128,23 +127,23 @@ void show_menu(RanSetup& w) {
   line_i("plot during drawing........14", p.iplotres, 6);
   int ilist = 0;
   fault_data_status(ilist, iocom.iunout, 1);
-  out1x(std::string(30, '-'));
+  out1x(rule(30));
   out1x("FAULT PARAMETERS:");
   out1x("Fault & slip symbols ......55");
   line_i("Plot fault id .............56", p.iplotidfs, 8);
   ilist = 0;
   tensor_data_status(ilist, iocom.iunout, 1);
-  out1x(kDashes43);
+  out1x(rule(43));
   out1x("RANDOM TENSOR SEARCH PARAMETERS");
-  out1x(kDashes43);
+  out1x(rule(43));
   line_i("nb of tensors to save......... 1", p.nsave, 6);
   line_i("nb of tensors to try ......... 2", p.ntry, 6);
   out1x("initialise rand .............. 3");
   print_setup(w, 10);
   out1x("modify inversion parameters .. 8");
-  out1x(kDashes43);
+  out1x(rule(43));
   out1x("RUN ........................ 100");
-  out1x(kDashes43);
+  out1x(rule(43));
   out1x("EXIT .........................99");
   menutail();
 }

@@ -255,9 +255,9 @@ void random_run(const RanSetup& setup) {
   }
   name_result(c, setup);
 
-  out1x(std::string(43, '-'));
+  out1x(rule(43));
   out1x("RANDOM TENSOR SEARCH DONE");
-  out1x(std::string(43, '-'));
+  out1x(rule(43));
   out1x("NB OF TENSORS TRIED  : " + fmt_i(nt1, 6));
   out1x("NB OF TENSORS SAVED  : " + fmt_i(nsave, 6));
   out1x("new tensor file name : " + stripped(sttblk2.finamstt));
