@@ -45,6 +45,7 @@ void fsxsttanalyse(int inter);
 // ---------------------------------------------------------------------------
 // The results file (fsxsttwrite.cpp, fsxsttwrite_sections.cpp).
 
+// --- fsxsttwrite.cpp --------------------------------------------------------
 // fsxsttwrite -- the fault-by-tensor results file on unit 23.
 //   ndone     last tensor whose column of the fault-by-tensor table is filled
 //             (the tensor columns of the faults-on-lines matrix: 1..ndone)
@@ -65,7 +66,8 @@ void fsxsttanalyse(int inter);
 //   block for a failed write, flush or close (no completion announced).
 void fsxsttwrite(int ndone, int it1, int it2, int if1, int if2, int iopt, int mode);
 
-// --- fsnx1stanalyse1.cpp, fsnx1_nets.cpp, fsnx1_boxes.cpp -------------------
+// --- fsnx1stanalyse1.cpp ----------------------------------------------------
+// (its nets and boxes: fsnx1_nets.cpp, fsnx1_boxes.cpp)
 // fsnx1stanalyse1 -- the pages of one tensor against all faults (analysis
 // items 300 to 370, icmd), for each tensor it1..it2: its console summary,
 // then a page (a new one from the second tensor on, unless lsuperpose puts

@@ -10,6 +10,7 @@
 
 namespace qor {
 
+// --- fsdisplay.cpp ----------------------------------------------------------
 // The settings of the fault display, kept for the whole run (fsdisplay
 // modes 4 and 5 set the defaults in brackets).
 struct FsDisplaySettings {
@@ -38,6 +39,7 @@ extern FsDisplaySettings fs_display_settings;
 //   loaded type with no data gets its plot answers refused.
 void fsdisplay(int inter);
 
+// --- sttdisplay.cpp ---------------------------------------------------------
 // The settings of the tensor display, kept for the whole run (sttdisplay
 // modes 4 and 5 set the defaults in brackets).
 struct SttDisplaySettings {
@@ -68,6 +70,7 @@ void sttdisplay(int inter);
 // Beach balls of fault-plane solutions (fpsbchbll.cpp) and the optimal
 // stress axes of one fault (fsadr2steff.cpp).
 
+// --- fpsbchbll.cpp ----------------------------------------------------------
 // fpsbchbll -- beach balls of fault-plane solutions, twenty to a page: per
 // datum a small stereonet with both nodal planes, the P, B and T axes of
 // each plane and the datum's label underneath.
@@ -89,6 +92,7 @@ void fpsbchbll(std::span<const float> azd1, std::span<const float> dipd1, std::s
                std::span<const float> azd2, std::span<const float> dipd2, std::span<const float> rakd2,
                std::span<const std::string> label0, int nmax, int ndata, int isubplot, int ideg, int inter);
 
+// --- fsadr2steff.cpp --------------------------------------------------------
 // fsadr2steff -- the stress axes S1, S2, S3 under which the plane (az, dip)
 // with slip rake is optimally oriented for the friction angle phi (radians
 // in and out).  With phi = 0 they are the plane's P, B and T axes.

@@ -105,6 +105,7 @@ extern ObliqueCentre oblique_centre;
 // ---------------------------------------------------------------------------
 // Console-free set-up helpers (the settings routines build on them).
 
+// --- ellipsoid.cpp ----------------------------------------------------------
 // store_ellipsoid -- ellipsoid k (1..9 of the table) into the record
 // ellipsoid (radii, then e, e^2, e^4, e^6, e'^2 and the series, single
 // precision) and iellcur := k.  A k outside 1..9 changes nothing and
@@ -120,6 +121,7 @@ struct EllipsoidEntry {
 };
 extern const EllipsoidEntry kEllipsoids[9];
 
+// --- oblique.cpp ------------------------------------------------------------
 // store_oblique_centre -- the oblique centre (degrees) into oblique_centre
 // (radians), and a2b rebuilt from it: rows (sin p cos l, sin p sin l,
 // -cos p), (-sin l, cos l, 0), (cos p cos l, cos p sin l, sin p) for the
@@ -129,6 +131,7 @@ void store_oblique_centre(float alon, float alat);
 // ---------------------------------------------------------------------------
 // Derived constants (write llpparam.pconst1..3 or forimwpoly).
 
+// --- params.cpp -------------------------------------------------------------
 // salbesph2 -- spherical Albers, one parallel: pconst1 = n = sin lat1,
 //   pconst2 = cos lat1, pconst3 = 1 + n^2.
 void salbesph2();
@@ -142,6 +145,7 @@ void sbonnesph2();
 void slcc2();
 // spers2 -- perspective: pconst1 = sin(angle1/2), pconst2 = cos(angle1/2).
 void spers2();
+// --- ellipsoid.cpp ----------------------------------------------------------
 // slcce2 -- ellipsoidal Lambert conformal conic: pconst1 = n, pconst2 = F in
 //   units of a, from lat1, lat2 and the ellipsoid; equal parallels take the
 //   tangent cone, n = sin lat1.
@@ -158,6 +162,7 @@ void lat2disel(float* dist, const float* lat, int n);
 // ---------------------------------------------------------------------------
 // Oblique frame.
 
+// --- oblique.cpp ------------------------------------------------------------
 // cca2ccb -- xb = ab xa through a temporary: xb may be xa.
 void cca2ccb(float* xb, const float* xa);
 // lla2llb -- (lon, lat) of frame a to those of frame b (ab of a2b); the
@@ -173,23 +178,41 @@ void lla2llb(float* lonb, float* latb, const float* lona, const float* lata, int
 using ProjectionFormula = void (*)(float* x, float* y, const float* along, const float* alat,
                                    int n);
 
+// --- tm2.cpp ----------------------------------------------------------------
 void tm2(float* x, float* y, const float* along, const float* alat, int n);          // 1
+// --- tme2.cpp ---------------------------------------------------------------
 void tme2(float* x, float* y, const float* along, const float* alat, int n);         // 2
+// --- lcc2.cpp ---------------------------------------------------------------
 void lcc2(float* x, float* y, const float* along, const float* alat, int n);         // 3
+// --- lcce2.cpp --------------------------------------------------------------
 void lcce2(float* x, float* y, const float* along, const float* alat, int n);        // 4
+// --- lazea2.cpp -------------------------------------------------------------
 void lazea2(float* x, float* y, const float* along, const float* alat, int n);       // 5, 6
+// --- orthobl2.cpp -----------------------------------------------------------
 void orthobl2(float* x, float* y, const float* along, const float* alat, int n);     // 10
+// --- persobl2.cpp -----------------------------------------------------------
 void persobl2(float* x, float* y, const float* along, const float* alat, int n);     // 12
+// --- polyco2.cpp ------------------------------------------------------------
 void polyco2(float* x, float* y, const float* along, const float* alat, int n);      // 13
+// --- imwpoly2.cpp -----------------------------------------------------------
 void imwpoly2(float* x, float* y, const float* along, const float* alat, int n);     // 14
+// --- mersphe2.cpp -----------------------------------------------------------
 void mersphe2(float* x, float* y, const float* along, const float* alat, int n);     // 15
+// --- merel2.cpp -------------------------------------------------------------
 void merel2(float* x, float* y, const float* along, const float* alat, int n);       // 16
+// --- albesph2.cpp -----------------------------------------------------------
 void albesph2(float* x, float* y, const float* along, const float* alat, int n);     // 19
+// --- bonnesph2.cpp ----------------------------------------------------------
 void bonnesph2(float* x, float* y, const float* along, const float* alat, int n);    // 20
+// --- wernesphe2.cpp ---------------------------------------------------------
 void wernesphe2(float* x, float* y, const float* along, const float* alat, int n);   // 21
+// --- sanflamsph2.cpp --------------------------------------------------------
 void sanflamsph2(float* x, float* y, const float* along, const float* alat, int n);  // 22
+// --- lcnesphe2.cpp ----------------------------------------------------------
 void lcnesphe2(float* x, float* y, const float* along, const float* alat, int n);    // 23
+// --- mollw2.cpp -------------------------------------------------------------
 void mollw2(float* x, float* y, const float* along, const float* alat, int n);       // 24
+// --- grinte2.cpp ------------------------------------------------------------
 void grinte2(float* x, float* y, const float* along, const float* alat, int n);      // 25
 
 // What the set-up of a projection runs after its head lines, in order.
@@ -239,6 +262,7 @@ struct ProjectionEntry {
 };
 extern const ProjectionEntry kProjections[25];
 
+// --- projlln.cpp ------------------------------------------------------------
 // projlln -- (along, alat) to map (x, y) in the current projection
 //   (projtype.iproj), in place allowed, n < 1 writes nothing.  A number
 //   outside 1..25 (possible only before start-up) writes nothing.  For a
@@ -253,6 +277,7 @@ void projlln(float* x, float* y, const float* along, const float* alat, int n);
 // ones and ask, 3 fetch, 4 reset to the defaults and ask, 5 reset; other
 // even values as 0, other odd ones as 1.  Values are exchanged in degrees.
 
+// --- sprojll2.cpp -----------------------------------------------------------
 // sprojll2 -- choice and set-up of the map projection (sprojll2.cpp).
 //   iproj  in-out  projection 1..25; modes 4, 5 return the default 15
 //   inter  2, 3 fetch; 4, 5 initialise every projection parameter; even
@@ -261,6 +286,7 @@ void sprojll2(int& iproj, int inter);
 // screenproj -- the picture of a globe projected onto a plane (14 lines).
 void screenproj();
 
+// --- value_settings.cpp -----------------------------------------------------
 // The value routines of llpparam: long1, long2, lat1, lat2, angle1
 // [0, 0, 30, 60, 180 degrees].
 void slong1(float& value, int inter);
@@ -269,21 +295,25 @@ void slat1(float& value, int inter);
 void slat2(float& value, int inter);
 void sangle1(float& value, int inter);
 
+// --- sellipsoid.cpp ---------------------------------------------------------
 // sellipsoid -- choice of the ellipsoid (1..9, default 1 GRS80); prints the
 // summary of the one stored in every mode.
 void sellipsoid(int& iell, int inter);
 
+// --- soblique.cpp -----------------------------------------------------------
 // soblique -- the oblique centre (alon, alat) [0, 45]; every mode ends by
 // storing it and rebuilding a2b.
 void soblique(float& alon, float& alat, int inter);
 // smatab33 -- the setter of a2b, entry by entry (no check).
 void smatab33(Mat3& aba, int inter);
 
+// --- sllorig.cpp ------------------------------------------------------------
 // sllorig -- the map origin (long, lat) [0, 45] and its projected position,
 // the offsets of llorig.  An origin without a finite image within 1.0e6 map
 // units is reported and gets offsets 0.
 void sllorig(float& alon, float& alat, int inter);
 
+// --- contours1.cpp ----------------------------------------------------------
 // Map line settings, for the whole run.
 struct ContourSettings {
   float ptsperdeg = 0.0f;  // points per degree on the sides of a selection polygon [10.0]
@@ -321,12 +351,14 @@ struct Gridll {
 };
 extern Gridll gridll;
 
+// --- sllgrid3.cpp -----------------------------------------------------------
 // sllgrid3 -- the settings of gridll, in degrees, and the menu "LATITUDE-
 //   LONGITUDE GRID PARAMETERS".  2, 3 fetch; 4, 5 the defaults; even modes
 //   run the menu; every mode but 3 stores.  Odd modes are silent.
 void sllgrid3(float& latmin, float& latmax, float& lonmin, float& lonmax, float& latinc,
               float& loninc, int& nptgrid, float& ticsize, int& npttick, int& igridtype,
               int& ndecgrid, int inter);
+// --- drawllgrid.cpp ---------------------------------------------------------
 // drawllgrid -- the graticule through projlln in the current subplot, with
 //   its report (type, meridians, parallels).
 void drawllgrid();
@@ -352,11 +384,13 @@ struct Gridxy {
 };
 extern Gridxy gridxy;
 
+// --- sxygrid2.cpp -----------------------------------------------------------
 // sxygrid2 -- the settings of gridxy and the menu "X-Y GRID PARAMETERS";
 //   modes as sllgrid3, no conversion.
 void sxygrid2(float& xmin, float& xmax, float& ymin, float& ymax, float& xinc, float& yinc,
               int& nptgrid, float& ticsize, int& npttick, int& igridtype, int& ndecgrid,
               int inter);
+// --- drawxygrid.cpp ---------------------------------------------------------
 // drawxygrid -- the X-Y grid in the user units of the current subplot, with
 //   its report (type, constant-X lines).
 void drawxygrid();
@@ -374,9 +408,11 @@ struct Mapfspar {
 };
 extern Mapfspar mapfspar;
 
+// --- smapfs.cpp -------------------------------------------------------------
 // smapfs -- the settings of mapfspar and their menu; 4, 5 print the
 //   initialisation line; modes other than 2..5 reset values out of range.
 void smapfs(float& sizmaxa, int& iloctypa, int& istrika, int& idprka, int& islipa, int inter);
+// --- dmapfs.cpp -------------------------------------------------------------
 // dmapfsloc -- the location symbols of n faults (none for type 0).
 void dmapfsloc(const float* x, const float* y, int n);
 // dmapfs -- location symbols, strike lines and dip marks of one nodal plane
@@ -401,14 +437,17 @@ struct Mapshpar {
 };
 extern Mapshpar mapshpar;
 
+// --- smapsh2.cpp ------------------------------------------------------------
 // smapsh2 -- the settings of mapshpar and their menu; 4, 5 print the
 //   initialisation line; modes other than 2..5 reset values out of range.
 void smapsh2(float& sizmaxa, float& sizmina, int& iepitypa, int& isha, int inter);
+// --- dmapsh2.cpp ------------------------------------------------------------
 // dmapstloc -- the epicentre symbols of n tensors (none for type 0).
 void dmapstloc(const float* x, const float* y, int n);
 // dmapsh2 -- epicentre symbols and the Sh symbols of n tensors.
 void dmapsh2(const float* x, const float* y, const float* azshmax, const int* isv, int n);
 
+// --- maplines.cpp -----------------------------------------------------------
 // Map line drawing and clipping (maplines.cpp).  Boxes are in degrees:
 // xmin, xmax longitudes (west, east), ymin, ymax latitudes; bounds belong
 // to the box.
@@ -480,6 +519,7 @@ struct MapPointSettings {
 };
 extern MapPointSettings mappoint_settings;
 
+// --- mappoint.cpp -----------------------------------------------------------
 // mappoint -- modes 4, 5 reset the point settings; any other mode runs the
 // menu: one typed point (100) or the points of a point file (200, read
 // through readreal6 on unit 12, at most 1000) drawn with the point
@@ -522,6 +562,7 @@ struct MapSelection {
   int nmapstt = 0;
 };
 
+// --- fsxsttmap.cpp ----------------------------------------------------------
 // fsxsttmap -- map of faults and tensors (main command 310).
 //   inter  4, 5 head, "INITIALIZING PARAMETERS", the defaults of mapcmdpar
 //          and the start-up of the grids, the point files and the map
@@ -531,6 +572,7 @@ struct MapSelection {
 //   Reads: fsblk1, fsblk2, sttblk1, sttblk2, iocom.   Writes: mapcmdpar.
 void fsxsttmap(int inter);
 
+// --- maprun.cpp -------------------------------------------------------------
 // maprun -- one map into the open plot file: the information lines, the box
 // fit, the grid, the line and point files, the faults and tensors of the
 // selection, the console listing.  Writes the work columns 10..13 of rfs and

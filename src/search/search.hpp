@@ -58,6 +58,7 @@ struct Steffparam {
 };
 extern Steffparam steffparam;
 
+// --- stt2cps.cpp ------------------------------------------------------------
 // stt2cps -- optimal planes of the loaded tensors (main command 155).
 //   mode 4, 5: set cpsparam, print the head and "INITIALIZING PARAMETERS".
 //   Other modes: the menu until 99.  Refused (warning, nothing changes) when
@@ -73,6 +74,7 @@ void stt2cps(int mode);
 // nodal planes of cpsparam.eq0 (P, B, T = S1, S2, S3).  Prints its lines.
 void cps_compute(int entry, int i1, int i2);
 
+// --- fs2steff.cpp -----------------------------------------------------------
 // fs2steff -- optimal stress of the loaded faults (main command 255).
 //   mode 4, 5: set steffparam, print the head and "INITIALIZING PARAMETERS".
 //   Other modes: the menu until 99.  Refused (warning, nothing changes) when
@@ -105,6 +107,7 @@ struct Sttranparam {
 };
 extern Sttranparam sttranparam;
 
+// --- sttransearch.cpp -------------------------------------------------------
 // sttransearch -- random tensor search (main command 250): tensors drawn
 // uniformly over orientations and ratios, rated by their global misfit
 // (sttonfs2 mode 1) batch after batch in the 3000 slots of the tensor set;
@@ -113,12 +116,14 @@ extern Sttranparam sttranparam;
 //   sttblk2, the r0 and average-misfit histograms, the plot file.
 void sttransearch(int mode);
 
+// --- sttransearch_run.cpp ---------------------------------------------------
 // sttrand3 -- random tensors at indexes i1..i2 (1-based, i2 <= ndim) of
 // the arrays th, ph, ps, r0: four draws u1..u4 of rand(0) per index, in
 // index order; theta = 2 pi u1, phi = acos(1 - u2), psi = pi u3 - pi/2,
 // r0 = u4.  Nothing when i2 < i1.
 void sttrand3(float* th, float* ph, float* ps, float* r0, int ndim, int i1, int i2);
 
+// --- sttoptim.cpp -----------------------------------------------------------
 // Record optparam: the settings of the tensor optimisation, kept for the
 // whole run; sttoptim modes 4 and 5 set the defaults.
 struct Optparam {
