@@ -38,7 +38,7 @@ bool is_oblique(int p) { return p == 6 || p == 8 || p == 10 || p == 12 || p == 1
 
 // What each projection leaves out of the comparison, and its scale against
 // PROJ's (our map units per PROJ unit).
-struct Spec {
+struct Comparison {
   int proj;
   const char* key;
   double scale;
@@ -59,8 +59,8 @@ bool left_out(int p, const Row& r) {
   }
 }
 
-std::vector<Spec> specs() {
-  std::vector<Spec> s;
+std::vector<Comparison> comparisons() {
+  std::vector<Comparison> s;
   for (int p = 1; p <= 25; ++p) {
     double scale = 1.0;
     if (p >= 5 && p <= 8) scale = 0.5;
@@ -88,7 +88,7 @@ class ProjGridTest : public MapsTest {
 };
 
 TEST_F(ProjGridTest, AgreesWithProj) {
-  for (const Spec& s : specs()) {
+  for (const Comparison& s : comparisons()) {
     const std::string key = std::to_string(s.proj);
     SCOPED_TRACE("projection " + key);
     const auto it = reference().find(key);
@@ -132,7 +132,7 @@ TEST_F(ProjGridTest, TransverseMercatorSentinelWherePROJRefuses) {
 
 // Offsets: with those of (0E, 45N) every point moves by them.
 TEST_F(ProjGridTest, OffsetsMoveEveryPoint) {
-  for (const Spec& s : specs()) {
+  for (const Comparison& s : comparisons()) {
     SCOPED_TRACE("projection " + std::to_string(s.proj));
     const Block& b = reference().at(std::to_string(s.proj));
     set_projection(s.proj);

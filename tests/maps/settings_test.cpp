@@ -29,7 +29,7 @@ class SettingsTest : public MapsTest {
   }
 };
 
-// The picture of Part 15.110, typed column by column (43 characters each).
+// The globe picture of the projection start-up, typed column by column (43 characters each).
 const std::vector<std::string> kPicture = {
     "                      &&&                   ",
     "                    &&&&&&&                 ",
