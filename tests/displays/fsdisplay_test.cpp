@@ -195,7 +195,9 @@ TEST_F(FsDisplay, PageHeading) {
       EXPECT_NEAR(c.x[0] / kPt, 19.0f, 1e-3) << c.str;
       EXPECT_EQ(c.justif, -3);
     }
-    if (c.str.find("crete_100_3.txt") != std::string::npos && c.justif == -1) {
+    // the file name line, cut to 60 characters: the fixture's path depends
+    // on where the checkout lies, so only the line's start is compared
+    if (c.str.rfind("File name: ", 0) == 0 && c.justif == -1) {
       data_line = true;
       EXPECT_NEAR(c.x[0] / kPt, 2.0f, 1e-3) << c.str;
     }
