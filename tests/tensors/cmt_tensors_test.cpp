@@ -75,7 +75,9 @@ TEST_F(CmtTest, TheRealGlobalCmtEvent) {
   EXPECT_EQ(r0(1), 0.5);
   EXPECT_FALSE(contains(con.out(), "Found non orthogonal"));
   EXPECT_FALSE(contains(con.out(), "matrix number"));
-  EXPECT_EQ(sttblk2.titstt, kData + "C200604092050A.ndk") << "the title is the file's name";
+  // the title is the file's name, held in a title's 80 characters (the
+  // fixture's path depends on where the checkout lies)
+  EXPECT_EQ(sttblk2.titstt, (kData + "C200604092050A.ndk").substr(0, 80)) << "the title is the file's name";
   // S1 is the P group exactly; S3 keeps within the axes' misfit of T.
   EXPECT_NEAR(test::az_deg(1, 1), 308.0, 0.01);
   EXPECT_NEAR(test::pl_deg(1, 1), 15.0, 0.01);
