@@ -166,7 +166,8 @@ void lat2disel(float* dist, const float* lat, int n);
 // cca2ccb -- xb = ab xa through a temporary: xb may be xa.
 void cca2ccb(float* xb, const float* xa);
 // lla2llb -- (lon, lat) of frame a to those of frame b (ab of a2b); the
-//   longitude in (-pi, pi].  In place.
+//   longitude in (-pi, pi], the latitude atan2(z, |(x, y)|), exact to
+//   rounding near the pole of frame b.  In place.
 void lla2llb(float* lonb, float* latb, const float* lona, const float* lata, int n);
 
 // ---------------------------------------------------------------------------
