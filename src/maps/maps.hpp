@@ -266,7 +266,10 @@ extern const ProjectionEntry kProjections[25];
 // --- projlln.cpp ------------------------------------------------------------
 // projlln -- (along, alat) to map (x, y) in the current projection
 //   (projtype.iproj), in place allowed, n < 1 writes nothing.  A number
-//   outside 1..25 (possible only before start-up) writes nothing.  For a
+//   outside 1..25 (possible only before start-up) writes nothing.  A
+//   longitude more than 180 degrees from the map's centre (long1 where the
+//   projection has a central meridian, else the origin's longitude) is
+//   taken by whole turns to within 180 degrees of it.  For a
 //   finite point a non-finite result becomes +-1.0e20 (+ for NaN); a NaN
 //   point stays NaN.
 //   Reads: projtype, llpparam, llorig, ellipsoid, forimwpoly, a2b.
