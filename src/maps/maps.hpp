@@ -600,7 +600,18 @@ void fsxsttmap(int inter);
 // maprun -- one map into the open plot file: the information lines, the box
 // fit, the grid, the line and point files, the faults and tensors of the
 // selection, the console listing.  Writes the work columns 10..13 of rfs and
-// 16, 17 of rstt in the rows of the ranges only.
+// 16, 17 of rstt in the rows of the ranges only.  On a projected map the
+// strikes, slip azimuths and Shmax azimuths are drawn turned by the local
+// north of each datum (map_north_angles), in copies: the columns keep the
+// geographic azimuths.
 void maprun(const MapSelection& sel);
+
+// --- map_north.cpp ----------------------------------------------------------
+// map_north_angles -- the direction of local north at n points (lon, lat
+//   in degrees) in the current projection: radians clockwise from the
+//   map's +Y, from the step of 1.0e-3 radians northwards along the meridian
+//   (southwards beyond the pole); 0 where the step has no usable image.
+//   Exactly 0 on the normal cylindrical projections.
+void map_north_angles(float* gamma, const float* lon, const float* lat, int n);
 
 }  // namespace qor
