@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "displays/display_common.hpp"
 #include "displays/displays.hpp"
 #include "displays/sttdisplay_detail.hpp"
 #include "histograms/histograms.hpp"
@@ -248,8 +249,8 @@ void azimuth_plunge(const SttView& v) {
     const float* azr = rcol(v, v.jazs(i));
     const float* plr = rcol(v, v.jpls(i));
     for (std::size_t k = 0; k < az.size(); ++k) {
-      az[k] = deg(azr[k]);
-      pl[k] = deg(plr[k]);
+      az[k] = display_common::count_degrees(azr[k]);
+      pl[k] = display_common::count_degrees(plr[k]);
       lower_degrees(az[k], pl[k]);
       hstadd(&az[k], 1, haz);
       hstadd(&pl[k], 1, hpl);

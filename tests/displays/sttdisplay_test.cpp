@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <map>
+#include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "displays/sttdisplay_fixture.hpp"
@@ -15,6 +19,7 @@
 #include "plot/draw.hpp"
 #include "stereo/stereo.hpp"
 #include "support/angles_fixture.hpp"
+#include "tensors/tensors.hpp"
 
 namespace qor {
 namespace {
@@ -397,6 +402,54 @@ TEST_F(SttDisplay, AzimuthAndPlungeHistogramsReverseUpwardAxes) {
   EXPECT_EQ(blkhst8.labelhst0(5, haz).substr(0, 10), "Azimuth S3");
   EXPECT_EQ(blkhst8.labelhst0(5, hpl).substr(0, 9), "Plunge S3");
   EXPECT_EQ(out.find("Histogram number"), std::string::npos) << "no report with the listing off";
+}
+
+// The bins holding data in each histogram report of a transcript, by the
+// report's x-axis label: the lower bound of each such bin and its count.
+std::vector<std::pair<std::string, std::map<int, int>>> reported_bins(const std::string& out) {
+  std::vector<std::pair<std::string, std::map<int, int>>> got;
+  static const std::regex row(R"(^ +(-?[0-9]+)\.000\t +-?[0-9.]+\t +([0-9]+)$)");
+  for (const std::string& l : test::split_lines(out)) {
+    if (l.rfind(" X axis label       = ", 0) == 0) {
+      std::string name = l.substr(22);
+      name.erase(name.find_last_not_of(' ') + 1);
+      got.emplace_back(name, std::map<int, int>{});
+      continue;
+    }
+    std::smatch m;
+    if (!got.empty() && std::regex_match(l, m, row) && std::stoi(m[2]) > 0)
+      got.back().second[std::stoi(m[1])] = std::stoi(m[2]);
+  }
+  return got;
+}
+
+// Axes in whole degrees (the two events of cmt_two.ndk, P, N, T as S1, S2,
+// S3: 45/0, 135/30, 315/60 and 200/0, 290/40, 110/50) are counted in the
+// bins of their own values, though their stored radians come back below
+// most of them.  A horizontal axis may be counted either way along it.
+TEST_F(SttDisplay, WholeDegreeAxesAreCountedInTheirOwnBin) {
+  std::filesystem::copy_file(std::string(QOR_TEST_DATA_DIR) + "/tensors/cmt_two.ndk", dir_ / "cmt_two.ndk");
+  con->set_keyboard("100\n253\n99\n2\n1000\ncmt_two.ndk\n99\n");
+  sttread0(0);
+  ASSERT_EQ(sttblk1.nstt, 2);
+  const auto reports = reported_bins(run("33\ny\n200\n\n\n99\n"));
+  using Bins = std::map<int, int>;
+  const std::vector<std::pair<std::string, std::vector<Bins>>> want = {
+      {"Azimuth S1", {{{45, 1}, {200, 1}}, {{225, 1}, {200, 1}}, {{45, 1}, {20, 1}}, {{225, 1}, {20, 1}}}},
+      {"Plunge S1", {{{0, 2}}}},
+      {"Azimuth S2", {{{135, 1}, {290, 1}}}},
+      {"Plunge S2", {{{30, 1}, {40, 1}}}},
+      {"Azimuth S3", {{{315, 1}, {110, 1}}}},
+      {"Plunge S3", {{{60, 1}, {50, 1}}}},
+  };
+  ASSERT_EQ(reports.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    SCOPED_TRACE(want[i].first);
+    EXPECT_EQ(reports[i].first, want[i].first);
+    bool one_of_them = false;
+    for (const Bins& b : want[i].second) one_of_them = one_of_them || reports[i].second == b;
+    EXPECT_TRUE(one_of_them) << ::testing::PrintToString(reports[i].second);
+  }
 }
 
 // With the listing on, 201 reports per axis the azimuth, the plunge and the
