@@ -403,7 +403,9 @@ TEST_F(DrawTest, TextsOfAnXYFrame) {
     if (t.x > 1.05f) right.insert(trim(t.s));
     if (t.y > 20.05f) above.insert(trim(t.s));
   }
-  EXPECT_EQ(below, (std::multiset<std::string>{"0.0", "0.5", "1.0"}));
+  // on 1 cm of axis, "0.5" (3 characters of 0.6 x 0.4 cm) would touch
+  // "0.0" half a centimetre away: only the first and the last are written
+  EXPECT_EQ(below, (std::multiset<std::string>{"0.0", "1.0"}));
   const std::multiset<std::string> ys = {"0", "5", "10", "15", "20"};
   EXPECT_EQ(left, ys);
   EXPECT_EQ(right, ys);
