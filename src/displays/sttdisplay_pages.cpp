@@ -370,7 +370,8 @@ void regime_panel(const SttView& v) {
     s1axis1(usa1, usa2, wau1, wau2, waud, walas, walab, nawdig, nasubint, nlabintk, 1, 1);
   }
   {
-    float usa1 = 0.0f, usa2 = 3.0f, wau1 = -3.0f, wau2 = 3.0f, waud = 2.0f, walas = 0.5f;
+    // the regime index itself, 0 to 3: its ticks fall on the band boundaries
+    float usa1 = 0.0f, usa2 = 3.0f, wau1 = 0.0f, wau2 = 3.0f, waud = 1.0f, walas = 0.5f;
     std::string walab = "Tectonic regime";
     int nawdig = 0, nasubint = 3, nlabintk = 1;
     s1axis1(usa1, usa2, wau1, wau2, waud, walas, walab, nawdig, nasubint, nlabintk, 2, 1);

@@ -283,20 +283,33 @@ TEST_F(SttDisplay, RegimePanelPlacesEachTensorByRatioAndVerticalAxis) {
     int isv;
     float gamma;
   };
-  const Case cases[] = {{0.5f, 2, 1.5f}, {0.0f, 3, 3.0f}, {0.25f, 1, 0.75f}, {0.5f, 0, -0.2f}};
+  const Case cases[] = {
+      {0.5f, 2, 1.5f}, {0.0f, 3, 3.0f}, {0.25f, 1, 0.75f}, {0.5f, 0, -0.2f}, {0.6f, 1, 0.4f}};
   std::vector<TensorAxes> t;
   for (const Case& c : cases) t.push_back(TensorAxes{kD, kE, c.r0, c.isv});
   load(252, t, true);
   ASSERT_EQ(sttblk1.lshsvstt, 1);
   // one pause for the iSv of 0
   const std::string out = run("600\n\n\n\n99\n");
-  for (std::size_t k = 0; k < 4; ++k) {
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
     SCOPED_TRACE(k);
     const int row = static_cast<int>(k) + 1;
     EXPECT_FLOAT_EQ(sttblk1.rstt(row, 16), 1.0f);
     EXPECT_NEAR(sttblk1.rstt(row, 17), cases[k].gamma, 1e-6f);
     EXPECT_TRUE(mark_at(*rec, 20, 1.0f, cases[k].gamma));
   }
+  // the panel's regime axis reads the index, 0 to 3, on the band boundaries
+  for (int g = 0; g <= 3; ++g) {
+    SCOPED_TRACE(g);
+    float xd = 0.0f, yd = 0.0f;
+    device_of(20, 0.5f, static_cast<float>(g), xd, yd);
+    int found = 0;
+    for (const DeviceCall& c : rec->of(DeviceCall::text)) {
+      if (c.str == std::to_string(g) && c.x[0] < xd && std::fabs(c.y[0] - yd) < 0.05f) ++found;
+    }
+    EXPECT_EQ(found, 1) << "left of the data box, at its height";
+  }
+  EXPECT_FALSE(text_drawn(*rec, "-3") || text_drawn(*rec, "-1"));
   // generic axes 1, 2 keep the panel's bounds; box 1 is back to its defaults
   float u1 = 0, u2 = 0;
   g1axbd(u1, u2, 1);
