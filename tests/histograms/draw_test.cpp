@@ -32,8 +32,8 @@ struct Pt {
 // The recorder, also keeping the fill colour of each polygon.
 class FillRecorder : public DeviceRecorder {
  public:
-  void polygon(const float* xde, const float* yde, int n) override {
-    DeviceRecorder::polygon(xde, yde, n);
+  void polygon(const float* xde, const float* yde, int n, const PolygonPath& path) override {
+    DeviceRecorder::polygon(xde, yde, n, path);
     fills.push_back(plt2blk.fillcolor);
   }
   std::vector<int> fills;
