@@ -7,12 +7,15 @@
 //   210  heading; misfit matrix (one page)
 //   The matrix has one square per fault (all faults) and tensor, coloured
 //   by the misfit level of fsxsttparam1; its legend sits at the right edge.
+//   Squares narrower or lower than four line widths are filled without
+//   their outline.
 //   Reads: fsblk1, fsblk2, sttblk1, sttblk2, fsxsttblk (misfit layer),
 //   fsxsttparam1, fsxsttset, qorhisblk.
 //   Writes: rstt column 16 (tensor numbers, 201 and 205), axis 1 (global
 //   misfit, 201 and 205), box 1, the r0 and average-misfit histograms (200).
 //   Every attribute changed is set back.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -209,6 +212,23 @@ void misfit_panel(const FsxsttRun& r, int isub) {
   usline(x.data(), y.data(), r.ntens);
 }
 
+// Whether the matrix cells of the current subplot (1 x 1 user units) are
+// wide and high enough, kMinCellLines line widths each way, to carry their
+// outline.  Thinner ones are filled only: their outlines would cover the
+// cells, and a matrix of thousands of tensors would show as one black box.
+constexpr float kMinCellLines = 4.0f;
+bool cells_outlined() {
+  const float xu[2] = {0.0f, 1.0f};
+  const float yu[2] = {0.0f, 1.0f};
+  float xde[2] = {0.0f, 0.0f};
+  float yde[2] = {0.0f, 0.0f};
+  us2de(xde, yde, xu, yu, 2);
+  float wpt = 0.0f;
+  lengthcm2de(wpt, plt2blk.linethick);
+  const float least = kMinCellLines * wpt;
+  return std::fabs(xde[1] - xde[0]) >= least && std::fabs(yde[1] - yde[0]) >= least;
+}
+
 void matrix_panel(const FsxsttRun& r, int isub) {
   const Fsxsttparam1& c = fsxsttparam1;
   int line0 = 0, fill0 = 0, style0 = 0;
@@ -241,6 +261,7 @@ void matrix_panel(const FsxsttRun& r, int isub) {
 
   select(isub);
   box_on_axes(kTensorAxis, kFaultAxis);
+  const bool outlined = cells_outlined();
   const FsxsttTable& table = fsxsttblk.rfsxstt;
   const int k = fsxsttblk.kftm;
   for (int f = 1; f <= fsblk1.nfs; ++f) {
@@ -251,7 +272,11 @@ void matrix_panel(const FsxsttRun& r, int isub) {
       const float xs[5] = {xt - 0.5f, xt + 0.5f, xt + 0.5f, xt - 0.5f, xt - 0.5f};
       int col = c.ivaluelevel(misfit_level(table(f, t, k)));
       sfillcolor(col, 1);
-      uspolygon(xs, ys, 5);
+      if (outlined) {
+        uspolygon(xs, ys, 5);
+      } else {
+        uspolygon_fill_only(xs, ys, 5);
+      }
     }
   }
 

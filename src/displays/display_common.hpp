@@ -26,4 +26,13 @@ void plot_file(int answer, bool page, std::string& plotfile);
 int heading_start(int answer, std::string_view kind, std::string_view typnam, std::string_view finam,
                   std::string_view title, int n);
 
+// count_degrees -- an angle stored in radians, as the degrees a histogram
+// counts.  Data come in whole (or thousandths of) degrees, and their round
+// trip through single-precision radians brings many of them back just
+// below their value (10 as 9.99999), into the bin below their own.  A
+// result within 1e-4 degree of a multiple of 1e-3 degree is therefore that
+// multiple; any other angle is deg(radians), as drawn and listed.
+//   Reads: anglerad.   Writes: nothing.   Reports: none.
+float count_degrees(float radians);
+
 }  // namespace qor::display_common

@@ -278,7 +278,7 @@ void angle_block(const View& v, int h, const FArray1<int, 2>& col, const std::ar
     hstclear(h);
     for (int p : plane_sets(pass)) {
       for (int i = v.ifirst; i <= v.ilast; ++i) {
-        const float x = deg(fsblk1.rfs(i, col(p)));
+        const float x = display_common::count_degrees(fsblk1.rfs(i, col(p)));
         hstadd(&x, 1, h);
       }
     }
@@ -330,9 +330,9 @@ void histograms(const View& v) {
         sdr2ap(&w.rfs(v.ifirst, 10), &w.rfs(v.ifirst, 11), &w.rfs(v.ifirst, v.jazi(p)), &w.rfs(v.ifirst, v.jdip(p)),
                &w.rfs(v.ifirst, v.jrak(p)), v.ndisp);
         for (int i = v.ifirst; i <= v.ilast; ++i) {
-          const float t = deg(w.rfs(i, 10));
+          const float t = display_common::count_degrees(w.rfs(i, 10));
           hstadd(&t, 1, q.ihstaz);
-          const float pv = deg(w.rfs(i, 11));
+          const float pv = display_common::count_degrees(w.rfs(i, 11));
           hstadd(&pv, 1, q.ihstpl);
         }
       }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "displays/display_common.hpp"
 #include "displays/displays.hpp"
 #include "displays/sttdisplay_detail.hpp"
 #include "histograms/histograms.hpp"
@@ -248,8 +249,8 @@ void azimuth_plunge(const SttView& v) {
     const float* azr = rcol(v, v.jazs(i));
     const float* plr = rcol(v, v.jpls(i));
     for (std::size_t k = 0; k < az.size(); ++k) {
-      az[k] = deg(azr[k]);
-      pl[k] = deg(plr[k]);
+      az[k] = display_common::count_degrees(azr[k]);
+      pl[k] = display_common::count_degrees(plr[k]);
       lower_degrees(az[k], pl[k]);
       hstadd(&az[k], 1, haz);
       hstadd(&pl[k], 1, hpl);
@@ -369,7 +370,8 @@ void regime_panel(const SttView& v) {
     s1axis1(usa1, usa2, wau1, wau2, waud, walas, walab, nawdig, nasubint, nlabintk, 1, 1);
   }
   {
-    float usa1 = 0.0f, usa2 = 3.0f, wau1 = -3.0f, wau2 = 3.0f, waud = 2.0f, walas = 0.5f;
+    // the regime index itself, 0 to 3: its ticks fall on the band boundaries
+    float usa1 = 0.0f, usa2 = 3.0f, wau1 = 0.0f, wau2 = 3.0f, waud = 1.0f, walas = 0.5f;
     std::string walab = "Tectonic regime";
     int nawdig = 0, nasubint = 3, nlabintk = 1;
     s1axis1(usa1, usa2, wau1, wau2, waud, walas, walab, nawdig, nasubint, nlabintk, 2, 1);

@@ -175,7 +175,8 @@ void hstfrmplt(int& ihst);
 
 // hstvalplt -- the counts of histogram ihst in the current subplot, in its
 // plot type and style (an invalid one is reported and reset first); filled
-// styles use the histogram's fill colour and give the caller's back.
+// styles use the histogram's fill colour and give the caller's back.  An
+// X-Y bar higher than the frame's top (the y maximum as drawn) is cut there.
 void hstvalplt(int& ihst);
 
 // ---------------------------------------------------------------- setters

@@ -10,6 +10,10 @@
 //   A stored y range of zero height (an empty completed histogram) is drawn
 //   as ymin..ymin + 1, so that the caller's subplot box stays usable; the
 //   store keeps its values.
+//   The bars and outlines of an X-Y histogram are cut at the frame's top
+//   edge (the y maximum as drawn): a count above it, where the caller fixed
+//   the y range beforehand, reaches the edge and no further.  Roses are
+//   drawn at their full radius.
 //   A histogram number outside 1..nusehst0 is reported and the last
 //   histogram in use is drawn; with none in use nothing is drawn.
 //   Reads: blkhst8.  Writes: nytichst0, nylabhst0 (frame); an invalid plot
@@ -346,7 +350,12 @@ void hstvalplt(int& ihst) {
   const int ix = b.ixhst0(ihst);
   const int nbin = b.nbinhst0(ix);
   auto bound = [&](int j) { return b.xbndhst0(j, ix); };
-  auto count = [&](int i) { return static_cast<float>(b.nycthst0(i, ihst)); };
+  const bool cut = !ro.rose;
+  const float top = drawn_ymax(ihst);
+  auto count = [&](int i) {
+    const float c = static_cast<float>(b.nycthst0(i, ihst));
+    return cut && c > top ? top : c;
+  };
   Cc2dbuff& c = cc2dbuff;
 
   switch (style) {
@@ -413,7 +422,8 @@ void hstvalplt(int& ihst) {
         const int n = b.nycthst0(i, ihst);
         for (int j = 1; j <= n; ++j) {
           const float lo = static_cast<float>(j - 1);
-          const float hi = static_cast<float>(j);
+          if (cut && lo >= top) break;
+          const float hi = cut && static_cast<float>(j) > top ? top : static_cast<float>(j);
           const float ys[5] = {lo, hi, hi, lo, lo};
           for (int k = 0; k < 5; ++k) {
             if (ro.rose) {

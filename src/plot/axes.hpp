@@ -118,7 +118,8 @@ void sqoraxis(int inter);
 void cmtic2(const float* orig, const float* cmaxtic, const float* dtic, float rsub, int ntics,
             int nsub, int nlast);
 // cmaxis11 -- the whole axis; every nlabintk-th tick annotated from the
-// first (nlabintk below 1: every tick).
+// first (nlabintk below 1: every tick).  An annotation that would touch the
+// last one written is left out; the first and the last are always written.
 void cmaxis11(float x1, float y1, float x2, float y2, float tickang, int nasubint, int nlabintk,
               float wau1, float wau2, float waud, int nawdig, float walas, int iside,
               std::string_view walab);

@@ -122,11 +122,15 @@ void buffer2(float* xbuf, float* ybuf, int nmax, int& nout, const float* x, cons
 // stroked deline.  n < 1: buffer2's error block, nothing drawn.
 void usline(const float* x, const float* y, int n);
 void cmline(const float* xcm, const float* ycm, int n);
-// uspolygon / cmpolygon -- one closed polygon of n vertices; more than the
-// plot buffer holds is drawn as several polygons sharing a vertex, with a
-// warning before every piece after the first.
+// uspolygon / cmpolygon -- one closed polygon of n vertices, filled and
+// outlined by the fill style; more than the plot buffer holds reaches the
+// device in pieces of one path, with a warning before every piece after the
+// first.
 void uspolygon(const float* x, const float* y, int n);
 void cmpolygon(const float* xcm, const float* ycm, int n);
+// uspolygon_fill_only -- uspolygon filled with the fill colour and never
+// outlined, whatever the fill style (cells too small to carry an outline).
+void uspolygon_fill_only(const float* x, const float* y, int n);
 // usplot -- pen move (ipen 0) or draw (1) to a point in user units; the path
 // stays open.  Other ipen values reach deplot, which ignores them.
 void usplot(float x, float y, int ipen);
