@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/numtext.hpp"
+#include "platform/stop.hpp"
 
 namespace qor {
 
@@ -129,8 +130,9 @@ void flush_all_units() {
   }
 }
 
-ReadResult read_line(int unit, std::string& line) {
-  flush_all_units();
+namespace {
+
+ReadResult read_unit_line(int unit, std::string& line) {
   if (unit == kKeyboardUnit) return read_stream_line(*state().keyboard, line, state().keyboard_lines);
   Unit* u = find_unit(unit);
   if (u == nullptr || u->writing) {
@@ -139,6 +141,20 @@ ReadResult read_line(int unit, std::string& line) {
   }
   if (u->in != nullptr) return read_stream_line(*u->in, line, u->lines);
   return read_file_line(u->file, line, u->lines);
+}
+
+}  // namespace
+
+ReadResult read_line(int unit, std::string& line) {
+  flush_all_units();
+  // A line read is where the run waits: a stop signal is acted on before
+  // it, and after a read that it broke.  A blocked keyboard read returns at
+  // the signal (no SA_RESTART) as an end or an error of the stream, which
+  // must not reach the prompt as the end of the input.
+  stop_if_signalled();
+  const ReadResult r = read_unit_line(unit, line);
+  if (r != ReadResult::ok) stop_if_signalled();
+  return r;
 }
 
 ReadResult read_line_cut(int unit, std::string& line, std::size_t width) {

@@ -5,9 +5,12 @@
 
 #include <climits>
 #include <cmath>
+#include <csignal>
+#include <filesystem>
 #include <limits>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/console.hpp"
@@ -15,6 +18,7 @@
 #include "platform/numconv.hpp"
 #include "platform/platform.hpp"
 #include "platform/stop.hpp"
+#include "support/own_console.hpp"
 #include "support/temp_dir.hpp"
 #include "support/test_console.hpp"
 
@@ -239,6 +243,65 @@ TEST(OrderlyStop, HooksFilesStatusAndStderr) {
   EXPECT_FALSE(unit_is_open(55)) << "files are closed as they are";
   EXPECT_EQ(test::TempDir::read(d.name("half.txt")), "written before the stop\n");
   EXPECT_EQ(tc.err(), " STOP\n");
+}
+
+// 2026-12-14: Ctrl-C, SIGTERM or SIGHUP killed the run with its plot file
+// cut.  The signal is noted and acted on at the next line read, or at the
+// end of a read it broke (which must not pass for the end of the input):
+// the orderly stop, with the status 128 + the signal under the test handler.
+TEST(StopSignals, ActedOnWhereTheRunWaits) {
+  struct Case {
+    int signo;
+    int during;  // the keyboard line whose read the signal comes in (2: the end)
+    int unit;    // the unit read next
+    const char* err;
+    const char* why;
+  };
+  const Case cases[] = {
+      {SIGINT, 1, kKeyboardUnit, " RUN INTERRUPTED BY SIGNAL  2\n STOP\n", "pending before the next line is read"},
+      {SIGTERM, 2, kKeyboardUnit, " RUN INTERRUPTED BY SIGNAL 15\n STOP\n",
+       "a blocked read broken by the signal ends: no end of input"},
+      {SIGHUP, 1, 15, " RUN INTERRUPTED BY SIGNAL  1\n STOP\n", "a command file read alike"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    test::HookedKeyboard keys({"first", "second"}, {{c.during, [&] { note_stop_signal(c.signo); }}});
+    std::istream kb(&keys);
+    TestConsole tc;  // the stop handler that throws
+    test::OwnConsole console(kb);
+    std::istringstream cmd("5001\n5002\n");
+    unit_attach_input(15, cmd, "cmd.txt");
+    add_stop_hook(count_hook);
+    g_hook_runs = 0;
+    std::string line;
+    ASSERT_EQ(read_line(kKeyboardUnit, line), ReadResult::ok);
+    ASSERT_EQ(read_line(kKeyboardUnit, line), ReadResult::ok);
+    EXPECT_EQ(line, "second") << "the line being read when the signal came is whole";
+    EXPECT_EQ(run_to_stop([&] { read_line(c.unit, line); }), 128 + c.signo);
+    EXPECT_EQ(console.err(), c.err);
+    EXPECT_EQ(g_hook_runs, 1) << "the stop hooks finish the plot file";
+    EXPECT_FALSE(unit_is_open(15)) << "files closed";
+    EXPECT_EQ(stop_signal_pending(), 0) << "acted on once";
+  }
+}
+
+// Worker threads started inside the guard inherit the stop signals blocked,
+// so that a signal always reaches the main thread and breaks its read.
+TEST(StopSignals, BlockedWhileTheGuardLives) {
+  auto blocked = [] {
+    sigset_t now;
+    pthread_sigmask(SIG_BLOCK, nullptr, &now);
+    return sigismember(&now, SIGINT) + sigismember(&now, SIGTERM) + sigismember(&now, SIGHUP);
+  };
+  ASSERT_EQ(blocked(), 0);
+  {
+    StopSignalsBlocked guard;
+    EXPECT_EQ(blocked(), 3);
+    int in_thread = -1;
+    std::thread([&] { in_thread = blocked(); }).join();
+    EXPECT_EQ(in_thread, 3);
+  }
+  EXPECT_EQ(blocked(), 0) << "the old mask back";
 }
 
 // 2026-12-14: with standard output on a full disk the run ended with status 0
