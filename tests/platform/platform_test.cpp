@@ -152,6 +152,54 @@ TEST(ConsoleUnits, OpeningByStatus) {
   EXPECT_EQ(test::TempDir::read(existing), "new\n") << "unknown replaces";
 }
 
+// 2026-12-14: the plot file replaced any file of its name, the fault file
+// just read or the command file being read among them.  It replaces only an
+// earlier plot file (or nothing), and looks before it cuts anything.
+TEST(ConsoleUnits, PlotFileReplacesOnlyAPlotFile) {
+  TempDir d;
+  TestConsole tc;
+  struct Case {
+    const char* content;  // nullptr: no file of the name
+    OpenResult expect;
+    const char* why;
+  };
+  const std::string binary("\x7f" "ELF\x02\x01\x00\x00\xff", 9);
+  const Case cases[] = {
+      {nullptr, OpenResult::ok, "a missing file is created"},
+      {"", OpenResult::ok, "an empty file"},
+      {"%!\n%%Pages: (atend)\n", OpenResult::ok, "types 1 and 2"},
+      {"%!PS-Adobe-2.0 EPSF-1.2\n", OpenResult::ok, "type 3"},
+      {"% Ready to go\n0.57 slw\n", OpenResult::ok, "an overlay, which has no header"},
+      {"% Ready to go\r\n", OpenResult::ok, "an overlay with CR LF line ends"},
+      {"% Ready to go", OpenResult::ok, "an overlay of that one line, no line end"},
+      {"% Ready to gone\n", OpenResult::not_plot, "not the overlay's line"},
+      {"'Example faults'\n'strike' 'dip' 'rake'\n30 60 -90\n", OpenResult::not_plot, "a fault file"},
+      {"30\n\ncmd.txt\n", OpenResult::not_plot, "a command file"},
+      {"%", OpenResult::not_plot, "one byte of a header"},
+      {binary.c_str(), OpenResult::not_plot, "a binary file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    const std::string path = d.name("p.ps");
+    std::filesystem::remove(path);
+    // the binary case holds a NUL: written at its full length
+    if (c.content != nullptr) d.file("p.ps", c.content == binary.c_str() ? binary : std::string(c.content));
+    const std::string before = TempDir::read(path);
+    EXPECT_EQ(unit_open(50, path, FileStatus::replace_plot), c.expect);
+    if (c.expect == OpenResult::ok) {
+      EXPECT_TRUE(write_line(50, "%!"));
+      EXPECT_TRUE(unit_close(50));
+      EXPECT_EQ(TempDir::read(path), "%!\n") << "replaced whole";
+    } else {
+      EXPECT_FALSE(unit_is_open(50));
+      EXPECT_EQ(TempDir::read(path), before) << "kept byte for byte";
+    }
+  }
+  EXPECT_EQ(unit_open(50, d.path().string(), FileStatus::replace_plot), OpenResult::failed) << "a directory";
+  ASSERT_EQ(unit_open(50, "/dev/null", FileStatus::replace_plot), OpenResult::ok) << "a device opens as before";
+  EXPECT_TRUE(unit_close(50));
+}
+
 TEST(ConsoleUnits, AFailedWriteIsReportedAtTheClose) {
   TestConsole tc;
   std::ostringstream sink;
