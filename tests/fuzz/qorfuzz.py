@@ -886,8 +886,9 @@ def settings_answers(rng):
 
 
 def search_page():
-    """A random search with its page: every kind of drawing on one page."""
-    return (read_lines(100, 100, 1, "tab", "faults.txt", None, plain=True) + ["250", "100"],
+    """A random search of 200 tensors with its page: every kind of drawing on
+    one page (more tensors only make the run slower)."""
+    return (read_lines(100, 100, 1, "tab", "faults.txt", None, plain=True) + ["250", "2", "200", "100"],
             ["20", "", "99"])
 
 
