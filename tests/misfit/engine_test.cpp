@@ -89,7 +89,7 @@ constexpr double kMinTau = 1e-3;        // below it the shear direction is noise
 
 class EngineTest : public test::MisfitTest {};
 
-TEST_F(EngineTest, ModesOneToFourMatchTheDoublePrecisionReference) {
+TEST_F(EngineTest, ModesTwoToFourMatchTheDoublePrecisionReference) {
   Lcg g;
   const std::vector<Tensor> ts = tensor_set();
   const Fsxsttblk& x = fsxsttblk;
