@@ -12,8 +12,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include <pthread.h>
-#include <signal.h>
+#include "platform/stop.hpp"
 
 namespace qor {
 
@@ -23,37 +22,15 @@ namespace {
 // themselves.
 thread_local bool g_on_worker = false;
 
-// The signals a user or the system sends to the whole process (an
-// interrupt, a hang-up, a termination...): a new worker is started with
-// them blocked, so that they always reach the program's own thread, whose
-// keyboard read they must break.  Faults of the worker's own code (SIGSEGV,
-// SIGFPE and the like) stay with the worker.
-class ProcessSignalsBlocked {
- public:
-  ProcessSignalsBlocked() {
-    sigset_t all;
-    sigfillset(&all);
-    for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGABRT}) sigdelset(&all, s);
-    blocked_ = pthread_sigmask(SIG_BLOCK, &all, &old_) == 0;
-  }
-  ~ProcessSignalsBlocked() {
-    if (blocked_) pthread_sigmask(SIG_SETMASK, &old_, nullptr);
-  }
-  ProcessSignalsBlocked(const ProcessSignalsBlocked&) = delete;
-  ProcessSignalsBlocked& operator=(const ProcessSignalsBlocked&) = delete;
-
- private:
-  sigset_t old_{};
-  bool blocked_ = false;
-};
-
 }  // namespace
 
 int WorkerPool::reserve(int n) {
   std::lock_guard<std::mutex> lk(mu_);
   if (static_cast<int>(threads_.size()) < n) {
-    // A thread starts with the signal mask of the thread that starts it.
-    const ProcessSignalsBlocked masked;
+    // A thread starts with the signal mask of the thread that starts it:
+    // the stop signals must reach the main thread, whose keyboard read they
+    // break, never an idle worker.
+    const StopSignalsBlocked masked;
     while (static_cast<int>(threads_.size()) < n) {
       try {
         threads_.emplace_back(&WorkerPool::serve, this, static_cast<int>(threads_.size()), generation_);
