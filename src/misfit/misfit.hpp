@@ -172,8 +172,9 @@ void rfsinv1(std::string& name23, std::string& name16);
 //   shared out over worker threads and the calling thread when the settings
 //   need no report (QOR_THREADS, when set, gives the number of threads, the
 //   calling one included; 1 keeps the calling thread only; else every
-//   core).  The workers are started by the first such batch and kept until
-//   the program ends or an orderly stop; a call returns only when the whole
+//   core).  The workers are started by the first such batch (with the stop
+//   signals blocked: those reach the main thread) and kept until the
+//   program ends or an orderly stop; a call returns only when the whole
 //   batch is done.  Every value, report and fsblk1.ifs column 2 are the
 //   same as on one thread.
 //   Reports: warning blocks for faults without slip or tensors without r0
