@@ -84,7 +84,6 @@ void set_colour(int c) { slinecolor(c, 1); }
 }  // namespace
 
 void optim_plot_setup(int c, const std::string& long_name) {
-  int ix = x_axis(c);
   if (c == 200) {
     std::string lab = "Theta";
     s1axlabel(lab, 10, 1);
@@ -105,22 +104,9 @@ void optim_plot_setup(int c, const std::string& long_name) {
   y.wau2 = kMisfitMax;
   y.walab = long_name;
   write_axis(y, kYAxis);
-
-  int isub = kDiagramSubplot;
-  ssubplot(isub, 1);
-  int iy = kYAxis;
-  s1bx2ax(ix, iy, 1, 1);
-  float xcm0 = 0.0f, ycm0 = 0.0f, xlcm = 0.0f, ylcm = 0.0f;
-  float xumin = 0.0f, xumax = 0.0f, yumin = 0.0f, yumax = 0.0f;
-  int ixy = 0;
-  sus2cm3(xcm0, ycm0, xlcm, ylcm, xumin, xumax, yumin, yumax, ixy, 3);
-  g1axbd(xumin, xumax, ix);
-  g1axbd(yumin, yumax, kYAxis);
-  ixy = 0;
-  sus2cm3(xcm0, ycm0, xlcm, ylcm, xumin, xumax, yumin, yumax, ixy, 1);
 }
 
-void optim_plot_frame(const OptimState& st, int k, const std::string& run_title) {
+void optim_plot_frame(const OptimState& st, int c, int k, const std::string& run_title) {
   const Optparam& o = optparam;
   if (k != st.i1 && !o.lsuperp) newpage();
   if (k != st.i1 && o.lsuperp) return;
@@ -171,7 +157,7 @@ void optim_plot_frame(const OptimState& st, int k, const std::string& run_title)
   }
   isub = kDiagramSubplot;
   ssubplot(isub, 1);
-  d1bx2d(1);
+  box_on_axes(x_axis(c), kYAxis);
 }
 
 void optim_plot_tensor(const OptimState& st, int c, int k, int j, int t1) {
