@@ -34,7 +34,7 @@ namespace qor {
 namespace {
 
 constexpr int kDiagramSubplot = 13;
-constexpr int kPageSubplot = 16;
+constexpr float kRunTitleY = 26.5f;  // cm, the run's title under the heading
 constexpr int kFaultSubplot = 3;
 constexpr int kYAxis = 2;
 constexpr int kErrorAxis = 7;
@@ -111,22 +111,14 @@ void optim_plot_frame(const OptimState& st, int c, int k, const std::string& run
   if (k != st.i1 && !o.lsuperp) newpage();
   if (k != st.i1 && o.lsuperp) return;
 
-  int isub = kPageSubplot;
-  ssubplot(isub, 1);
+  const HeadingData faults = fault_heading(0);
+  const HeadingData tensors = tensor_heading(0, st.n);
+  page_heading(RunColumn::kCentre, &faults, &tensors);
   int jsave = 0;
   stextalign(jsave, 3);
-  int just = -2;
+  int just = kJustCentre;
   stextalign(just, 1);
-  cmplotruninfo2(10.5f, 28.0f);
-  cmtext2(10.5f, 26.5f, run_title);
-  just = -1;
-  stextalign(just, 1);
-  cmplotdatainfo0("FAULT", fsblk2.typfsnam(fsblk1.itypfs), fsblk2.finamfs, fsblk2.titlefs, fsblk1.nfs,
-                  2.0f, 28.0f, 0);
-  just = -3;
-  stextalign(just, 1);
-  cmplotdatainfo0("STRESS TENSOR", sttblk2.typsttnam(sttblk1.itypstt), sttblk2.finamstt, sttblk2.titstt,
-                  st.n, 19.0f, 28.0f, 0);
+  cmtext2(kHeadingCentreX, kRunTitleY, run_title);
   stextalign(jsave, 1);
 
   Fsblk1& f = fsblk1;
@@ -147,7 +139,7 @@ void optim_plot_frame(const OptimState& st, int c, int k, const std::string& run
   lab = sttblk2.titstt;
   srepstereolabel1(lab, ion, ilab, 1);
   for (int i = 1; i <= 3; ++i) {
-    isub = o.isubplt(i);
+    int isub = o.isubplt(i);
     ssubplot(isub, 1);
     ion = 1;
     ilab = 4;
@@ -155,7 +147,7 @@ void optim_plot_frame(const OptimState& st, int c, int k, const std::string& run
     srepstereolabel1(lab, ion, ilab, 1);
     repstereo();
   }
-  isub = kDiagramSubplot;
+  int isub = kDiagramSubplot;
   ssubplot(isub, 1);
   box_on_axes(x_axis(c), kYAxis);
 }
