@@ -232,12 +232,14 @@ void type_and_box(int h, int rose, bool standard, int other = 0) {
   }
 }
 
-// The sides of a histogram frame in subplot isub: the frames of the left
-// column (7 to 9) draw their right sides plain, those of the right column
-// (10 to 12) their left sides, next to the histogram or the stereonet
-// beside them; each keeps its annotations on its outer side.
-BoxSides beside(int isub) {
+// The sides of an X-Y histogram frame (standard) in subplot isub: the
+// frames of the left column (7 to 9) draw their right sides plain, those of
+// the right column (10 to 12) their left sides, next to the histogram or the
+// stereonet beside them; each keeps its annotations on its outer side.
+// Roses keep all their labels.
+BoxSides beside(int isub, bool standard) {
   BoxSides sides;
+  if (!standard) return sides;
   if (isub >= 7 && isub <= 9) sides.right = SideText::kNone;
   if (isub >= 10 && isub <= 12) sides.left = SideText::kNone;
   return sides;
@@ -248,7 +250,7 @@ void draw_histogram(int h, int isub, int rose, bool standard) {
   ssubplot(s, 1);
   type_and_box(h, rose, standard);
   int hh = h;
-  hstfrmplt(hh, beside(isub));
+  hstfrmplt(hh, beside(isub, standard));
   hstvalplt(hh);
 }
 
@@ -268,7 +270,7 @@ void draw_compensated(int h, int hw, int iwtype, int isub, int rose) {
   shstyext(ymin, ymax, h1, 1);
   type_and_box(hw, rose, fs_display_settings.lhststd, h);
   hh = hw;
-  hstfrmplt(hh, beside(isub));
+  hstfrmplt(hh, beside(isub, fs_display_settings.lhststd));
   hstvalplt(hh);
   h1 = h;
   hstvalplt(h1);

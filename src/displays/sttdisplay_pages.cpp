@@ -280,8 +280,12 @@ void azimuth_plunge(const SttView& v) {
       hh = hpl;
       shstyext(ymin, ymax, hh, 1);
       type_and_box(hw, rose ? 3 : 1, ymax, rose, hpl);
-      const BoxSides sides = one_of(a, {210, 215}) ? kLeftOfPair : BoxSides{};
+      // the plunge histogram's frame over the weighted one's: the same
+      // annotations, its own Y label ("N") left to the weighted one's
+      BoxSides sides = one_of(a, {210, 215}) ? kLeftOfPair : BoxSides{};
       draw_histogram(hw, sides);
+      sides.left = SideText::kNoLabel;
+      if (sides.right == SideText::kAll) sides.right = SideText::kNoLabel;
       draw_histogram(hpl, sides);
     }
   }

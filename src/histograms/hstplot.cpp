@@ -191,7 +191,7 @@ void xy_frame(int ihst, float x1, float x2, float ymax, const BoxSides& sides) {
   }
 }
 
-void rose_frame(int ihst, float x1, float x2, float ymax) {
+void rose_frame(int ihst, float x1, float x2, float ymax, const BoxSides& sides) {
   Blkhst8& b = blkhst8;
   const int ix = b.ixhst0(ihst);
   const int nbin = b.nbinhst0(ix);
@@ -252,8 +252,13 @@ void rose_frame(int ihst, float x1, float x2, float ymax) {
       {0.0f, -big, -10, false},         {0.5f * ymax, -ymax, -5, true},  {0.5f * ymax, ymax, -5, true},
       {-0.5f * ymax, ymax, -7, true},   {-0.5f * ymax, -ymax, -7, true},
   };
+  // The lower left label (8) is the count's: a frame drawn over another
+  // one, whose left side keeps no label, leaves it to that one.
+  constexpr int kCountLabel = 8;
+  const bool count_label = sides.left == SideText::kAll || sides.left == SideText::kLabelOnly;
   for (int l = 1; l <= kHstLabels; ++l) {
     if (b.onlabelhst0(l, ihst) != 1) continue;
+    if (l == kCountLabel && !count_label) continue;
     const Place& p = places[l - 1];
     int just = p.just;
     stextalign(just, 1);
@@ -301,7 +306,7 @@ void hstfrmplt(int& ihst, const BoxSides& sides) {
   if (type == 1) {
     xy_frame(ihst, x1, x2, ymax, sides);
   } else if (type >= 2 && type <= 9) {
-    rose_frame(ihst, x1, x2, ymax);
+    rose_frame(ihst, x1, x2, ymax, sides);
   } else {
     warninghead(kHstfrmplt);
     line_i3("plot type =", type);
