@@ -15,6 +15,7 @@
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
 #include "shell/runinfo.hpp"
+#include "stereo/stereo.hpp"
 #include "tensors/tensors.hpp"
 
 namespace qor {
@@ -50,23 +51,10 @@ std::string field(std::string_view text, std::size_t w) {
 }
 
 void draw_information() {
-  int jsave = 0;
-  stextalign(jsave, 3);
-  int j = -2;
-  stextalign(j, 1);
   scmndinfo(1000);
-  cmplotruninfo2(10.5f, 28.0f);
-  j = -1;
-  stextalign(j, 1);
-  const Fsblk1& f = fsblk1;
-  cmplotdatainfo0("FAULT", fsblk2.typfsnam(f.itypfs), fsblk2.finamfs, fsblk2.titlefs, f.nfs, 2.0f,
-                  28.0f, 1);
-  j = -3;
-  stextalign(j, 1);
-  const Sttblk1& t = sttblk1;
-  cmplotdatainfo0("STRESS TENSOR", sttblk2.typsttnam(t.itypstt), sttblk2.finamstt, sttblk2.titstt,
-                  t.nstt, 19.0f, 28.0f, 1);
-  stextalign(jsave, 1);
+  const HeadingData faults = fault_heading(0);
+  const HeadingData tensors = tensor_heading(0, sttblk1.nstt);
+  page_heading(RunColumn::kCentre, &faults, &tensors);
 }
 
 bool fit_extent_usable(float xmin, float ymin, float xmax, float ymax) {
@@ -270,6 +258,7 @@ void maprun(const MapSelection& sel) {
   ssubplot(m.isubmap, 1);
   framed("PLOTTING INFORMATION");
   draw_information();
+  ssubplot(m.isubmap, 1);
   if (m.lfitmap) fit_to_grid();
   draw_grid_and_files();
 
