@@ -231,9 +231,9 @@ auto at(A& a, int row, int col) {
 }
 
 // Local north at the n data of a range whose coordinates (degrees) start
-// at lon and lat; empty when the map has no projection (+Y is north).
-std::vector<float> north_of(bool projected, const float* lon, const float* lat, int n) {
-  if (!projected || n < 1) return {};
+// at lon and lat.  A map without projection needs none (+Y is north).
+std::vector<float> north_of(const float* lon, const float* lat, int n) {
+  if (n < 1) return {};
   std::vector<float> gamma(static_cast<std::size_t>(n));
   map_north_angles(gamma.data(), lon, lat, n);
   return gamma;
@@ -280,12 +280,16 @@ void maprun(const MapSelection& sel) {
   int jxfs = 0, jyfs = 0, jxstt = 0, jystt = 0;
   // Symbols are drawn by the map's local north: the direction that the
   // meridian through each datum takes on the map.
+  // The coordinate columns are looked up only for a set that is mapped: an
+  // unmapped set may have none (its column indices are 0).
   const std::vector<float> fsnorth =
-      north_of(m.lprojmap && do_fs, at(f.rfs, i1, f.jfsacol(f.ivccfs(1))),
-               at(f.rfs, i1, f.jfsacol(f.ivccfs(2))), nfs);
+      m.lprojmap && do_fs ? north_of(at(f.rfs, i1, f.jfsacol(f.ivccfs(1))),
+                                     at(f.rfs, i1, f.jfsacol(f.ivccfs(2))), nfs)
+                          : std::vector<float>{};
   const std::vector<float> sttnorth =
-      north_of(m.lprojmap && do_stt, at(t.rstt, k1, t.jsttacol(t.ivccstt(1))),
-               at(t.rstt, k1, t.jsttacol(t.ivccstt(2))), nst);
+      m.lprojmap && do_stt ? north_of(at(t.rstt, k1, t.jsttacol(t.ivccstt(1))),
+                                      at(t.rstt, k1, t.jsttacol(t.ivccstt(2))), nst)
+                           : std::vector<float>{};
   if (m.lprojmap) {
     dashes(43);
     out1x("PROJECTING LOCATIONS");
