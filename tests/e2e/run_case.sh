@@ -74,9 +74,11 @@ if [ -d "$dir/$case.expect" ]; then
     fi
   done
 fi
-# Every plot file the run leaves goes through Ghostscript.  Illustrator 88
-# files (*.ai) name procedure sets they do not hold: they are read after a
-# prelude that defines them.
+# Every plot file the run leaves: Ghostscript reads it, and its pages pass the
+# page checker (tests/pages; QOR_PAGE_CHECK names the program, else it is
+# looked for in the build tree beside qor_fixed).  Illustrator 88 files
+# (*.ai) name procedure sets they do not hold: they are read after a prelude
+# that defines them.
 prelude=$dir/../data/plot/illustrator88_prelude.ps
 plots=()
 for f in "$work"/*.ps "$work"/*.eps "$work"/*.ai; do
@@ -88,6 +90,14 @@ if [ "${#plots[@]}" -gt 0 ]; then
       case $f in *.ai) gs_accepts "$f" "$prelude" ;; *) gs_accepts "$f" ;; esac ||
         { echo "FAIL: Ghostscript rejects $(basename "$f")"; fail=1; }
     done
+    checker=${QOR_PAGE_CHECK:-$(dirname "$exe")/tests/pages/page_check}
+    allow=(--allow "$dir/../pages/allow.txt")
+    [ -f "$dir/../pages/known.txt" ] && allow+=(--allow "$dir/../pages/known.txt")
+    if [ ! -x "$checker" ]; then
+      echo "FAIL: no page checker at $checker"; fail=1
+    elif ! "$checker" --case "$case" "${allow[@]}" --prelude "$prelude" "${plots[@]}"; then
+      fail=1
+    fi
   else
     fail=1
   fi
