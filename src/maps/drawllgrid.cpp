@@ -4,30 +4,43 @@
 // number of meridians and the number of parallels.  Every point, label
 // anchors included, is projected alone (projlln, n = 1).  The rules of the
 // drawing and of degenerate grids are those of grid_common.
-//   Reads: gridll, what projlln reads.   Writes: the plot, the text
-//   justification (-7 after a grid of type 1 to 3).
+//   Reads: gridll, what projlln reads, the text height and the subplot's
+//   transform (labels that would run together are left out).   Writes: the
+//   plot, the text justification (-7 after a grid of type 1 to 3).
 //
 // extrllgrid -- the extremes of the four projected corners of the window,
 // taken in the order (lonmin, latmin), (lonmax, latmin), (lonmax, latmax),
 // (lonmin, latmax).  Only the corners count: a side that bulges beyond them
 // in the projection lies outside the box.  Prints nothing.
+//
+// llgrid_extent -- the grid as drawllgrid draws it, for the page fit: the
+// bounds of its lines (at least one sample a degree, 64 a line, whatever
+// the type) and ticks, and every label's anchor and box at text height h
+// (grid_common's extent).  Prints nothing.
 #include "maps/grid_common.hpp"
 #include "maps/maps.hpp"
 
 namespace qor {
 
-void drawllgrid() {
+namespace {
+
+grid::Drawing ll_drawing() {
   const Gridll& g = gridll;
-  grid::Drawing d{{"drawllgrid", " 2.5", "31-05-2010"},
-                  "NO LAT-LONG GRID",
-                  "LAT-LONG GRID TYPE =",
-                  "nb of meridians =",
-                  "nb of parallels =",
-                  true,
-                  g.lonmin, g.lonmax, g.latmin, g.latmax, g.loninc, g.latinc, g.ticsize,
-                  g.nptgrid, g.npttick, g.igridtype, g.ndecgrid};
-  grid::draw(d);
+  return {{"drawllgrid", " 2.5", "31-05-2010"},
+          "NO LAT-LONG GRID",
+          "LAT-LONG GRID TYPE =",
+          "nb of meridians =",
+          "nb of parallels =",
+          true,
+          g.lonmin, g.lonmax, g.latmin, g.latmax, g.loninc, g.latinc, g.ticsize,
+          g.nptgrid, g.npttick, g.igridtype, g.ndecgrid};
 }
+
+}  // namespace
+
+void drawllgrid() { grid::draw(ll_drawing()); }
+
+void llgrid_extent(float h, GridExtent& e) { grid::extent(ll_drawing(), h, e); }
 
 void extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax) {
   const Gridll& g = gridll;

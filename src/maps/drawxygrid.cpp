@@ -3,8 +3,9 @@
 // output level: the type and the number of constant-X lines (none for the
 // constant-Y lines).  The rules of the drawing and of degenerate grids are
 // those of grid_common.
-//   Reads: gridxy.   Writes: the plot, the text justification (-7 after a
-//   grid of type 1 to 3).
+//   Reads: gridxy, the text height and the subplot's transform (labels that
+//   would run together are left out).   Writes: the plot, the text
+//   justification (-7 after a grid of type 1 to 3).
 #include "maps/grid_common.hpp"
 #include "maps/maps.hpp"
 

@@ -14,6 +14,26 @@
 //   ticks of step t = -+ticsize / npttick (outward for types 1 and 2, inward
 //   for 3) at every one of the m + 1 (p + 1) positions of each side, each
 //   followed by its label 1.5 ticsize beyond the side.
+// Labels that would print over each other are left out, side by side: on
+// paper (anchors through us2cm), a label's box is 0.6 h wide per character
+// and h high (h the current text height), placed by the side's
+// justification (-10 south, -2 north, -5 east, -7 west); two boxes are
+// apart when 0.3 h or more separates them along x or along y.  In drawing
+// order the first label is drawn, the last when it is apart from the first,
+// and each one between when it is apart from the last label drawn and from
+// the side's last label (when that is drawn).  Every tick is drawn.  A
+// label whose anchor is not finite or lies beyond kMaxFitExtent map units
+// has no place on a page: it goes to the device as before (which reports
+// it) and is passed over when the others are placed.
+//
+// Extent (for the page fit), in map units: every line at the grid's
+// positions whatever the type (type 0 too), and the lines drawn whole,
+// each at its nptgrid samples and at least 64 more, at least one a degree
+// on the geographic grid; for types 1 to 3 the tick points and, for every
+// label, its anchor and its box of the drawing's rule (its characters known
+// without writing it).  A point that is not finite or lies beyond
+// kMaxFitExtent is left out.  A grid the drawer refuses counts as the four
+// sides of its window.
 // Degenerate grids write no undefined coordinate and never loop without
 // bound: a count of 0 has the one position i = 0 ((d 0) / 0 taken as 0); a
 // sampling count of 0 the one sample j = 0, the start point (0 x inf taken as
@@ -21,12 +41,14 @@
 // lines and ticks (counted in double before any loop), draws nothing after
 // a warning.  Negative counts (a minimum above its maximum) draw what the
 // loops give: no position at all where the count is below 0.
-//   Reads: the values passed, what projlln reads.   Writes: the plot, the
-//   text justification (-7 after a grid of type 1 to 3).
+//   Reads: the values passed, what projlln reads, plt2blk.textheight, the
+//   current subplot's transform.   Writes: the plot, the text justification
+//   (-7 after a grid of type 1 to 3).
 #include "maps/grid_common.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "maps/dialog.hpp"
@@ -47,6 +69,21 @@ namespace {
 // More points than this (moves and draws of lines and ticks) draw nothing.
 constexpr double kMostPoints = 1.0e6;
 constexpr int kLabelWidth = 9;
+// Justification of the labels of each side: centred with the top of the
+// text at the anchor (south), centred with its bottom there (north),
+// starting there (east), ending there (west), the last two centred
+// vertically.
+constexpr int kJustSouth = -10;
+constexpr int kJustNorth = -2;
+constexpr int kJustEast = -5;
+constexpr int kJustWest = -7;
+// Labels closer than this many text heights on paper run together.
+constexpr float kLabelGap = 0.3f;
+// The extent samples every line at least this often, and at least every
+// degree of the geographic grid, within kMostSamples points in all (a
+// window of thousands of degrees).
+constexpr double kMinLineSamples = 64.0;
+constexpr double kMostSamples = 4.0e6;
 
 std::string real_text(const MenuText& t, float v) {
   return t.general_format ? fmt_g(v, 13, 6) : fmt_f(v, 8, 3);
@@ -174,9 +211,163 @@ double line_points(int k, int npt) {
   return lines * (1.0 + draws);
 }
 
+// The counts of a grid and whether the drawer takes it at all.
+struct Plan {
+  bool drawn = false;  // false: increment zero or not finite, or too many points
+  bool ticks = false;  // types 1 to 3
+  float dx = 0.0f, dy = 0.0f;
+  int m = 0, p = 0;    // interval counts: m + 1 constant-X, p + 1 constant-Y positions
+  int km = 0, kp = 0;  // intervals between the lines drawn whole
+  float t = 0.0f;      // tick step
+  float beyond = 0.0f; // labels this far beyond the sides
+};
+
+Plan plan(const Drawing& d) {
+  Plan pl;
+  pl.ticks = d.igridtype >= 1 && d.igridtype <= 3;
+  pl.dx = d.xmax - d.xmin;
+  pl.dy = d.ymax - d.ymin;
+  const bool usable =
+      d.xinc != 0.0f && d.yinc != 0.0f && std::isfinite(d.xinc) && std::isfinite(d.yinc);
+  pl.m = usable ? saturating_trunc(pl.dx / d.xinc + 0.0005f) : 0;
+  pl.p = usable ? saturating_trunc(pl.dy / d.yinc + 0.0005f) : 0;
+  pl.km = d.igridtype == 1 ? pl.m : 1;
+  pl.kp = d.igridtype == 1 ? pl.p : 1;
+  double points = line_points(pl.km, d.nptgrid) + line_points(pl.kp, d.nptgrid);
+  if (pl.ticks) points += 2.0 * (line_points(pl.m, d.npttick) + line_points(pl.p, d.npttick));
+  pl.drawn = usable && points <= kMostPoints;
+  pl.t = (d.igridtype == 3 ? d.ticsize : -d.ticsize) / static_cast<float>(d.npttick);
+  pl.beyond = 1.5f * d.ticsize;
+  return pl;
+}
+
+// Position i of k from base, spaced evenly over span in the direction sign;
+// position 0 is the base itself (also when k is 0).
+float along(const Drawing& d, float base, float sign, float span, int i, int k) {
+  if (i == 0) return base;
+  const float fi = static_cast<float>(i);
+  const float fk = static_cast<float>(k);
+  const float off = d.geographic ? (span * fi) / fk : (fi / fk) * span;
+  return base + sign * off;
+}
+
+// Sample j of step s; sample 0 is the start point (also for an infinite step).
+float sample(int j, float s) { return j == 0 ? 0.0f : static_cast<float>(j) * s; }
+
+// A grid point in the user units of the subplot.
+void to_map(const Drawing& d, float x, float y, float& px, float& py) {
+  px = x;
+  py = y;
+  if (d.geographic) projlln(&px, &py, &x, &y, 1);
+}
+
+// One tick of a side, from (x, y) in npttick steps of (tx, ty) of the side,
+// and its label of value v at (lx, ly).
+struct Mark {
+  float x, y, lx, ly, v;
+};
+struct Side {
+  int justif;
+  float tx, ty;
+  std::vector<Mark> marks;
+};
+
+// The four sides in the order they are drawn: south, north, east, west.
+std::vector<Side> sides(const Drawing& d, const Plan& pl) {
+  std::vector<Side> s = {{kJustSouth, 0.0f, pl.t, {}}, {kJustNorth, 0.0f, -pl.t, {}},
+                         {kJustEast, -pl.t, 0.0f, {}}, {kJustWest, pl.t, 0.0f, {}}};
+  for (int i = 0; i <= pl.m; ++i) {
+    const float x = along(d, d.xmax, -1.0f, pl.dx, i, pl.m);
+    s[0].marks.push_back({x, d.ymin, x, d.ymin - pl.beyond, x});
+    s[1].marks.push_back({x, d.ymax, x, d.ymax + pl.beyond, x});
+  }
+  for (int i = 0; i <= pl.p; ++i) {
+    const float y = along(d, d.ymin, 1.0f, pl.dy, i, pl.p);
+    s[2].marks.push_back({d.xmax, y, d.xmax + pl.beyond, y, y});
+    s[3].marks.push_back({d.xmin, y, d.xmin - pl.beyond, y, y});
+  }
+  return s;
+}
+
+// A label's box on paper, cm from its anchor: 0.6 h wide per character and
+// h high, placed as the side's justification places the text.
+struct Box {
+  float x0, x1, y0, y1;
+};
+Box label_box(int justif, std::size_t nchar, float h) {
+  const float w = 0.6f * h * static_cast<float>(nchar);
+  switch (justif) {
+    case kJustSouth: return {-0.5f * w, 0.5f * w, -h, 0.0f};
+    case kJustNorth: return {-0.5f * w, 0.5f * w, 0.0f, h};
+    case kJustEast: return {0.0f, w, -0.5f * h, 0.5f * h};
+    default: return {-w, 0.0f, -0.5f * h, 0.5f * h};  // kJustWest
+  }
+}
+
+// A point of the map that a page can hold: finite and within kMaxFitExtent
+// map units.
+bool on_a_page(float x, float y) {
+  return std::isfinite(x) && std::isfinite(y) && std::fabs(x) <= kMaxFitExtent &&
+         std::fabs(y) <= kMaxFitExtent;
+}
+
+bool finite(const Box& b) {
+  return std::isfinite(b.x0) && std::isfinite(b.x1) && std::isfinite(b.y0) && std::isfinite(b.y1);
+}
+
+// Two boxes are apart when a gap of at least g separates them along x or y.
+// A box that is not finite stands for a label with no place on a page: it
+// meets no other.
+bool apart(const Box& a, const Box& b, float g) {
+  if (!finite(a) || !finite(b)) return true;
+  return std::max(a.x0 - b.x1, b.x0 - a.x1) >= g || std::max(a.y0 - b.y1, b.y0 - a.y1) >= g;
+}
+
+// The labels of one side that are drawn, in drawing order: the first always;
+// the last when it is apart from the first; every other one when it is apart
+// from the last label drawn and from the side's last label, if that one is
+// drawn.  So a row of labels closer than their width is thinned instead of
+// running together, and a side that comes back on itself keeps its first.
+std::vector<bool> labels_kept(const std::vector<Box>& b, float g) {
+  const std::size_t n = b.size();
+  std::vector<bool> keep(n, false);
+  if (n == 0) return keep;
+  keep[0] = true;
+  if (n == 1) return keep;
+  const std::size_t last = n - 1;
+  keep[last] = apart(b[0], b[last], g);
+  std::size_t drawn = 0;
+  for (std::size_t i = 1; i < last; ++i) {
+    if (!apart(b[i], b[drawn], g)) continue;
+    if (keep[last] && !apart(b[i], b[last], g)) continue;
+    keep[i] = true;
+    if (finite(b[i])) drawn = i;
+  }
+  return keep;
+}
+
+// The text of a label: the coordinate (degrees on the geographic grid) in at
+// most kLabelWidth characters.
+std::string label_text(const Drawing& d, float v) {
+  std::string label(kLabelWidth, ' ');
+  int nchar = 0;
+  real2charf1(label, nchar, d.ndecgrid, kLabelWidth, d.geographic ? deg(v) : v);
+  nchar = std::clamp(nchar, 0, static_cast<int>(label.size()));
+  return label.substr(0, static_cast<std::size_t>(nchar));
+}
+
+// The characters of that text, known without writing it (real2charf1 may
+// report on the console): the value in kLabelWidth columns with ndecgrid
+// decimals, blanks dropped; one that does not fit takes all the columns.
+std::size_t label_chars(const Drawing& d, float v) {
+  const std::string s = stripped(fmt_f(d.geographic ? deg(v) : v, kLabelWidth, d.ndecgrid));
+  if (s.empty() || s.find('*') != std::string::npos) return kLabelWidth;
+  return s.size();
+}
+
 class Drawer {
  public:
-  explicit Drawer(const Drawing& d) : d_(d) {}
+  explicit Drawer(const Drawing& d) : d_(d), pl_(plan(d)) {}
 
   void run() {
     submenuhead(d_.id);
@@ -186,18 +377,7 @@ class Drawer {
       return;
     }
     out1x(std::string(d_.type_label) + " " + fmt_i(d_.igridtype, 4));
-    const bool ticks = d_.igridtype >= 1 && d_.igridtype <= 3;
-    const float dx = d_.xmax - d_.xmin;
-    const float dy = d_.ymax - d_.ymin;
-    const bool usable = d_.xinc != 0.0f && d_.yinc != 0.0f && std::isfinite(d_.xinc) &&
-                        std::isfinite(d_.yinc);
-    const int m = usable ? saturating_trunc(dx / d_.xinc + 0.0005f) : 0;
-    const int p = usable ? saturating_trunc(dy / d_.yinc + 0.0005f) : 0;
-    const int km = d_.igridtype == 1 ? m : 1;
-    const int kp = d_.igridtype == 1 ? p : 1;
-    double points = line_points(km, d_.nptgrid) + line_points(kp, d_.nptgrid);
-    if (ticks) points += 2.0 * (line_points(m, d_.npttick) + line_points(p, d_.npttick));
-    if (!usable || points > kMostPoints) {
+    if (!pl_.drawn) {
       warninghead(d_.id);
       out1x("GRID TOO DENSE OR INCREMENT ZERO");
       out1x("==> NO GRID DRAWN");
@@ -205,95 +385,172 @@ class Drawer {
       menutail();
       return;
     }
-    const float t = (d_.igridtype == 3 ? d_.ticsize : -d_.ticsize) / static_cast<float>(d_.npttick);
-    const float beyond = 1.5f * d_.ticsize;
+    const std::vector<Side> s = pl_.ticks ? sides(d_, pl_) : std::vector<Side>{};
 
-    out1x(std::string(d_.xcount_label) + " " + fmt_i(static_cast<long long>(m) + 1, 4));
+    out1x(std::string(d_.xcount_label) + " " + fmt_i(static_cast<long long>(pl_.m) + 1, 4));
     // Constant-X lines, south to north.
-    const float sy = dy / static_cast<float>(d_.nptgrid);
-    for (int i = 0; i <= km; ++i) {
-      const float x = along(d_.xmax, -1.0f, dx, i, km);
+    const float sy = pl_.dy / static_cast<float>(d_.nptgrid);
+    for (int i = 0; i <= pl_.km; ++i) {
+      const float x = along(d_, d_.xmax, -1.0f, pl_.dx, i, pl_.km);
       plot(x, d_.ymin, 0);
       for (int j = 0; j <= d_.nptgrid; ++j) plot(x, d_.ymin + sample(j, sy), 1);
     }
-    if (ticks) {
-      justify(-10);
-      for (int i = 0; i <= m; ++i) {
-        const float x = along(d_.xmax, -1.0f, dx, i, m);
-        tick(x, d_.ymin, 0.0f, t, x, d_.ymin - beyond, x);
-      }
-      justify(-2);
-      for (int i = 0; i <= m; ++i) {
-        const float x = along(d_.xmax, -1.0f, dx, i, m);
-        tick(x, d_.ymax, 0.0f, -t, x, d_.ymax + beyond, x);
-      }
+    if (pl_.ticks) {
+      draw_side(s[0]);
+      draw_side(s[1]);
     }
     if (d_.ycount_label != nullptr)
-      out1x(std::string(d_.ycount_label) + " " + fmt_i(static_cast<long long>(p) + 1, 4));
+      out1x(std::string(d_.ycount_label) + " " + fmt_i(static_cast<long long>(pl_.p) + 1, 4));
     // Constant-Y lines, east to west.
-    const float sx = dx / static_cast<float>(d_.nptgrid);
-    for (int i = 0; i <= kp; ++i) {
-      const float y = along(d_.ymin, 1.0f, dy, i, kp);
+    const float sx = pl_.dx / static_cast<float>(d_.nptgrid);
+    for (int i = 0; i <= pl_.kp; ++i) {
+      const float y = along(d_, d_.ymin, 1.0f, pl_.dy, i, pl_.kp);
       plot(d_.xmax, y, 0);
       for (int j = 0; j <= d_.nptgrid; ++j) plot(d_.xmax - sample(j, sx), y, 1);
     }
-    if (ticks) {
-      justify(-5);
-      for (int i = 0; i <= p; ++i) {
-        const float y = along(d_.ymin, 1.0f, dy, i, p);
-        tick(d_.xmax, y, -t, 0.0f, d_.xmax + beyond, y, y);
-      }
-      justify(-7);
-      for (int i = 0; i <= p; ++i) {
-        const float y = along(d_.ymin, 1.0f, dy, i, p);
-        tick(d_.xmin, y, t, 0.0f, d_.xmin - beyond, y, y);
-      }
+    if (pl_.ticks) {
+      draw_side(s[2]);
+      draw_side(s[3]);
     }
     menutail();
   }
 
  private:
-  // Position i of k from base, spaced evenly over d in the direction sign;
-  // position 0 is the base itself (also when k is 0).
-  float along(float base, float sign, float d, int i, int k) const {
-    if (i == 0) return base;
-    const float fi = static_cast<float>(i);
-    const float fk = static_cast<float>(k);
-    const float off = d_.geographic ? (d * fi) / fk : (fi / fk) * d;
-    return base + sign * off;
-  }
-  // Sample j of step s; sample 0 is the start point (also for an infinite step).
-  static float sample(int j, float s) { return j == 0 ? 0.0f : static_cast<float>(j) * s; }
-
   void plot(float x, float y, int ipen) const {
-    float px = x;
-    float py = y;
-    if (d_.geographic) projlln(&px, &py, &x, &y, 1);
+    float px = 0.0f, py = 0.0f;
+    to_map(d_, x, y, px, py);
     usplot(px, py, ipen);
   }
 
-  // A tick from (x, y) in npttick steps of (tx, ty), then the label of value
-  // v at (lx, ly).
-  void tick(float x, float y, float tx, float ty, float lx, float ly, float v) const {
-    plot(x, y, 0);
-    for (int j = 0; j <= d_.npttick; ++j) plot(x + sample(j, tx), y + sample(j, ty), 1);
-    std::string label(kLabelWidth, ' ');
-    int nchar = 0;
-    real2charf1(label, nchar, d_.ndecgrid, kLabelWidth, d_.geographic ? deg(v) : v);
-    nchar = std::clamp(nchar, 0, static_cast<int>(label.size()));
-    float px = lx;
-    float py = ly;
-    if (d_.geographic) projlln(&px, &py, &lx, &ly, 1);
-    ustext2(px, py, label.substr(0, static_cast<std::size_t>(nchar)));
+  // The ticks of a side and the labels that stay apart on paper (anchors
+  // through us2cm, boxes at the current text height).
+  void draw_side(const Side& side) const {
+    justify(side.justif);
+    const std::size_t n = side.marks.size();
+    const float h = plt2blk.textheight;
+    std::vector<std::string> texts(n);
+    std::vector<float> ax(n), ay(n);
+    std::vector<Box> boxes(n);
+    for (std::size_t k = 0; k < n; ++k) {
+      const Mark& mk = side.marks[k];
+      texts[k] = label_text(d_, mk.v);
+      to_map(d_, mk.lx, mk.ly, ax[k], ay[k]);
+      if (!on_a_page(ax[k], ay[k])) {
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        boxes[k] = {nan, nan, nan, nan};
+        continue;
+      }
+      float cx = 0.0f, cy = 0.0f;
+      us2cm(&cx, &cy, &ax[k], &ay[k], 1);
+      const Box b = label_box(side.justif, stripped(texts[k]).size(), h);
+      boxes[k] = {cx + b.x0, cx + b.x1, cy + b.y0, cy + b.y1};
+    }
+    const std::vector<bool> keep = labels_kept(boxes, kLabelGap * h);
+    for (std::size_t k = 0; k < n; ++k) {
+      const Mark& mk = side.marks[k];
+      plot(mk.x, mk.y, 0);
+      for (int j = 0; j <= d_.npttick; ++j)
+        plot(mk.x + sample(j, side.tx), mk.y + sample(j, side.ty), 1);
+      if (keep[k]) ustext2(ax[k], ay[k], texts[k]);
+    }
   }
 
   static void justify(int j) { stextalign(j, 1); }
 
   const Drawing& d_;
+  const Plan pl_;
+};
+
+// The bounds of the points of an extent, each taken when it is usable.
+class Bounds {
+ public:
+  explicit Bounds(GridExtent& e) : e_(e) {}
+  void add(float x, float y) {
+    if (!on_a_page(x, y)) return;
+    if (e_.empty) {
+      e_.xmin = e_.xmax = x;
+      e_.ymin = e_.ymax = y;
+      e_.empty = false;
+      return;
+    }
+    e_.xmin = std::min(e_.xmin, x);
+    e_.xmax = std::max(e_.xmax, x);
+    e_.ymin = std::min(e_.ymin, y);
+    e_.ymax = std::max(e_.ymax, y);
+  }
+
+ private:
+  GridExtent& e_;
 };
 
 }  // namespace
 
 void draw(const Drawing& d) { Drawer(d).run(); }
+
+void extent(const Drawing& d, float h, GridExtent& e) {
+  e = GridExtent{};
+  Bounds bounds(e);
+  const Plan pl = plan(d);
+  auto add = [&](float x, float y) {
+    float px = 0.0f, py = 0.0f;
+    to_map(d, x, y, px, py);
+    bounds.add(px, py);
+  };
+
+  // The lines: at the grid's positions (the sides of the window for a grid
+  // the drawer refuses), then those drawn whole where they differ.
+  struct Line {
+    bool meridian;  // constant x
+    float at;
+  };
+  std::vector<Line> lines;
+  if (pl.drawn) {
+    for (int i = 0; i <= pl.m; ++i) lines.push_back({true, along(d, d.xmax, -1.0f, pl.dx, i, pl.m)});
+    for (int i = 0; i <= pl.p; ++i) lines.push_back({false, along(d, d.ymin, 1.0f, pl.dy, i, pl.p)});
+    if (d.igridtype != 1) {
+      for (int i = 0; i <= pl.km; ++i)
+        lines.push_back({true, along(d, d.xmax, -1.0f, pl.dx, i, pl.km)});
+      for (int i = 0; i <= pl.kp; ++i)
+        lines.push_back({false, along(d, d.ymin, 1.0f, pl.dy, i, pl.kp)});
+    }
+  }
+  if (!pl.drawn || lines.empty())
+    lines = {{true, d.xmax}, {true, d.xmin}, {false, d.ymin}, {false, d.ymax}};
+  // Every line at its drawn samples, and densely enough to catch its bulge.
+  const double budget = std::max(kMinLineSamples, kMostSamples / static_cast<double>(lines.size()));
+  auto dense = [&](float span) {
+    double n = kMinLineSamples;
+    if (d.geographic) n = std::max(n, std::ceil(std::fabs(static_cast<double>(deg(span)))));
+    return saturating_trunc(std::min(n, budget));
+  };
+  const int nx = dense(pl.dx);
+  const int ny = dense(pl.dy);
+  const float sy = pl.dy / static_cast<float>(d.nptgrid);
+  const float sx = pl.dx / static_cast<float>(d.nptgrid);
+  for (const Line& l : lines) {
+    if (l.meridian) {
+      for (int j = 0; j <= d.nptgrid; ++j) add(l.at, d.ymin + sample(j, sy));
+      for (int j = 0; j <= ny; ++j)
+        add(l.at, d.ymin + (pl.dy * static_cast<float>(j)) / static_cast<float>(ny));
+    } else {
+      for (int j = 0; j <= d.nptgrid; ++j) add(d.xmax - sample(j, sx), l.at);
+      for (int j = 0; j <= nx; ++j)
+        add(d.xmax - (pl.dx * static_cast<float>(j)) / static_cast<float>(nx), l.at);
+    }
+  }
+  if (!pl.drawn || !pl.ticks) return;
+
+  // The ticks and the label boxes.
+  for (const Side& side : sides(d, pl)) {
+    for (const Mark& mk : side.marks) {
+      for (int j = 0; j <= d.npttick; ++j) add(mk.x + sample(j, side.tx), mk.y + sample(j, side.ty));
+      float ax = 0.0f, ay = 0.0f;
+      to_map(d, mk.lx, mk.ly, ax, ay);
+      if (!on_a_page(ax, ay)) continue;
+      const Box b = label_box(side.justif, label_chars(d, mk.v), h);
+      e.labels.push_back({ax, ay, b.x0, b.x1, b.y0, b.y1});
+    }
+  }
+}
 
 }  // namespace qor::grid

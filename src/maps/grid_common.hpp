@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "maps/maps.hpp"
 #include "shell/blocks.hpp"
 
 namespace qor::grid {
@@ -67,5 +68,8 @@ struct Drawing {
 };
 
 void draw(const Drawing& d);
+
+// The extent of the grid as draw draws it, its labels at text height h cm.
+void extent(const Drawing& d, float h, GridExtent& e);
 
 }  // namespace qor::grid

@@ -1,8 +1,11 @@
 // maprun -- one map of the selected faults and tensors (entry 1000 of the
 // map command), drawn into the open plot file in the map's subplot.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "faults/faults.hpp"
 #include "maps/maps.hpp"
@@ -19,9 +22,16 @@ namespace qor {
 namespace {
 
 constexpr Ident kFsxsttmap{"fsxsttmap", " 3.9", "2013-03-20"};
-// A projected grid corner beyond this many map units (or not finite) cannot
-// be fitted to the page: the map would shrink to a dot.
-constexpr float kMaxFitExtent = 1.0e6f;
+
+// The map box of a fitted page, cm: lower-left corner, width, and the
+// height of the X-Y grid's box.  A projected grid, labels included, stays
+// below kProjectedTop, clear of the run and data information lines (at
+// most four, from 28 cm down to 26.88 cm at 0.25 cm text).
+constexpr float kBoxX0 = 2.0f;
+constexpr float kBoxY0 = 2.0f;
+constexpr float kBoxWidth = 17.0f;
+constexpr float kBoxHeight = 26.0f;
+constexpr float kProjectedTop = 26.5f;
 
 void dashes(int n) { out1x(std::string(static_cast<std::size_t>(n), '-')); }
 
@@ -65,9 +75,106 @@ bool fit_extent_usable(float xmin, float ymin, float xmax, float ymax) {
   return true;
 }
 
+// One axis of a grid's extent: positions in map units, each with the paper
+// it takes about itself, cm (nothing for a point of a line).
+struct Span {
+  double u, lo, hi;
+};
+
+std::vector<Span> spans(const GridExtent& e, bool along_x, bool with_labels) {
+  auto d = [](float v) { return static_cast<double>(v); };
+  std::vector<Span> v;
+  if (!e.empty) {
+    v.push_back({d(along_x ? e.xmin : e.ymin), 0.0, 0.0});
+    v.push_back({d(along_x ? e.xmax : e.ymax), 0.0, 0.0});
+  }
+  if (with_labels)
+    for (const GridLabelBox& b : e.labels)
+      v.push_back(along_x ? Span{d(b.x), d(b.left), d(b.right)}
+                          : Span{d(b.y), d(b.bottom), d(b.top)});
+  return v;
+}
+
+// The paper the spans take at scale s, cm, and where it starts.
+double low_edge(const std::vector<Span>& v, double s) {
+  double lo = HUGE_VAL;
+  for (const Span& p : v) lo = std::min(lo, s * p.u + p.lo);
+  return lo;
+}
+double paper(const std::vector<Span>& v, double s) {
+  double hi = -HUGE_VAL;
+  for (const Span& p : v) hi = std::max(hi, s * p.u + p.hi);
+  return hi - low_edge(v, s);
+}
+
+// The largest scale (cm per map unit) at which both axes' spans fit their
+// lengths.  The paper an axis takes grows with the scale and is convex in
+// it, so the scales that fit run from 0 to the largest, found by halving
+// in double.  0 when there is no finite bound (every point in one place),
+// or when the labels alone do not fit.
+double largest_scale(const std::vector<Span>& x, const std::vector<Span>& y, double xl,
+                     double yl) {
+  double bound = HUGE_VAL;
+  for (auto [v, l] : {std::pair{&x, xl}, std::pair{&y, yl}}) {
+    double umin = HUGE_VAL, umax = -HUGE_VAL;
+    for (const Span& p : *v) {
+      umin = std::min(umin, p.u);
+      umax = std::max(umax, p.u);
+    }
+    if (umax > umin) bound = std::min(bound, l / (umax - umin));
+  }
+  if (!std::isfinite(bound)) return 0.0;
+  auto fits = [&](double s) { return paper(x, s) <= xl && paper(y, s) <= yl; };
+  if (fits(bound)) return bound;
+  if (!fits(0.0)) return 0.0;
+  double lo = 0.0, hi = bound;
+  for (int k = 0; k < 200 && lo < hi; ++k) {
+    const double mid = 0.5 * (lo + hi);
+    if (mid <= lo || mid >= hi) break;
+    (fits(mid) ? lo : hi) = mid;
+  }
+  return lo;
+}
+
+// The user box of a projected map: the largest equal scale that puts the
+// grid as drawn and every label box inside kBoxWidth by kProjectedTop -
+// kBoxY0 cm, the drawing's lower-left corner (labels included) at the
+// box's.  When the labels alone cannot fit, the grid's lines and ticks are
+// fitted without them.  A grid all in one place gives its empty box back,
+// which the box fit refuses.
+void projected_box(const GridExtent& e, float& xmin, float& xmax, float& ymin, float& ymax,
+                   float& yl) {
+  const double xl = static_cast<double>(kBoxWidth);
+  yl = kProjectedTop - kBoxY0;
+  const double yld = static_cast<double>(yl);
+  std::vector<Span> sx = spans(e, true, true);
+  std::vector<Span> sy = spans(e, false, true);
+  double s = largest_scale(sx, sy, xl, yld);
+  if (s <= 0.0) {
+    sx = spans(e, true, false);
+    sy = spans(e, false, false);
+    s = largest_scale(sx, sy, xl, yld);
+  }
+  if (s <= 0.0) {
+    xmin = xmax = e.xmin;
+    ymin = ymax = e.ymin;
+    return;
+  }
+  const double x0 = low_edge(sx, s) / s;
+  const double y0 = low_edge(sy, s) / s;
+  xmin = static_cast<float>(x0);
+  xmax = static_cast<float>(x0 + xl / s);
+  ymin = static_cast<float>(y0);
+  ymax = static_cast<float>(y0 + yld / s);
+}
+
+// The page fit of a run: a projected grid as it will be drawn, labels
+// included (its four corners must be representable, as before); the X-Y
+// grid by its rectangle.
 void fit_to_grid() {
   framed("SCALING GRID IN A4 Portrait");
   float xmin = 0.0f, xmax = 0.0f, ymin = 0.0f, ymax = 0.0f;
+  float yl = kBoxHeight;
   if (mapcmdpar.lprojmap) {
     extrllgrid(xmin, ymin, xmax, ymax);
     if (!fit_extent_usable(xmin, ymin, xmax, ymax)) {
@@ -77,12 +184,15 @@ void fit_to_grid() {
       warningtail00();
       return;
     }
+    GridExtent e;
+    llgrid_extent(plt2blk.textheight, e);
+    projected_box(e, xmin, xmax, ymin, ymax, yl);
   } else {
     float xinc = 0.0f, yinc = 0.0f, tic = 0.0f;
     int npt = 0, nptt = 0, itype = 0, ndec = 0;
     sxygrid2(xmin, xmax, ymin, ymax, xinc, yinc, npt, tic, nptt, itype, ndec, 3);
   }
-  float x0 = 2.0f, y0 = 2.0f, xl = 17.0f, yl = 26.0f;
+  float x0 = kBoxX0, y0 = kBoxY0, xl = kBoxWidth;
   int ixy = 1;
   sus2cm3(x0, y0, xl, yl, xmin, xmax, ymin, ymax, ixy, 1);
 }

@@ -1,10 +1,10 @@
 // maps -- the map command and the map projections.
 //
-// The projection state (records llpparam, projtype, llorig, ellipsoid,
-// forimwpoly, a2b), the 25 projection formulas and the projection settings
-// are built; the map command is still a stand-in (standins.cpp): at start-up
-// it prints its head and its initialisation line; chosen as a command it
-// reports that the command is not available yet and changes nothing.
+// The map command (main 310: fsxsttmap and its run maprun) and what it
+// draws with: the projection state (records llpparam, projtype, llorig,
+// ellipsoid, forimwpoly, a2b) and its settings, the 25 projection formulas
+// behind projlln, the longitude-latitude and X-Y grids, the fault and
+// stress map symbols, map point files and map line files.
 //
 // Map coordinates.  (longitude, latitude) in radians, longitude positive
 // east, become map (x, y), x to the right and y upwards, in units of the
@@ -364,6 +364,26 @@ void sllgrid3(float& latmin, float& latmax, float& lonmin, float& lonmax, float&
 void drawllgrid();
 // extrllgrid -- extremes of the four projected corners of the window.
 void extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax);
+
+// A projected point beyond this many map units, or not finite, cannot be
+// fitted to a page: the map would shrink to a dot.
+inline constexpr float kMaxFitExtent = 1.0e6f;
+
+// The grid as drawn, for the page fit: the bounds of every point of its
+// lines and ticks, and the anchor and paper box of every label.
+struct GridLabelBox {
+  float x = 0.0f, y = 0.0f;          // anchor, map units
+  float left = 0.0f, right = 0.0f;   // box, cm of paper from the anchor
+  float bottom = 0.0f, top = 0.0f;
+};
+struct GridExtent {
+  bool empty = true;  // no point of a line or tick counted
+  float xmin = 0.0f, xmax = 0.0f, ymin = 0.0f, ymax = 0.0f;  // map units
+  std::vector<GridLabelBox> labels;
+};
+// llgrid_extent -- the extent of the longitude-latitude grid as drawllgrid
+//   draws it (see grid_common), labels of text height h cm.
+void llgrid_extent(float h, GridExtent& e);
 
 // ---------------------------------------------------------------------------
 // X-Y grid (sxygrid2.cpp, drawxygrid.cpp).

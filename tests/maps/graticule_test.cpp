@@ -1,6 +1,7 @@
 // The longitude-latitude grid drawn through spherical Mercator (projection
 // 15, origin (0, 45N)) and the X-Y grid, read back from the device
-// recorder in user units.  Map positions come from PROJ: the table
+// recorder in user units (1 cm of paper each).  The labels are drawn small
+// enough not to run together, except where that is the case tested.  Map positions come from PROJ: the table
 // tests/data/maps/merc_graticule.txt made by tests/maps/make_merc_table.sh.
 #include <cmath>
 #include <fstream>
@@ -61,6 +62,10 @@ class GraticuleTest : public MapPlotTest {
     float lon0 = 0.0f, lat0 = 45.0f;
     sllorig(lon0, lat0, 1);
     set_grid(-80, 80, -80, 80, 10, 10, 3, 1, 2, 1, 1);
+    // Neighbouring labels stand 0.17 cm apart at this scale: at 0.05 cm
+    // text none of them runs into the next, and every one is drawn.
+    float h = 0.05f;
+    stextsize(h, 1);
     con.clear();
   }
   // The grid in degrees, through its settings routine (mode 1 stores).
@@ -291,6 +296,12 @@ TEST_F(GraticuleTest, DegenerateGrids) {
 
 class XyGridTest : public MapPlotTest {
  protected:
+  // Labels 1 cm apart: at 0.25 cm text the widest ("-10.0") takes 0.75 cm.
+  XyGridTest() {
+    float h = 0.25f;
+    stextsize(h, 1);
+    con.clear();
+  }
   static void set_grid(float xmin, float xmax, float ymin, float ymax, float xinc, float yinc,
                        int type, int ndec) {
     int nptgrid = 2, npttick = 2;
@@ -358,6 +369,45 @@ TEST_F(XyGridTest, SpacingLabelsAndNoGrid) {
   drawxygrid();
   EXPECT_TRUE(rec.calls.empty());
   EXPECT_NE(con.out().find("\n NO X-Y GRID\n"), std::string::npos);
+}
+
+// Labels that would print over each other on paper are left out, side by
+// side, and every tick stays.  At 1 cm per unit and 0.5 cm text a label's
+// box is 0.3 cm wide per character and 0.5 cm high, and two boxes must
+// stand 0.15 cm apart: "9.0" (0.9 cm) meets "10.0" (1.2 cm) 1 cm away, "8.0"
+// does not.  The first label is always drawn; the last when it is apart
+// from the first; one between when it is apart from the last drawn and from
+// the last.
+TEST_F(XyGridTest, LabelsThatRunTogetherAreLeftOut) {
+  struct Case {
+    const char* why;
+    float xmin, xmax, xinc;
+    int ndec;
+    std::vector<std::string> row;  // the south side, and the north side
+  };
+  const std::vector<Case> cases = {
+      {"labels 1 cm apart: every other one", -10, 10, 1, 1,
+       {"10.0", "8.0", "6.0", "4.0", "2.0", "0.0", "-2.0", "-4.0", "-6.0", "-8.0", "-10.0"}},
+      {"one clear of the last drawn but not of the last", 0, 3, 1, 1, {"3.0", "0.0"}},
+      {"the first and the last together: the first alone", 0, 0.1f, 0.05f, 2, {"0.10"}},
+  };
+  float h = 0.5f;
+  stextsize(h, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    set_grid(c.xmin, c.xmax, -10, 10, c.xinc, 1, 1, c.ndec);
+    rec.clear();
+    drawxygrid();
+    std::map<int, std::vector<std::string>> side;
+    for (const DeviceCall& t : rec.of(DeviceCall::text)) side[t.justif].push_back(t.str);
+    EXPECT_EQ(side[-10], c.row);
+    EXPECT_EQ(side[-2], c.row);
+    EXPECT_EQ(side[-5].size(), 21u) << "labels 1 cm apart in height";
+    EXPECT_EQ(side[-7].size(), 21u);
+    const int m = static_cast<int>(std::lround((c.xmax - c.xmin) / c.xinc));
+    EXPECT_EQ(polylines().size(), static_cast<std::size_t>(m + 1 + 21 + 2 * (m + 1) + 2 * 21))
+        << "a tick at every position";
+  }
 }
 
 TEST_F(XyGridTest, DegenerateGrids) {
