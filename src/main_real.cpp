@@ -3,9 +3,13 @@
 
 #include "platform/console.hpp"
 #include "platform/platform.hpp"
+#include "platform/stop.hpp"
 #include "program/main_program.hpp"
 
 int main() {
+  // First of all: Ctrl-C, SIGTERM or SIGHUP end the run in order, its files
+  // finished, and a write beyond the file-size limit fails as a write.
+  qor::install_stop_signals();
   qor::platform_use_real();
   qor::console_attach(std::cin, std::cout, std::cerr);
   return qor::qor_main();

@@ -5,7 +5,10 @@
 //   settings the answers' own menus change.
 #include "displays/display_common.hpp"
 
+#include <cmath>
+
 #include "histograms/histograms.hpp"
+#include "math/math.hpp"
 #include "plot/axes.hpp"
 #include "plot/device.hpp"
 #include "plot/draw.hpp"
@@ -45,20 +48,33 @@ void plot_file(int answer, bool page, std::string& plotfile) {
   }
 }
 
-int heading_start(int answer, std::string_view kind, std::string_view typnam, std::string_view finam,
-                  std::string_view title, int n) {
+int heading_start(int answer, const HeadingData& data) {
+  scmndinfo(answer);
+  page_heading(RunColumn::kRight, &data, nullptr);
   int justif0 = 0;
   stextalign(justif0, 3);
-  int isub = 16;
-  ssubplot(isub, 1);
-  int j = -3;
-  stextalign(j, 1);
-  scmndinfo(answer);
-  cmplotruninfo2(19.0f, 28.0f);
-  j = -1;
-  stextalign(j, 1);
-  cmplotdatainfo0(kind, typnam, finam, title, n, 2.0f, 28.0f, 0);
   return justif0;
+}
+
+namespace {
+
+// The grid that data angles are given on, and how far from it a counted
+// angle may be to be taken as lying on it.  The worst round trip of an angle
+// up to 360 degrees through float radians is below 5e-5 degree; a thousandth
+// of a degree less the snap width keeps any two grid values apart.
+constexpr double kGridDeg = 1.0e-3;
+constexpr double kSnapDeg = 1.0e-4;
+
+}  // namespace
+
+float count_degrees(float radians) {
+  const float d = deg(radians);
+  // the distance to the grid measured in double: the float degrees carry the
+  // error of a second rounding
+  const double dd = static_cast<double>(radians) * (180.0 / 3.14159265358979323846);
+  const double grid = std::nearbyint(dd / kGridDeg) * kGridDeg;
+  if (std::fabs(dd - grid) <= kSnapDeg) return static_cast<float>(grid) + 0.0f;
+  return d;
 }
 
 }  // namespace qor::display_common

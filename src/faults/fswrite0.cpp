@@ -8,9 +8,9 @@
 //   Writes: fsblk1.nfmtfs, fsblk1.ifmtoutfs, fsblk2.fmtfsnam, and the work
 //   columns 10 and 11 of rfs (slip azimuth and plunge) for layouts 100/1, 100/2.
 //   Reports: warning for a type or layout that cannot be written, for an
-//   unknown answer, for a file already open (appended to) and for ids too
-//   wide for the fixed columns of "Etchecopar's faille"; error block for a
-//   failed write or close of unit 55.
+//   unknown answer, for a file already open (appended to) and for a datum
+//   that the fixed columns of "Etchecopar's faille" cannot hold (nothing is
+//   written then); error block for a failed write or close of unit 55.
 #include <array>
 #include <string>
 #include <string_view>
@@ -95,10 +95,8 @@ std::string written(std::string_view s) {
 // In the tab-separated layouts a value that fits its field keeps it
 // exactly; one that does not is written with the fewest characters that
 // hold it (fmt_i_fit, fmt_f_fit), so that the free-format reader gets it
-// back.  The fixed columns of the faille layout cannot grow: what does not
-// fit is written as asterisks and counted for a warning.
-
-bool starred(const std::string& s) { return s.find('*') != std::string::npos; }
+// back.  The fixed columns of the faille layout cannot grow (they are read
+// by position): a set with a value they cannot hold is not written at all.
 
 std::string angle_text(float radians) { return fmt_f_fit(deg(radians), 6, 1); }
 
@@ -208,46 +206,67 @@ void write_etch_tab(Sink& out) {
   }
 }
 
-// Fields of the faille layout that did not fit their columns.
-struct FailleOverflow {
-  int ids = 0;     // ids outside -99..999 (columns 70-72)
-  int angles = 0;  // strikes, dips and pitches too wide for their columns
+// The fixed fields of a faille row: rounded strike I3 (columns 3-5), dip I2
+// (10-11), pitch I2 (21-22), id I3 (70-72), in the order they are checked.
+struct FailleField {
+  const char* name;  // as the refusal names it
+  int lo, hi;        // what the columns hold
+  int value;
 };
 
-// 100/4: fixed columns, closed by the end line 450.
-FailleOverflow write_etch_faille(Sink& out) {
+std::array<FailleField, 4> faille_fields(const Etchecopar& e, int id) {
+  return {{{"STRIKE", -99, 999, saturating_nint(e.strike)},
+           {"DIP", -9, 99, saturating_nint(e.dip)},
+           {"PITCH", -9, 99, saturating_nint(e.pitch)},
+           {"ID", -99, 999, id}}};
+}
+
+// The first datum with a field that its columns cannot hold.
+struct FailleMisfit {
+  int datum = 0;  // its place in the set; 0 when every datum fits
+  int id = 0;
+  FailleField field{};
+};
+
+FailleMisfit faille_misfit() {
+  const int p = active_plane();
+  for (int i = 1; i <= fsblk1.nfs; ++i) {
+    const int id = datum_id(i);
+    for (const FailleField& f : faille_fields(etchecopar(i, p), id)) {
+      if (f.value < f.lo || f.value > f.hi) return {i, id, f};
+    }
+  }
+  return {};
+}
+
+// 100/4: fixed columns, closed by the end line 450.  Every datum fits
+// (faille_misfit): the fields never hold asterisks.
+void write_etch_faille(Sink& out) {
   const int p = active_plane();
   out.line(" " + written(fsblk2.titlefs));
-  FailleOverflow wide;
   for (int i = 1; i <= fsblk1.nfs; ++i) {
     const Etchecopar e = etchecopar(i, p);
-    const int id = datum_id(i);
-    if (id < -99 || id > 999) ++wide.ids;
-    const std::string strike = fmt_i(saturating_nint(e.strike), 3);
-    const std::string dip = fmt_i(saturating_nint(e.dip), 2);
-    const std::string pitch = fmt_i(saturating_nint(e.pitch), 2);
-    if (starred(strike) || starred(dip) || starred(pitch)) ++wide.angles;
+    const std::array<FailleField, 4> f = faille_fields(e, datum_id(i));
     std::string row;
     tab_to(row, 3);
-    row += strike;
+    row += fmt_i(f[0].value, 3);
     tab_to(row, 10);
-    row += dip;
+    row += fmt_i(f[1].value, 2);
     tab_to(row, 17);
     row += fmt_a(e.dd, 1);
     tab_to(row, 21);
-    row += pitch;
+    row += fmt_i(f[2].value, 2);
     tab_to(row, 26);
     row += fmt_a(e.pitchcp, 1);
     tab_to(row, 35);
     row += fmt_a(e.sense, 1);
     tab_to(row, 70);
-    row += fmt_i(id, 3);
+    row += fmt_i(f[3].value, 3);
     out.line(row);
   }
   std::string end;
   tab_to(end, 3);
   out.line(end + fmt_i(450, 3));
-  return wide;
 }
 
 // 200/1: the planes from the last set to the first, the bedding, the id.
@@ -290,16 +309,14 @@ void write_two_planes(Sink& out, bool with_coordinates) {
   }
 }
 
-// Writes the layout on unit 55; wide receives the fields too wide for the
-// fixed columns of layout 100/4.  False when a line did not reach the file.
-bool write_layout(Layout layout, FailleOverflow& wide) {
+// Writes the layout on unit 55.  False when a line did not reach the file.
+bool write_layout(Layout layout) {
   Sink out;
-  wide = FailleOverflow{};
   switch (layout) {
     case Layout::adr: write_adr(out, false); break;
     case Layout::adri: write_adr(out, true); break;
     case Layout::etch_tab: write_etch_tab(out); break;
-    case Layout::etch_faille: wide = write_etch_faille(out); break;
+    case Layout::etch_faille: write_etch_faille(out); break;
     case Layout::rotated: write_rotated(out); break;
     case Layout::two_planes: write_two_planes(out, false); break;
     case Layout::two_planes_xyz: write_two_planes(out, true); break;
@@ -355,6 +372,19 @@ void refuse_layout() {
   warningtail00();
 }
 
+// A faille row would not read back: nothing is written, the data stay unsaved.
+void refuse_faille(const FailleMisfit& m) {
+  warninghead(kFswrite0);
+  out1x("FORMAT NAME    = " + padded(fsblk2.fmtfsnam(fsblk1.ifmtoutfs), kFmtNamLen));
+  out1x("DATUM NUMBER   = " + fmt_i(m.datum, 6));
+  out1x("DATUM ID       = " + fmt_i(m.id, 6));
+  out1x(padded(m.field.name, 15) + "= " + fmt_i(m.field.value, 6));
+  out1x("DOES NOT FIT THE FIXED COLUMNS OF THIS FORMAT");
+  out1x("OUTPUT FILE HAS NOT BEEN WRITTEN");
+  out1x("====> DATA ARE UNSAVED");
+  warningtail00();
+}
+
 // The name proposed for a new file: the base name of the input file and
 // the layout's suffix, in the current directory.
 std::string proposed_name(std::string_view suffix) {
@@ -388,26 +418,20 @@ void write_step(Visit& v) {
     refuse_layout();
     return;
   }
+  if (l->layout == Layout::etch_faille) {
+    // Looked at before any file is opened or appended to: a row of stars
+    // would stop the reading of the whole file.
+    const FailleMisfit m = faille_misfit();
+    if (m.datum != 0) {
+      refuse_faille(m);
+      return;  // the choice stays 0: another layout may be chosen
+    }
+  }
   output_open(kOut, v.fsoutnam, proposed_name(l->suffix));
 
-  FailleOverflow wide;
-  if (!write_layout(l->layout, wide)) {
+  if (!write_layout(l->layout)) {
     output_failed(kOut, v.fsoutnam);
     return;  // the choice stays 0: the data are not saved yet
-  }
-  if (wide.ids > 0) {
-    warninghead(kFswrite0);
-    out1x("NB OF IDS TOO WIDE FOR COLUMNS 70-72 = " + fmt_i(wide.ids, 6));
-    out1x("====> WRITTEN AS ***");
-    warningtail00();
-  }
-  if (wide.angles > 0) {
-    // Angles outside their range (a dip of -180 read from a table) cannot
-    // be written in these columns; the file would not read back.
-    warninghead(kFswrite0);
-    out1x("NB OF DATA WITH ANGLES TOO WIDE FOR THEIR COLUMNS = " + fmt_i(wide.angles, 6));
-    out1x("====> WRITTEN AS **; THESE LINES WILL NOT READ BACK");
-    warningtail00();
   }
 
   // Saved: back to the menu with 99 as the default, unless the close failed.

@@ -10,6 +10,10 @@
 //   A stored y range of zero height (an empty completed histogram) is drawn
 //   as ymin..ymin + 1, so that the caller's subplot box stays usable; the
 //   store keeps its values.
+//   The bars and outlines of an X-Y histogram are cut at the frame's top
+//   edge (the y maximum as drawn): a count above it, where the caller fixed
+//   the y range beforehand, reaches the edge and no further.  Roses are
+//   drawn at their full radius.
 //   A histogram number outside 1..nusehst0 is reported and the last
 //   histogram in use is drawn; with none in use nothing is drawn.
 //   Reads: blkhst8.  Writes: nytichst0, nylabhst0 (frame); an invalid plot
@@ -160,7 +164,7 @@ int y_tic_interval(float span) {
   return 10000;
 }
 
-void xy_frame(int ihst, float x1, float x2, float ymax) {
+void xy_frame(int ihst, float x1, float x2, float ymax, const BoxSides& sides) {
   Blkhst8& b = blkhst8;
   const int ix = b.ixhst0(ihst);
   const float ymin = b.yminhst0(ihst);
@@ -172,7 +176,8 @@ void xy_frame(int ihst, float x1, float x2, float ymax) {
   if (yint == 5 || yint == 50 || yint == 500 || yint == 5000) ysub = 5;
   if (yint == 10 || yint == 100 || yint == 1000 || yint == 10000) ysub = 10;
   usbax6(x1, x2, ymin, ymax, x1, x2, xstep, b.labelhst0(5, ihst), 1, height, b.nxtichst0(ix), b.nxlabhst0(ix), ymin,
-         ymax, static_cast<float>(yint), b.labelhst0(8, ihst), 0, height, ysub, b.nylabhst0(ihst), 0, 0, 1, 1, 1);
+         ymax, static_cast<float>(yint), b.labelhst0(8, ihst), 0, height, ysub, b.nylabhst0(ihst), 0, 0, 1, 1, 1,
+         sides);
   float xu = 0.5f * (x1 + x2);
   float yu = ymax;
   float xcm = 0.0f;
@@ -186,7 +191,7 @@ void xy_frame(int ihst, float x1, float x2, float ymax) {
   }
 }
 
-void rose_frame(int ihst, float x1, float x2, float ymax) {
+void rose_frame(int ihst, float x1, float x2, float ymax, const BoxSides& sides) {
   Blkhst8& b = blkhst8;
   const int ix = b.ixhst0(ihst);
   const int nbin = b.nbinhst0(ix);
@@ -247,8 +252,13 @@ void rose_frame(int ihst, float x1, float x2, float ymax) {
       {0.0f, -big, -10, false},         {0.5f * ymax, -ymax, -5, true},  {0.5f * ymax, ymax, -5, true},
       {-0.5f * ymax, ymax, -7, true},   {-0.5f * ymax, -ymax, -7, true},
   };
+  // The lower left label (8) is the count's: a frame drawn over another
+  // one, whose left side keeps no label, leaves it to that one.
+  constexpr int kCountLabel = 8;
+  const bool count_label = sides.left == SideText::kAll || sides.left == SideText::kLabelOnly;
   for (int l = 1; l <= kHstLabels; ++l) {
     if (b.onlabelhst0(l, ihst) != 1) continue;
+    if (l == kCountLabel && !count_label) continue;
     const Place& p = places[l - 1];
     int just = p.just;
     stextalign(just, 1);
@@ -275,7 +285,7 @@ void ghstsize(float& xmin, float& xmax, float& ymin, float& ymax, int& ihst) {
   ymax = drawn_ymax(ihst);
 }
 
-void hstfrmplt(int& ihst) {
+void hstfrmplt(int& ihst, const BoxSides& sides) {
   if (!check_number(kHstfrmplt, ihst, false)) return;
   Blkhst8& b = blkhst8;
   float angle = 0.0f;
@@ -294,9 +304,9 @@ void hstfrmplt(int& ihst) {
 
   const int type = b.ipltypehst0(ihst);
   if (type == 1) {
-    xy_frame(ihst, x1, x2, ymax);
+    xy_frame(ihst, x1, x2, ymax, sides);
   } else if (type >= 2 && type <= 9) {
-    rose_frame(ihst, x1, x2, ymax);
+    rose_frame(ihst, x1, x2, ymax, sides);
   } else {
     warninghead(kHstfrmplt);
     line_i3("plot type =", type);
@@ -346,7 +356,12 @@ void hstvalplt(int& ihst) {
   const int ix = b.ixhst0(ihst);
   const int nbin = b.nbinhst0(ix);
   auto bound = [&](int j) { return b.xbndhst0(j, ix); };
-  auto count = [&](int i) { return static_cast<float>(b.nycthst0(i, ihst)); };
+  const bool cut = !ro.rose;
+  const float top = drawn_ymax(ihst);
+  auto count = [&](int i) {
+    const float c = static_cast<float>(b.nycthst0(i, ihst));
+    return cut && c > top ? top : c;
+  };
   Cc2dbuff& c = cc2dbuff;
 
   switch (style) {
@@ -413,7 +428,8 @@ void hstvalplt(int& ihst) {
         const int n = b.nycthst0(i, ihst);
         for (int j = 1; j <= n; ++j) {
           const float lo = static_cast<float>(j - 1);
-          const float hi = static_cast<float>(j);
+          if (cut && lo >= top) break;
+          const float hi = cut && static_cast<float>(j) > top ? top : static_cast<float>(j);
           const float ys[5] = {lo, hi, hi, lo, lo};
           for (int k = 0; k < 5; ++k) {
             if (ro.rose) {

@@ -7,12 +7,21 @@
 //   4. phi = 0: X = l/pi; d = 0: Y = (2a/pi)/(1 + s1); a within 1e-5 of
 //      pi/2: Y = 1; otherwise the parallel (the circle through (0, Y0) and
 //      (s2, q), Y0 = (2a/pi)/(1 + s1)) meets the meridian (the circle through
-//      (0, +-1) and (l/pi, 0)).  Where g = q - Y0 is not above 0 (|phi| below
-//      about 1e-7: the parallel's radius overflows) the point is taken on the
-//      equator, X = l/pi.
+//      (0, +-1) and (l/pi, 0)).  Where g = q - Y0 is not above 0 (the
+//      parallel's radius overflows) the point is taken on the equator,
+//      X = l/pi.
 //   5. X takes the sign of d (- for 0), Y the sign of phi (+ for 0).
-//   Reads: llpparam.long1; anglerad.pi, pi_2; llorig offsets.
+// The circles are intersected in double precision.  In single precision
+// the intersection cancels: g = q - Y0 keeps few digits near the equator
+// (the points of the first degree fall south of it, 0.036 off at 0.2
+// degrees), and the circles meet at a grazing angle near the poles (0.02
+// off at 89.9 degrees).  In double the formula agrees with the exact
+// projection to 2.5e-7 at such points; what is left is the rounding of the
+// single-precision arguments and results.  The snaps of steps 1 and 4 are
+// tested on the single-precision values, as given.
+//   Reads: llpparam.long1; anglerad.pi_2; llorig offsets.
 #include <cmath>
+#include <numbers>
 
 #include "maps/maps.hpp"
 #include "math/math.hpp"
@@ -20,47 +29,50 @@
 namespace qor {
 
 void grinte2(float* x, float* y, const float* along, const float* alat, int n) {
-  const float pi = anglerad.pi;
+  constexpr double pi = std::numbers::pi;
   const float half_degree = rad(0.5f);
   for (int i = 0; i < n; ++i) {
     const float phi = alat[i];
     float d = along[i] - llpparam.long1;
     if (std::fabs(d) < half_degree) d = 0.0f;
-    float xx = 0.0f;
-    float yy = 0.0f;
+    double xx = 0.0;
+    double yy = 0.0;
     if (!(phi == 0.0f && d == 0.0f)) {
-      float a = std::fabs(phi);
-      if (a > anglerad.pi_2) a = anglerad.pi_2;
-      const float l = std::fabs(d);
-      const float q = a / (pi - a);
-      const float s1 = std::sqrt(1.0f - 4.0f * a * a / (pi * pi));
-      const float s2 = std::sqrt(1.0f - a * a / ((pi - a) * (pi - a)));
-      const float y0 = (2.0f * a / pi) / (1.0f + s1);
-      const float g = q - y0;
+      const float af = std::fmin(std::fabs(phi), anglerad.pi_2);
+      // the float pi/2 lies above pi/2: the pole is taken as pi/2 itself
+      const double a = std::fmin(static_cast<double>(af), pi / 2.0);
+      const double l = static_cast<double>(std::fabs(d));
+      const double q = a / (pi - a);
+      const double s1 = std::sqrt(1.0 - 4.0 * a * a / (pi * pi));
+      const double s2 = std::sqrt(1.0 - a * a / ((pi - a) * (pi - a)));
+      const double y0 = (2.0 * a / pi) / (1.0 + s1);
+      const double g = q - y0;
       if (phi == 0.0f) {
         xx = l / pi;
       } else if (d == 0.0f) {
         yy = y0;
-      } else if (std::fabs(a - anglerad.pi_2) <= 1.0e-5f) {
-        yy = 1.0f;
-      } else if (g <= 0.0f) {
+      } else if (std::fabs(af - anglerad.pi_2) <= 1.0e-5f) {
+        yy = 1.0;
+      } else if (g <= 0.0) {
         xx = l / pi;
       } else {
-        const float r = 0.5f * (g * g + s2 * s2) / g;
-        const float yc = r + y0;
-        const float rm = (1.0f / (2.0f * pi)) * (pi * pi / l + l);
-        const float xc = rm - l / pi;
-        const float dd = std::sqrt(xc * xc + yc * yc);
-        const float u1 = yc / dd;
-        const float u2 = xc / dd;
-        const float ca = (dd * dd + rm * rm - r * r) / (2.0f * rm * dd);
-        const float sa = std::sqrt(std::fabs(1.0f - ca * ca));
+        const double r = 0.5 * (g * g + s2 * s2) / g;
+        const double yc = r + y0;
+        const double rm = (1.0 / (2.0 * pi)) * (pi * pi / l + l);
+        const double xc = rm - l / pi;
+        const double dd = std::sqrt(xc * xc + yc * yc);
+        const double u1 = yc / dd;
+        const double u2 = xc / dd;
+        const double ca = (dd * dd + rm * rm - r * r) / (2.0 * rm * dd);
+        const double sa = std::sqrt(std::fabs(1.0 - ca * ca));
         yy = rm * (u1 * ca - u2 * sa);
         xx = rm * (u2 * ca + u1 * sa) - xc;
       }
     }
-    x[i] = (d > 0.0f ? xx : -xx) - llorig.xoffset;
-    y[i] = (phi >= 0.0f ? yy : -yy) - llorig.yoffset;
+    const float xf = static_cast<float>(xx);
+    const float yf = static_cast<float>(yy);
+    x[i] = (d > 0.0f ? xf : -xf) - llorig.xoffset;
+    y[i] = (phi >= 0.0f ? yf : -yf) - llorig.yoffset;
   }
 }
 

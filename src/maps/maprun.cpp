@@ -15,6 +15,7 @@
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
 #include "shell/runinfo.hpp"
+#include "stereo/stereo.hpp"
 #include "tensors/tensors.hpp"
 
 namespace qor {
@@ -50,23 +51,10 @@ std::string field(std::string_view text, std::size_t w) {
 }
 
 void draw_information() {
-  int jsave = 0;
-  stextalign(jsave, 3);
-  int j = -2;
-  stextalign(j, 1);
   scmndinfo(1000);
-  cmplotruninfo2(10.5f, 28.0f);
-  j = -1;
-  stextalign(j, 1);
-  const Fsblk1& f = fsblk1;
-  cmplotdatainfo0("FAULT", fsblk2.typfsnam(f.itypfs), fsblk2.finamfs, fsblk2.titlefs, f.nfs, 2.0f,
-                  28.0f, 1);
-  j = -3;
-  stextalign(j, 1);
-  const Sttblk1& t = sttblk1;
-  cmplotdatainfo0("STRESS TENSOR", sttblk2.typsttnam(t.itypstt), sttblk2.finamstt, sttblk2.titstt,
-                  t.nstt, 19.0f, 28.0f, 1);
-  stextalign(jsave, 1);
+  const HeadingData faults = fault_heading(0);
+  const HeadingData tensors = tensor_heading(0, sttblk1.nstt);
+  page_heading(RunColumn::kCentre, &faults, &tensors);
 }
 
 bool fit_extent_usable(float xmin, float ymin, float xmax, float ymax) {
@@ -242,6 +230,25 @@ auto at(A& a, int row, int col) {
   return &a(row, col);
 }
 
+// Local north at the n data of a range whose coordinates (degrees) start
+// at lon and lat; empty when the map has no projection (+Y is north).
+std::vector<float> north_of(bool projected, const float* lon, const float* lat, int n) {
+  if (!projected || n < 1) return {};
+  std::vector<float> gamma(static_cast<std::size_t>(n));
+  map_north_angles(gamma.data(), lon, lat, n);
+  return gamma;
+}
+
+// The n azimuths az turned by the local north, in a copy: the data and work
+// columns keep their geographic azimuths.  A turn of 0 leaves an azimuth as
+// it is, bit for bit.
+std::vector<float> turned(const float* az, const std::vector<float>& gamma, int n) {
+  std::vector<float> t(az, az + (n > 0 ? n : 0));
+  for (std::size_t i = 0; i < gamma.size() && i < t.size(); ++i)
+    if (gamma[i] != 0.0f) t[i] = t[i] + gamma[i];
+  return t;
+}
+
 }  // namespace
 
 void maprun(const MapSelection& sel) {
@@ -251,6 +258,7 @@ void maprun(const MapSelection& sel) {
   ssubplot(m.isubmap, 1);
   framed("PLOTTING INFORMATION");
   draw_information();
+  ssubplot(m.isubmap, 1);
   if (m.lfitmap) fit_to_grid();
   draw_grid_and_files();
 
@@ -270,6 +278,14 @@ void maprun(const MapSelection& sel) {
   const int k1 = sel.ifirststt;
   const int nst = sel.nmapstt;
   int jxfs = 0, jyfs = 0, jxstt = 0, jystt = 0;
+  // Symbols are drawn by the map's local north: the direction that the
+  // meridian through each datum takes on the map.
+  const std::vector<float> fsnorth =
+      north_of(m.lprojmap && do_fs, at(f.rfs, i1, f.jfsacol(f.ivccfs(1))),
+               at(f.rfs, i1, f.jfsacol(f.ivccfs(2))), nfs);
+  const std::vector<float> sttnorth =
+      north_of(m.lprojmap && do_stt, at(t.rstt, k1, t.jsttacol(t.ivccstt(1))),
+               at(t.rstt, k1, t.jsttacol(t.ivccstt(2))), nst);
   if (m.lprojmap) {
     dashes(43);
     out1x("PROJECTING LOCATIONS");
@@ -319,9 +335,12 @@ void maprun(const MapSelection& sel) {
     const int p2 = m.nplanemap == 0 ? f.nmultfs : m.nplanemap;
     if (m.lfsdir) {
       framed("PLOTTING FAULT DIRECTIONS");
-      for (int p = p1; p <= p2; ++p)
-        dmapfs(at(f.rfs, i1, jxfs), at(f.rfs, i1, jyfs), at(f.rfs, i1, f.jfsacol(f.ivazi(p))),
+      for (int p = p1; p <= p2; ++p) {
+        const std::vector<float> strike =
+            turned(at(f.rfs, i1, f.jfsacol(f.ivazi(p))), fsnorth, nfs);
+        dmapfs(at(f.rfs, i1, jxfs), at(f.rfs, i1, jyfs), strike.data(),
                at(f.rfs, i1, f.jfsacol(f.ivdip(p))), at(f.rfs, i1, f.jfsacol(f.ivrak(p))), nfs);
+      }
     }
     if (m.lfsslip) {
       dashes(43);
@@ -331,8 +350,8 @@ void maprun(const MapSelection& sel) {
         sdr2ap(at(f.rfs, i1, 12), at(f.rfs, i1, 13), at(f.rfs, i1, f.jfsacol(f.ivazi(p))),
                at(f.rfs, i1, f.jfsacol(f.ivdip(p))), at(f.rfs, i1, f.jfsacol(f.ivrak(p))), nfs);
         out1x("Mapping nodal plane # " + fmt_i(p, 3));
-        dmapslip(at(f.rfs, i1, jxfs), at(f.rfs, i1, jyfs), at(f.rfs, i1, 12), at(f.rfs, i1, 13),
-                 nfs);
+        const std::vector<float> slipaz = turned(at(f.rfs, i1, 12), fsnorth, nfs);
+        dmapslip(at(f.rfs, i1, jxfs), at(f.rfs, i1, jyfs), slipaz.data(), at(f.rfs, i1, 13), nfs);
       }
       dashes(43);
     }
@@ -345,7 +364,9 @@ void maprun(const MapSelection& sel) {
   const bool shsv = t.lshsvstt == 1;
   if (m.lshdir && sel.lmapstt && shsv) {
     framed("PLOTTING STRESS DIRECTIONS");
-    dmapsh2(at(t.rstt, k1, jxstt), at(t.rstt, k1, jystt), at(t.rstt, k1, t.jsttacol(t.ivshstt(1))),
+    const std::vector<float> azsh =
+        turned(at(t.rstt, k1, t.jsttacol(t.ivshstt(1))), sttnorth, nst);
+    dmapsh2(at(t.rstt, k1, jxstt), at(t.rstt, k1, jystt), azsh.data(),
             at(t.istt, k1, t.jsttacol(t.ivshstt(2))), nst);
   }
 

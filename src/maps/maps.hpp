@@ -166,7 +166,8 @@ void lat2disel(float* dist, const float* lat, int n);
 // cca2ccb -- xb = ab xa through a temporary: xb may be xa.
 void cca2ccb(float* xb, const float* xa);
 // lla2llb -- (lon, lat) of frame a to those of frame b (ab of a2b); the
-//   longitude in (-pi, pi].  In place.
+//   longitude in (-pi, pi], the latitude atan2(z, |(x, y)|), exact to
+//   rounding near the pole of frame b.  In place.
 void lla2llb(float* lonb, float* latb, const float* lona, const float* lata, int n);
 
 // ---------------------------------------------------------------------------
@@ -265,7 +266,10 @@ extern const ProjectionEntry kProjections[25];
 // --- projlln.cpp ------------------------------------------------------------
 // projlln -- (along, alat) to map (x, y) in the current projection
 //   (projtype.iproj), in place allowed, n < 1 writes nothing.  A number
-//   outside 1..25 (possible only before start-up) writes nothing.  For a
+//   outside 1..25 (possible only before start-up) writes nothing.  A
+//   longitude more than 180 degrees from the map's centre (long1 where the
+//   projection has a central meridian, else the origin's longitude) is
+//   taken by whole turns to within 180 degrees of it.  For a
 //   finite point a non-finite result becomes +-1.0e20 (+ for NaN); a NaN
 //   point stays NaN.
 //   Reads: projtype, llpparam, llorig, ellipsoid, forimwpoly, a2b.
@@ -596,7 +600,18 @@ void fsxsttmap(int inter);
 // maprun -- one map into the open plot file: the information lines, the box
 // fit, the grid, the line and point files, the faults and tensors of the
 // selection, the console listing.  Writes the work columns 10..13 of rfs and
-// 16, 17 of rstt in the rows of the ranges only.
+// 16, 17 of rstt in the rows of the ranges only.  On a projected map the
+// strikes, slip azimuths and Shmax azimuths are drawn turned by the local
+// north of each datum (map_north_angles), in copies: the columns keep the
+// geographic azimuths.
 void maprun(const MapSelection& sel);
+
+// --- map_north.cpp ----------------------------------------------------------
+// map_north_angles -- the direction of local north at n points (lon, lat
+//   in degrees) in the current projection: radians clockwise from the
+//   map's +Y, from the step of 1.0e-3 radians northwards along the meridian
+//   (southwards beyond the pole); 0 where the step has no usable image.
+//   Exactly 0 on the normal cylindrical projections.
+void map_north_angles(float* gamma, const float* lon, const float* lat, int n);
 
 }  // namespace qor

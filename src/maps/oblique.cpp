@@ -3,6 +3,8 @@
 //   Reads and writes: a2b, oblique_centre.   Reports: through cc2lln only
 //   (a vector far from unit length, which a rotation of unit vectors never
 //   makes).
+#include <cmath>
+
 #include "maps/maps.hpp"
 #include "math/math.hpp"
 
@@ -38,12 +40,18 @@ void cca2ccb(float* xb, const float* xa) {
   for (int i = 0; i < 3; ++i) xb[i] = xtmp[i];
 }
 
+// The latitude in frame b is atan2(z, |(x, y)|), not asin z: near the
+// centre z lies within an ulp or two of 1, and its arc sine loses the
+// latitude there (up to 4.9e-4 radians at the centre itself, which the
+// origin offsets would then carry to every point of the map).
 void lla2llb(float* lonb, float* latb, const float* lona, const float* lata, int n) {
   for (int i = 0; i < n; ++i) {
     float v[3];
     ll2ccn(&v[0], &v[1], &v[2], &lona[i], &lata[i], 1);
     cca2ccb(v, v);
-    cc2lln(&lonb[i], &latb[i], &v[0], &v[1], &v[2], 1);
+    float lat = 0.0f;
+    cc2lln(&lonb[i], &lat, &v[0], &v[1], &v[2], 1);
+    latb[i] = std::atan2(v[2], std::hypot(v[0], v[1]));
   }
 }
 

@@ -29,7 +29,11 @@ constexpr float kLargestOffset = 1.0e6f;  // map units; beyond: not representabl
 bool representable(float v) { return std::isfinite(v) && std::fabs(v) <= kLargestOffset; }
 
 // The origin (lo, la) projected with zero offsets, or (0, 0) with a warning.
+// It is stored first: projlln takes the longitudes of the projections
+// without a central meridian to within 180 degrees of the origin's.
 void project_origin(float lo, float la, float& x0, float& y0) {
+  llorig.longorig = lo;
+  llorig.latorig = la;
   projlln(&x0, &y0, &lo, &la, 1);
   if (representable(x0) && representable(y0)) return;
   warninghead(kSllorig);

@@ -1,7 +1,9 @@
 // console -- unit table over the injected console streams and C stdio files.
 #include "platform/console.hpp"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include <string>
 
 #include "platform/numtext.hpp"
+#include "platform/stop.hpp"
 
 namespace qor {
 
@@ -101,6 +104,63 @@ ReadResult read_file_line(std::FILE* f, std::string& line, LineState& st) {
                           st);
 }
 
+// True when the regular file `st` describes starts as a plot file of ours:
+// "%!" (types 1 and 2; type 3 starts "%!PS-Adobe"), or the line "% Ready to
+// go" that alone opens an overlay.  Its head is read through a descriptor of
+// its own, and only when that descriptor names the same file (device and
+// inode): the name may have changed hands since it was opened.
+bool starts_as_plot_file(const std::string& path, const struct stat& st) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat rst {};
+  bool same = fstat(fd, &rst) == 0 && rst.st_dev == st.st_dev && rst.st_ino == st.st_ino;
+  constexpr std::string_view kOverlay = "% Ready to go";
+  char head[kOverlay.size() + 1];
+  std::size_t n = 0;
+  while (same && n < sizeof head) {
+    const ssize_t k = ::read(fd, head + n, sizeof head - n);
+    if (k < 0 && errno == EINTR) continue;
+    if (k < 0) same = false;
+    if (k <= 0) break;
+    n += static_cast<std::size_t>(k);
+  }
+  ::close(fd);
+  if (!same) return false;
+  const std::string_view h(head, n);
+  if (h.substr(0, 2) == "%!") return true;
+  if (h.substr(0, kOverlay.size()) != kOverlay) return false;
+  return n == kOverlay.size() || h[kOverlay.size()] == '\n' || h[kOverlay.size()] == '\r';
+}
+
+// The plot file's open: it must see what the name holds before anything is
+// cut, so it opens for writing without truncation, looks, and truncates only
+// a file it may replace.  fopen(name, "w") would truncate at once.
+OpenResult open_plot_file(const std::string& path, std::FILE*& f) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return OpenResult::failed;
+  struct stat st {};
+  if (fstat(fd, &st) != 0) {
+    ::close(fd);
+    return OpenResult::failed;
+  }
+  if (S_ISREG(st.st_mode) && st.st_size > 0) {
+    if (!starts_as_plot_file(path, st)) {
+      ::close(fd);
+      return OpenResult::not_plot;
+    }
+    if (ftruncate(fd, 0) != 0) {
+      ::close(fd);
+      return OpenResult::failed;
+    }
+  }
+  f = fdopen(fd, "w");
+  if (f == nullptr) {
+    ::close(fd);
+    return OpenResult::failed;
+  }
+  return OpenResult::ok;
+}
+
 }  // namespace
 
 void console_attach(std::istream& keyboard, std::ostream& out, std::ostream& err) {
@@ -129,8 +189,9 @@ void flush_all_units() {
   }
 }
 
-ReadResult read_line(int unit, std::string& line) {
-  flush_all_units();
+namespace {
+
+ReadResult read_unit_line(int unit, std::string& line) {
   if (unit == kKeyboardUnit) return read_stream_line(*state().keyboard, line, state().keyboard_lines);
   Unit* u = find_unit(unit);
   if (u == nullptr || u->writing) {
@@ -139,6 +200,20 @@ ReadResult read_line(int unit, std::string& line) {
   }
   if (u->in != nullptr) return read_stream_line(*u->in, line, u->lines);
   return read_file_line(u->file, line, u->lines);
+}
+
+}  // namespace
+
+ReadResult read_line(int unit, std::string& line) {
+  flush_all_units();
+  // A line read is where the run waits: a stop signal is acted on before
+  // it, and after a read that it broke.  A blocked keyboard read returns at
+  // the signal (no SA_RESTART) as an end or an error of the stream, which
+  // must not reach the prompt as the end of the input.
+  stop_if_signalled();
+  const ReadResult r = read_unit_line(unit, line);
+  if (r != ReadResult::ok) stop_if_signalled();
+  return r;
 }
 
 ReadResult read_line_cut(int unit, std::string& line, std::size_t width) {
@@ -177,12 +252,24 @@ OpenResult unit_open(int unit, const std::string& path, FileStatus status) {
   // The system takes a name up to its first NUL: "x\0y.txt" would open "x".
   // No file has such a name, so none is opened.
   if (path.find('\0') != std::string::npos) return OpenResult::failed;
+  if (status == FileStatus::replace_plot) {
+    std::FILE* f = nullptr;
+    const OpenResult r = open_plot_file(path, f);
+    if (r != OpenResult::ok) return r;
+    Unit u;
+    u.file = f;
+    u.name = path;
+    u.writing = true;
+    state().units[unit] = u;
+    return OpenResult::ok;
+  }
   const char* how = "r";
   switch (status) {
     case FileStatus::old_file: how = "r"; break;
     case FileStatus::new_file: how = "wx"; break;  // exclusive create
     case FileStatus::unknown: how = "w"; break;
     case FileStatus::append: how = "a"; break;
+    case FileStatus::replace_plot: break;  // above
   }
   errno = 0;
   std::FILE* f = std::fopen(path.c_str(), how);

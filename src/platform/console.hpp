@@ -44,14 +44,19 @@ bool write_line(int unit, std::string_view text);
 // Writes text without a line end.
 bool write_text(int unit, std::string_view text);
 
-enum class FileStatus { old_file, new_file, unknown, append };
-enum class OpenResult { ok, missing, exists, failed, unit_busy };
+enum class FileStatus { old_file, new_file, unknown, append, replace_plot };
+enum class OpenResult { ok, missing, exists, failed, unit_busy, not_plot };
 
 // Opens a named file on a unit.
-//   old_file  read; the file must exist (and not be a directory)
-//   new_file  write; exclusive create, never overwrites
-//   unknown   write; creates or replaces
-//   append    write; creates, or appends to an existing file
+//   old_file      read; the file must exist (and not be a directory)
+//   new_file      write; exclusive create, never overwrites
+//   unknown       write; creates or replaces
+//   append        write; creates, or appends to an existing file
+//   replace_plot  write; creates, or replaces what is itself a plot file: an
+//                 empty file, one starting "%!" (types 1 to 3) or with the
+//                 line "% Ready to go" (an overlay).  Any other regular file,
+//                 and one that cannot be read for the check, is kept as it
+//                 is: not_plot.  Devices and FIFOs open as for unknown.
 OpenResult unit_open(int unit, const std::string& path, FileStatus status);
 // Closes a unit; false when a write on it or the close failed.  Closing a
 // unit that is not open is a no-op returning true.  Units 5 and 6 are never

@@ -1,17 +1,45 @@
 // stop -- the orderly stop and its hooks.
 #include "platform/stop.hpp"
 
+#include <signal.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <ostream>
 #include <vector>
 
 #include "platform/console.hpp"
+#include "platform/numtext.hpp"
 
 namespace qor {
 
 namespace {
 
-[[noreturn]] void exiting_handler(int status) { std::exit(status); }
+// The signal that asked the run to stop, 0 when none: written by the handler
+// (and note_stop_signal), taken by stop_if_signalled.
+volatile std::sig_atomic_t g_pending_signal = 0;
+
+// The signal that the stop under way ends the process with, 0 when none.
+int g_ending_signal = 0;
+
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+extern "C" void on_stop_signal(int signo) { g_pending_signal = signo; }
+
+[[noreturn]] void exiting_handler(int status) {
+  if (g_ending_signal != 0) {
+    // Killed by the signal, as it asked: a shell shows 128 + its number, a
+    // script looping over runs stops at Ctrl-C.
+    const int signo = g_ending_signal;
+    std::signal(signo, SIG_DFL);
+    sigset_t one;
+    sigemptyset(&one);
+    sigaddset(&one, signo);
+    pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
+    std::raise(signo);
+  }
+  std::exit(status);
+}
 
 StopHandler g_handler = exiting_handler;
 
@@ -59,5 +87,47 @@ void orderly_stop(int status) {
   g_handler(status);
   std::abort();  // a handler that returns breaks the contract
 }
+
+void install_stop_signals() {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGXFSZ, &ignore, nullptr);
+  for (const int signo : kStopSignals) {
+    struct sigaction old {};
+    if (sigaction(signo, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;
+    struct sigaction act {};
+    act.sa_handler = on_stop_signal;
+    sigemptyset(&act.sa_mask);
+    act.sa_flags = SA_RESETHAND;  // no SA_RESTART: the blocked read must return
+    sigaction(signo, &act, nullptr);
+  }
+}
+
+int stop_signal_pending() { return g_pending_signal; }
+
+void note_stop_signal(int signo) { g_pending_signal = signo; }
+
+void stop_if_signalled() {
+  const int signo = g_pending_signal;
+  if (signo == 0) return;
+  g_pending_signal = 0;
+  console_err() << " RUN INTERRUPTED BY SIGNAL " << fmt_i(signo, 2) << '\n';
+  // Put back when a test's stop handler throws instead of ending the process.
+  struct Ending {
+    explicit Ending(int s) { g_ending_signal = s; }
+    ~Ending() { g_ending_signal = 0; }
+  } ending(signo);
+  orderly_stop(128 + signo);
+}
+
+StopSignalsBlocked::StopSignalsBlocked() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int signo : kStopSignals) sigaddset(&set, signo);
+  pthread_sigmask(SIG_BLOCK, &set, &old_mask_);
+}
+
+StopSignalsBlocked::~StopSignalsBlocked() { pthread_sigmask(SIG_SETMASK, &old_mask_, nullptr); }
 
 }  // namespace qor

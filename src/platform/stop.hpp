@@ -6,7 +6,13 @@
 //     0 after quitting, 1 after a stop that follows an error, 2 when the
 //     keyboard input ended at a prompt.
 //   Tests install a handler that throws StopSignal instead of exiting.
+//   A signal asking the run to stop (SIGINT, SIGTERM, SIGHUP) is noted by its
+//   handler and acted on where the run waits for a line or between the
+//   batches of a long loop (stop_if_signalled): the same orderly stop, then
+//   the process ends by that signal.
 #pragma once
+
+#include <signal.h>
 
 namespace qor {
 
@@ -34,5 +40,50 @@ void set_stop_handler(StopHandler h);
 // Hooks run first by every orderly stop, in the order they were added.
 using StopHook = void (*)();
 void add_stop_hook(StopHook h);
+
+// --- stop.cpp: stop signals -------------------------------------------------
+// Sets the signal dispositions of the program; the two mains call it first,
+// tests never do.
+//   SIGXFSZ ignored: a write beyond the file-size limit fails (EFBIG) and is
+//     reported as any failed write, instead of killing the run.
+//   SIGINT, SIGTERM, SIGHUP: a handler that only notes the signal's number,
+//     installed without SA_RESTART (a blocked read returns at once) and reset
+//     at delivery (the same signal a second time ends the process at once).
+//     A signal ignored when the program starts (nohup, a background job of a
+//     script) stays ignored.
+void install_stop_signals();
+
+// The number of the signal that asked the run to stop and has not yet been
+// acted on; 0 when none.  Cheap (one load): loops may ask it as often as they
+// like.  Read it on the thread that runs the dialogue; other threads of the
+// run leave the acting to it.
+int stop_signal_pending();
+
+// Notes a stop request exactly as the signal handler does (tests play a
+// signal with it).
+void note_stop_signal(int signo);
+
+// Acts on a pending stop signal, on the thread that runs the dialogue: writes
+// " RUN INTERRUPTED BY SIGNAL" and the number (1X, A, 1X, I2) on the standard
+// error stream, then orderly_stop(128 + number); at its end the process is
+// ended by the signal itself at its default action, so that a calling shell
+// or script sees the run killed by it (under a test stop handler the status
+// is 128 + number).  Returns at once when no signal is pending.
+void stop_if_signalled();
+
+// While one lives, the stop signals are blocked in the thread that made it
+// (the old mask comes back after).  Threads started meanwhile inherit the
+// blocked mask: the signals then always reach the main thread, whose blocked
+// keyboard read they must break, never a worker.
+class StopSignalsBlocked {
+ public:
+  StopSignalsBlocked();
+  ~StopSignalsBlocked();
+  StopSignalsBlocked(const StopSignalsBlocked&) = delete;
+  StopSignalsBlocked& operator=(const StopSignalsBlocked&) = delete;
+
+ private:
+  sigset_t old_mask_;  // the thread's mask before
+};
 
 }  // namespace qor

@@ -9,15 +9,26 @@
 //   ticks, the last partial interval getting int(rest x nasubint + 0.0001)
 //   subticks; annotations at 1.5 tl along the tick direction u, upright;
 //   the label at the middle of the axis on the tick side.
+//   Whole values (nawdig 0) are truncated toward zero, except that a value
+//   within 0.0001 x |r| of a whole number is that number: the steps
+//   wau1 + r (i - 1) are single-precision sums that can land just below it.
+//   Crowded annotations: one whose box (0.6 h per character by h, placed by
+//   its justification) would touch the box of the last one written is left
+//   out; the first and the last are always written, the last in place of
+//   the ones before it that it would touch.
 //   Failures, each one warning block: a zero or wrong-signed increment
 //   (reset, then drawn; equal bounds with a zero increment leave nothing to
 //   tick); identical bounds; more than kMaxTics ticks and subticks.  The
 //   last two skip the ticks and annotations; line and label are drawn.
+//   cmaxis11_parts draws the parts a box side asks for: the line always, the
+//   ticks and annotations, the label (its increment warnings as cmaxis11's).
 //   Reads: the text attributes (restored on return).   Writes: the plot.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "math/math.hpp"
 #include "platform/numconv.hpp"
@@ -47,12 +58,23 @@ void two_point(float xa, float ya, float xb, float yb) {
   cmline(x, y, 2);
 }
 
-// Annotation text of value v.
-std::string annotation(float v, int nawdig) {
+// The same guard as the tick count's: a fraction of the increment.
+constexpr float kWholeGuard = 0.0001f;
+
+// The whole value written for v on an axis of increment r: the whole number
+// v lies within the guard of, otherwise v truncated toward zero.
+int whole_value(float v, float r) {
+  const float w = std::round(v);
+  if (std::fabs(v - w) <= kWholeGuard * std::fabs(r)) return saturating_trunc(w);
+  return saturating_trunc(v);
+}
+
+// Annotation text of value v on an axis of increment r.
+std::string annotation(float v, float r, int nawdig) {
   std::string text(kMaxTextLen, ' ');
   int nchar = 0;
   if (nawdig == 0) {
-    intg2char(text, nchar, kMaxTextLen, saturating_trunc(v));
+    intg2char(text, nchar, kMaxTextLen, whole_value(v, r));
   } else {
     real2charf1(text, nchar, nawdig, kMaxTextLen, v);
   }
@@ -60,14 +82,14 @@ std::string annotation(float v, int nawdig) {
 }
 
 // Width in characters of the wider annotation at the two ends.
-float annotation_width(float wau1, float wau2, int nawdig) {
+float annotation_width(float wau1, float wau2, float r, int nawdig) {
   std::string text(kMaxTextLen, ' ');
   int n1 = 0;
   int n2 = 0;
   float w = 0.0f;
   if (nawdig == 0) {
-    intg2char(text, n1, kMaxTextLen, saturating_trunc(std::fabs(wau1)));
-    intg2char(text, n2, kMaxTextLen, saturating_trunc(std::fabs(wau2)));
+    intg2char(text, n1, kMaxTextLen, whole_value(std::fabs(wau1), r));
+    intg2char(text, n2, kMaxTextLen, whole_value(std::fabs(wau2), r));
     w = static_cast<float>(std::max(n1, n2));
   } else {
     real2charf1(text, n1, nawdig, kMaxTextLen, std::fabs(wau1));
@@ -78,16 +100,80 @@ float annotation_width(float wau1, float wau2, int nawdig) {
   return w;
 }
 
+// The box of an annotation from its anchor, along its text and across it
+// (cm): 0.6 x height per character by the height, placed as the
+// justification places the text (|just| mod 4: 0, 1 left end, 2 centre,
+// 3 right end; div 4: 0 baseline, 1 middle, 2 top).
+struct Span {
+  float lo, hi;
+};
+Span along_text(int just, float width) {
+  switch (std::abs(just) % 4) {
+    case 2: return {-0.5f * width, 0.5f * width};
+    case 3: return {-width, 0.0f};
+    default: return {0.0f, width};
+  }
+}
+Span across_text(int just, float height) {
+  switch (std::abs(just) / 4) {
+    case 0: return {0.0f, height};
+    case 1: return {-0.5f * height, 0.5f * height};
+    default: return {-height, 0.0f};
+  }
+}
+
+struct Annotation {
+  std::string text;
+  float x, y;  // anchor, cm
+};
+
+// Whether the boxes of two annotations written with height h, angle ta
+// (degrees) and justification just touch or overlap.
+bool touching(const Annotation& a, const Annotation& b, float h, float ta, int just) {
+  const float t = rad(ta);
+  const float ex = std::cos(t), ey = std::sin(t);
+  const float dx = b.x - a.x, dy = b.y - a.y;
+  const float de = dx * ex + dy * ey;    // b's anchor from a's, along the text
+  const float dn = -dx * ey + dy * ex;   // and across it
+  const Span ea = along_text(just, 0.6f * h * static_cast<float>(a.text.size()));
+  const Span eb = along_text(just, 0.6f * h * static_cast<float>(b.text.size()));
+  const Span n = across_text(just, h);
+  const bool along = std::max(ea.lo, de + eb.lo) <= std::min(ea.hi, de + eb.hi);
+  const bool across = std::max(n.lo, dn + n.lo) <= std::min(n.hi, dn + n.hi);
+  return along && across;
+}
+
+// The annotations to write, in order: the first; each next one that does
+// not touch the last kept; the last, for which the kept ones it would touch
+// (never the first) make way.
+std::vector<Annotation> uncrowded(const std::vector<Annotation>& all, float h, float ta, int just) {
+  std::vector<Annotation> kept;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const Annotation& a = all[i];
+    if (kept.empty()) {
+      kept.push_back(a);
+    } else if (i + 1 < all.size()) {
+      if (!touching(kept.back(), a, h, ta, just)) kept.push_back(a);
+    } else {
+      while (kept.size() > 1 && touching(kept.back(), a, h, ta, just)) kept.pop_back();
+      kept.push_back(a);
+    }
+  }
+  return kept;
+}
+
 void bounds_lines(float wau1, float wau2, float waud) {
   axl::warn_value("initial value      =", wau1);
   axl::warn_value("final   value      =", wau2);
   axl::warn_value("increment          =", waud);
 }
 
-// The axis of cmaxis11 (nlabintk as given) and cmaxis01 (1).
+// The axis of cmaxis11 (nlabintk as given) and cmaxis01 (1); the line
+// always, the ticks and annotations when ticked, the label when labelled.
 void draw_axis(const Ident& id, float x1, float y1, float x2, float y2, float tickang,
                int nasubint, int nlabintk, float wau1, float wau2, float waud, int nawdig,
-               float walas, int iside, std::string_view walab) {
+               float walas, int iside, std::string_view walab, bool ticked = true,
+               bool labelled = true) {
   float hkeep = 0.0f;
   float akeep = 0.0f;
   int jkeep = 0;
@@ -140,7 +226,7 @@ void draw_axis(const Ident& id, float x1, float y1, float x2, float y2, float ti
   const float ux = std::cos(a);
   const float uy = std::sin(a);
 
-  if (draw_tics) {
+  if (draw_tics && ticked) {
     const int ntic = saturating_trunc(nint + 0.0001f);
     const int ntics = ntic + 1;
     const int nlast =
@@ -179,14 +265,16 @@ void draw_axis(const Ident& id, float x1, float y1, float x2, float y2, float ti
     const int step = std::max(1, nlabintk);
     float ax = x1 + 1.5f * tl * ux;
     float ay = y1 + 1.5f * tl * uy;
+    std::vector<Annotation> all;
     for (int i = 1; i <= ntics; ++i) {
       if ((i - 1) % step == 0) {
         const float v = wau1 + r * static_cast<float>(i - 1);
-        cmtext2(ax, ay, annotation(v, nawdig));
+        all.push_back({annotation(v, r, nawdig), ax, ay});
       }
       ax += daxtic[0];
       ay += daxtic[1];
     }
+    for (const Annotation& w : uncrowded(all, h, ta, just)) cmtext2(w.x, w.y, w.text);
   }
 
   float ta = axang;
@@ -198,14 +286,14 @@ void draw_axis(const Ident& id, float x1, float y1, float x2, float y2, float ti
     na90(ta);
     just = tka >= 0.0f ? -10 : -2;
   }
-  const float d = iside == 2 ? 2.0f * tl + h : 2.0f * tl + 0.6f * h * annotation_width(wau1, wau2, nawdig);
+  const float d = iside == 2 ? 2.0f * tl + h : 2.0f * tl + 0.6f * h * annotation_width(wau1, wau2, r, nawdig);
   float lh = walas;
   stextsize(lh, 1);
   stextangle(ta, 1);
   stextalign(just, 1);
   std::string label = trimmed(walab);
   if (label.empty()) label = " ";
-  cmtext2(x1 + 0.5f * vx + d * ux, y1 + 0.5f * vy + d * uy, label);
+  if (labelled) cmtext2(x1 + 0.5f * vx + d * ux, y1 + 0.5f * vy + d * uy, label);
 
   stextsize(hkeep, 1);
   stextangle(akeep, 1);
@@ -260,6 +348,13 @@ void cmaxis01(float x1, float y1, float x2, float y2, float tickang, int nasubin
               float wau2, float waud, int nawdig, float walas, int iside, std::string_view walab) {
   draw_axis(kCmaxis01, x1, y1, x2, y2, tickang, nasubint, 1, wau1, wau2, waud, nawdig, walas, iside,
             walab);
+}
+
+void cmaxis11_parts(float x1, float y1, float x2, float y2, float tickang, int nasubint,
+                    int nlabintk, float wau1, float wau2, float waud, int nawdig, float walas,
+                    int iside, std::string_view walab, bool ticked, bool labelled) {
+  draw_axis(kCmaxis11, x1, y1, x2, y2, tickang, nasubint, nlabintk, wau1, wau2, waud, nawdig, walas,
+            iside, walab, ticked, labelled);
 }
 
 }  // namespace qor

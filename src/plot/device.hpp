@@ -212,25 +212,38 @@ void intstextsize(float height);
 // xde[0] .. xde[n-1].  n < 1 draws nothing.
 //   deline     one stroked polyline of n points
 //   depolygon  one closed polygon of n vertices, hollow or filled by the
-//              current fill style
+//              current fill style; or a piece of one (see PolygonPath)
 //   deplot     pen move (ipen 0) or draw (ipen 1) leaving the path open;
 //              any other ipen does nothing
 //   detext2    one text at an anchor, with the current font, height, angle,
 //              justification and colour
+
+// PolygonPath -- where one call of depolygon stands in its polygon.  A
+// polygon longer than the plot buffer reaches the device in pieces that
+// share their end vertices, all of them one path: the first piece opens it
+// (opens), each later piece continues it from its second vertex, and the
+// last closes it (closes); only then is the path filled and outlined, once.
+// fill_only: the closed path is filled with the fill colour and not
+// outlined, whatever the fill style.
+struct PolygonPath {
+  bool opens = true;
+  bool closes = true;
+  bool fill_only = false;
+};
 
 // DeviceSink -- where the four device entries go.  The plot file is the
 // sink of a run; a test installs a recorder of every call instead.
 struct DeviceSink {
   virtual ~DeviceSink() = default;
   virtual void line(const float* xde, const float* yde, int n) = 0;
-  virtual void polygon(const float* xde, const float* yde, int n) = 0;
+  virtual void polygon(const float* xde, const float* yde, int n, const PolygonPath& path) = 0;
   virtual void plot(float xde, float yde, int ipen) = 0;
   virtual void text(float xde, float yde, std::string_view text) = 0;
 };
 
 // --- pspath.cpp -------------------------------------------------------------
 void deline(const float* xde, const float* yde, int n);
-void depolygon(const float* xde, const float* yde, int n);
+void depolygon(const float* xde, const float* yde, int n, const PolygonPath& path = {});
 void deplot(float xde, float yde, int ipen);
 
 // set_device_sink -- installs a sink and returns the one it replaces;

@@ -122,11 +122,15 @@ void buffer2(float* xbuf, float* ybuf, int nmax, int& nout, const float* x, cons
 // stroked deline.  n < 1: buffer2's error block, nothing drawn.
 void usline(const float* x, const float* y, int n);
 void cmline(const float* xcm, const float* ycm, int n);
-// uspolygon / cmpolygon -- one closed polygon of n vertices; more than the
-// plot buffer holds is drawn as several polygons sharing a vertex, with a
-// warning before every piece after the first.
+// uspolygon / cmpolygon -- one closed polygon of n vertices, filled and
+// outlined by the fill style; more than the plot buffer holds reaches the
+// device in pieces of one path, with a warning before every piece after the
+// first.
 void uspolygon(const float* x, const float* y, int n);
 void cmpolygon(const float* xcm, const float* ycm, int n);
+// uspolygon_fill_only -- uspolygon filled with the fill colour and never
+// outlined, whatever the fill style (cells too small to carry an outline).
+void uspolygon_fill_only(const float* x, const float* y, int n);
 // usplot -- pen move (ipen 0) or draw (1) to a point in user units; the path
 // stays open.  Other ipen values reach deplot, which ignores them.
 void usplot(float x, float y, int ipen);
@@ -278,6 +282,35 @@ void rectangle1(float* x1, float* y1, int& np, int ndim);
 //   cmplotcharinfo2  one text on line iline
 //   cmplotdatainfo0  data kind and type, file name, title, number of data
 //   cmplotdatainfo1  the same, with "Data nb ... from total of ..."
+// A title line ("Title: " and the title) longer than 44 characters would run
+// into the centre column of a page heading: it goes on two lines, broken at
+// a blank where it can be, and the number line follows one line lower
+// (page_heading starts such a column one line higher).
+
+// The heading of a page stands in subplot 16 (the whole page), its first
+// lines 28 cm up, in three columns: left-aligned at 2 cm, centred at 10.5 cm
+// and right-aligned at 19 cm.
+inline constexpr int kHeadingSubplot = 16;
+inline constexpr float kHeadingY = 28.0f;
+inline constexpr float kHeadingLeftX = 2.0f;
+inline constexpr float kHeadingCentreX = 10.5f;
+inline constexpr float kHeadingRightX = 19.0f;
+// Text justifications (stextalign) of the three columns, blanks trimmed.
+inline constexpr int kJustLeft = -1;
+inline constexpr int kJustCentre = -2;
+inline constexpr int kJustRight = -3;
+
+// One data column of a heading: the data set's kind ("FAULT", "STRESS
+// TENSOR"), type name, input file name and title; with idat 0 the number
+// of data ndata (cmplotdatainfo0), else datum idat of ndata
+// (cmplotdatainfo1).
+struct HeadingData {
+  std::string_view datkind, typnam, finnam, title;
+  int idat = 0;
+  int ndata = 0;
+};
+// Where the run information of a heading stands.
+enum class RunColumn { kNone, kCentre, kRight };
 
 // --- runlines.cpp -----------------------------------------------------------
 void cmplotruninfo2(float x, float y);
@@ -286,5 +319,12 @@ void cmplotdatainfo0(std::string_view datkind, std::string_view typnam, std::str
                      std::string_view title, int ndata, float x, float y, int idum);
 void cmplotdatainfo1(std::string_view datkind, std::string_view typnam, std::string_view finnam,
                      std::string_view title, int idat, int ndata, float x, float y, int idum);
+
+// page_heading -- the heading of a page: subplot 16 selected (and left
+// selected), the run information (cmplotruninfo2) in the column run names,
+// the data lines of left (when given) in the left column and of right in
+// the right column; the text justification is back to its value on entry.
+//   Reads and writes: as cmplotruninfo2.
+void page_heading(RunColumn run, const HeadingData* left, const HeadingData* right);
 
 }  // namespace qor

@@ -5,6 +5,9 @@
 //   copies, orientation code ("P  ", "LUS", "LA4"), type 1..3; then a line of
 //   one blank.  Missing or unreadable: defaults (F, 1, "P  ", 2), and the file
 //   is written after the dialogue; a type outside 1..3 opens type 2.
+//   The plot file opens "unknown" through opef2: it replaces an earlier plot
+//   file of its name (an overlay too), never a data or command file given in
+//   its place; the settings file is simply replaced.
 //   Reads: iocom (level 2).   Writes: psparams, the settings file, the plot
 //   file (unit 50).
 #include <string>

@@ -2,7 +2,8 @@
 //   Points reach the device layer through pltbuff1, chunk by chunk: chunk k
 //   holds points 500(k-1)+1 .. min(500k+1, n), so consecutive chunks share a
 //   point and no allocation is ever needed.  The conversion to device points
-//   is made in place in the buffer.
+//   is made in place in the buffer.  A polyline's chunks are stroked one by
+//   one; a polygon's chunks make one path, closed after the last.
 //   Reads: the current subplot's transforms.   Writes: pltbuff1.
 #include <string>
 
@@ -39,16 +40,22 @@ void polyline(const float* x, const float* y, int n, Convert convert) {
   } while (is < n);
 }
 
-void polygon(const float* x, const float* y, int n, Convert convert, const Ident& id) {
+// The polygon is one path: its chunks reach the device one after another,
+// and the last one closes, fills and outlines it.
+void polygon(const float* x, const float* y, int n, Convert convert, const Ident& id,
+             bool fill_only) {
   float* xb = pltbuff1.xdevbuff.data();
   float* yb = pltbuff1.ydevbuff.data();
   int is = 1;
+  bool first = true;
   for (;;) {
     int nout = 0;
     buffer2(xb, yb, kPlotBuffSize, nout, x, y, n, is);
     convert(xb, yb, xb, yb, nout);
-    if (nout >= 1) depolygon(xb, yb, nout);
-    if (is >= n) return;
+    const bool last = is >= n;
+    if (nout >= 1) depolygon(xb, yb, nout, PolygonPath{first, last, fill_only});
+    if (last) return;
+    first = false;
     warninghead(id);
     out1x("Polygone vertices =" + i12(n));
     out1x("Plot buffer size  =" + i12(kPlotBuffSize));
@@ -83,10 +90,13 @@ void usline(const float* x, const float* y, int n) { polyline(x, y, n, us2de); }
 void cmline(const float* xcm, const float* ycm, int n) { polyline(xcm, ycm, n, cm2de); }
 
 void uspolygon(const float* x, const float* y, int n) {
-  polygon(x, y, n, us2de, kUspolygon);
+  polygon(x, y, n, us2de, kUspolygon, false);
 }
 void cmpolygon(const float* xcm, const float* ycm, int n) {
-  polygon(xcm, ycm, n, cm2de, kCmpolygon);
+  polygon(xcm, ycm, n, cm2de, kCmpolygon, false);
+}
+void uspolygon_fill_only(const float* x, const float* y, int n) {
+  polygon(x, y, n, us2de, kUspolygon, true);
 }
 
 void usplot(float x, float y, int ipen) {

@@ -211,29 +211,32 @@ void deline(const float* xde, const float* yde, int n) {
   psstrokepath();
 }
 
-void depolygon(const float* xde, const float* yde, int n) {
+void depolygon(const float* xde, const float* yde, int n, const PolygonPath& path) {
   if (n < 1) return;
   if (g_sink != nullptr) {
-    g_sink->polygon(xde, yde, n);
+    g_sink->polygon(xde, yde, n, path);
     return;
   }
   if (!psfile::writing()) return;
   float x = xde[0], y = yde[0];
-  psmoveto(x, y, 1);
+  // A piece that continues the path leaves out its first vertex, the last
+  // one of the piece before.
+  if (path.opens) psmoveto(x, y, 1);
   for (int i = 1; i < n; ++i) {
     x = xde[i];
     y = yde[i];
     pslineto(&x, &y, 1);
   }
+  if (!path.closes) return;
   // No vertex could be written: there is no path to close or fill.
   if (psparams.ipspath == 0) return;
   if (psparams.ipstype == 3) {
-    psfile::line(plt2blk.fillstyle == 0 ? "s" : "b");
+    psfile::line(path.fill_only ? "f" : (plt2blk.fillstyle == 0 ? "s" : "b"));
     psparams.ipspath = 0;
     return;
   }
   const bool t1 = psparams.ipstype == 1;
-  if (plt2blk.fillstyle == 0) {
+  if (plt2blk.fillstyle == 0 && !path.fill_only) {
     psfile::line(t1 ? "cp" : "closepath");
   } else {
     psfile::line(t1 ? "cp gs" : "closepath gsave");
@@ -245,6 +248,12 @@ void depolygon(const float* xde, const float* yde, int n) {
     } else {
       psfile::line(fmt_f(0.5f, 6, 3) + " " + (t1 ? "stg fill gr" : "setgray fill grestore"));
     }
+  }
+  if (path.fill_only) {
+    // the restored path is dropped unstroked
+    psfile::line(t1 ? "np" : "newpath");
+    psparams.ipspath = 0;
+    return;
   }
   psstrokepath();
 }

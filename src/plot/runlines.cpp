@@ -3,9 +3,16 @@
 //   cmtext2 at half the current text height s; line k stands at
 //   y - 1.5*s*(k - 1).  Parts taken from fields are trimmed first (an
 //   all-blank field gives one blank).  The text height is restored on return.
-//   Reads: runinfo2com, plt2blk.textheight.
-//   Writes: runinfo2com.rundate, runtime (cmplotruninfo2).
+//   The data lines put a title line longer than kTitleLineLen on two lines
+//   (no character of the title is lost), the number line after them.
+//   page_heading places the run information and the data lines of a page
+//   in the heading's columns; a data column with a two-line title starts
+//   one line higher, its last line in its usual place.
+//   Reads: runinfo2com, plt2blk.textheight, plt2blk.justif (page_heading).
+//   Writes: runinfo2com.rundate, runtime (cmplotruninfo2); the current
+//   subplot (page_heading).
 #include <string>
+#include <vector>
 
 #include "platform/numtext.hpp"
 #include "plot/draw.hpp"
@@ -20,6 +27,11 @@ namespace {
 
 constexpr Ident kCmplotrunin{"cmplotrunin", " 2.3", "2012-04-24"};
 constexpr int kLineLen = 60;
+// The longest title line that stays clear of a heading's centre column: at
+// half the standard text height (0.25 cm) 44 characters of Helvetica end
+// some 5 cm from their column, short of the routine chain centred on
+// 10.5 cm; titles of about 45 characters and more ran into it.
+constexpr std::size_t kTitleLineLen = 44;
 
 // The lines of one call: half height while it lasts, full height after.
 class InfoLines {
@@ -53,11 +65,31 @@ std::string number6(int v) {
   return c.substr(0, static_cast<std::size_t>(nchar));
 }
 
+// "Title: " and the title, in lines of at most kTitleLineLen characters:
+// each broken after its last blank when that keeps at least half a line and
+// leaves no more than one line (or the rest is longer than two anyway),
+// else at the full length.
+std::vector<std::string> title_lines(std::string_view title) {
+  std::string rest = "Title: " + trimmed(title);
+  std::vector<std::string> out;
+  while (rest.size() > kTitleLineLen) {
+    std::size_t cut = kTitleLineLen;
+    const std::size_t blank = rest.rfind(' ', kTitleLineLen);
+    if (blank != std::string::npos && blank + 1 >= kTitleLineLen / 2 &&
+        (rest.size() > 2 * kTitleLineLen || rest.size() - (blank + 1) <= kTitleLineLen))
+      cut = blank + 1;
+    out.push_back(rest.substr(0, cut));
+    rest.erase(0, cut);
+  }
+  out.push_back(rest);
+  return out;
+}
+
 void data_head(InfoLines& lines, std::string_view datkind, std::string_view typnam,
                std::string_view finnam, std::string_view title) {
   lines.next(trimmed(datkind) + " data type: " + trimmed(typnam));
   lines.next("File name: " + trimmed(finnam));
-  lines.next("Title: " + trimmed(title));
+  for (const std::string& t : title_lines(title)) lines.next(t);
 }
 
 }  // namespace
@@ -127,6 +159,44 @@ void cmplotdatainfo1(std::string_view datkind, std::string_view typnam, std::str
   InfoLines lines(x, y);
   data_head(lines, datkind, typnam, finnam, title);
   lines.next("Data nb " + number6(idat) + " from total of " + number6(ndata));
+}
+
+void page_heading(RunColumn run, const HeadingData* left, const HeadingData* right) {
+  int saved = 0;
+  stextalign(saved, 3);
+  int isub = kHeadingSubplot;
+  ssubplot(isub, 1);
+  auto justify = [](int j) { stextalign(j, 1); };
+  if (run == RunColumn::kCentre) {
+    justify(kJustCentre);
+    cmplotruninfo2(kHeadingCentreX, kHeadingY);
+  } else if (run == RunColumn::kRight) {
+    justify(kJustRight);
+    cmplotruninfo2(kHeadingRightX, kHeadingY);
+  }
+  // A title on more lines lifts its column by as many lines, so that the
+  // last line stands where it stands in every heading, clear of what is
+  // drawn under the heading.
+  auto data = [](const HeadingData& d, float x) {
+    float h = 0.0f;
+    stextsize(h, 3);
+    const float extra = static_cast<float>(title_lines(d.title).size() - 1);
+    const float y = kHeadingY + 1.5f * (h / 2.0f) * extra;
+    if (d.idat == 0) {
+      cmplotdatainfo0(d.datkind, d.typnam, d.finnam, d.title, d.ndata, x, y, 0);
+    } else {
+      cmplotdatainfo1(d.datkind, d.typnam, d.finnam, d.title, d.idat, d.ndata, x, y, 0);
+    }
+  };
+  if (left != nullptr) {
+    justify(kJustLeft);
+    data(*left, kHeadingLeftX);
+  }
+  if (right != nullptr) {
+    justify(kJustRight);
+    data(*right, kHeadingRightX);
+  }
+  stextalign(saved, 1);
 }
 
 }  // namespace qor

@@ -23,8 +23,9 @@
 // A transform that is not finite (a non-finite argument, a box of zero width
 // or height, an overflow) must never reach the record or a plot file: it is
 // refused with a warning block headed by the routine's name, and nothing of
-// that subplot changes.  A finite singular matrix is stored; scm2us reports
-// it when it derives.
+// that subplot changes.  So is a box form whose scales cannot be inverted (a
+// zero scale).  A finite singular matrix form is stored; scm2us reports it
+// when it derives.
 //   Reads/writes: plt1blk.   Reads: iocom.iplotopen.
 #include <cmath>
 #include <string_view>
@@ -46,6 +47,14 @@ bool finite_all(std::initializer_list<float> xs) {
     if (!std::isfinite(x)) return false;
   }
   return true;
+}
+
+// Whether the box's scales can be inverted as scm2us inverts them: a zero
+// scale (a paper length of 0, or a user range too wide for a float) or an
+// inverse beyond the floats would stop the run there.
+bool invertible(float sx, float sy) {
+  const float det = sx * sy;
+  return det != 0.0f && std::isfinite(sy / det) && std::isfinite(sx / det);
 }
 
 void refuse(std::string_view routine, int k) {
@@ -158,7 +167,7 @@ void sus2cm3(float& xcm0, float& ycm0, float& xlcm, float& ylcm, float& xumin, f
     // the off-diagonal terms of the origin vanish exactly (finite values)
     const float ox = xcm0 - sx * xumin;
     const float oy = ycm0 - sy * yumin;
-    usable = usable && finite_all({ox, oy});
+    usable = usable && finite_all({ox, oy}) && invertible(sx, sy);
     if (!usable) {
       refuse("sus2cm3", k);
       continue;

@@ -16,11 +16,13 @@
 //   Reads: sttblk1, sttblk2, fsinvblk (through rfsinv1), optparam.
 //   Writes: sttblk1 (misfits of i1..i2, slots n+1..s+m), sttblk2.cstt of the
 //   copies, runinfo2com.cmndnumb; the plot file when optparam.iplotres != 0.
+//   Stops: a pending stop signal, before each source (stop_if_signalled).
 #include <string>
 
 #include "math/math.hpp"
 #include "misfit/misfit.hpp"
 #include "platform/numtext.hpp"
+#include "platform/stop.hpp"
 #include "search/search.hpp"
 #include "search/sttoptim_detail.hpp"
 #include "shell/blocks.hpp"
@@ -144,7 +146,8 @@ void optimise_run(const OptimState& st, int c) {
   const int t1 = st.s + 1;
   const int t2 = st.s + st.m;
   for (int k = st.i1; k <= st.i2; ++k) {
-    if (plotting) optim_plot_frame(st, k, run_title);
+    stop_if_signalled();  // between sources: a stop signal ends the run here
+    if (plotting) optim_plot_frame(st, c, k, run_title);
     build_trials(st, c, k, t1);
     sttonfs2(t1, t2, 1);
     int best = k;

@@ -16,6 +16,7 @@
 //   Reads: sttranparam, fsblk1, fsblk2, fsinvblk, iocom.
 //   Writes: sttblk1, sttblk2 (the kept tensors, count, title, file name),
 //   the r0 and misfit histograms, the plot file.
+//   Stops: a pending stop signal, before each batch (stop_if_signalled).
 #include <cmath>
 #include <string>
 
@@ -24,6 +25,7 @@
 #include "math/math.hpp"
 #include "misfit/misfit.hpp"
 #include "platform/numtext.hpp"
+#include "platform/stop.hpp"
 #include "plot/device.hpp"
 #include "plot/draw.hpp"
 #include "search/search.hpp"
@@ -228,6 +230,8 @@ void random_run(const RanSetup& setup) {
   out1x(fmt_a("itir", 6) + " " + fmt_a("nt1", 6) + " " + fmt_a("it1", 6) + " " + fmt_a("it2", 6));
 
   for (int itir = 1; itir <= ntir; ++itir) {
+    // A long search is no place to wait for: a stop signal ends it here.
+    stop_if_signalled();
     const int it1 = (ntir == 1 || itir == 1) ? 1 : nsave + 1;
     int it2 = batch_end(itir, ntir, it1, nt1);
     batch_guard(itir, nt1, it1, it2);

@@ -19,7 +19,9 @@ void end_command_file_at_its_end();
 
 // --- opef2.cpp --------------------------------------------------------------
 // File opening: opens iunit on a file, asking for its name when inter is 0.
-//   fstatus "old", "new" or "unknown".  inter 0: a name is asked (the chooser
+//   fstatus "old", "new" or "unknown"; "unknown" (the plot file) replaces
+//   only an earlier plot file, and a failure on any other existing file adds
+//   "FILE EXISTS AND IS NOT A PLOT FILE".  inter 0: a name is asked (the chooser
 //   line at the keyboard, the name prompt from a command file), a failure is
 //   reported and asked again; any other inter: fname is opened as it is and a
 //   failure stops the run (exit status 1).

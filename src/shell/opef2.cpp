@@ -19,7 +19,9 @@ constexpr Ident kOpef2{"opef2", " 3.8", "24-08-2005"};
 FileStatus status_of(std::string_view fstatus) {
   const std::string s = trimmed(fstatus);
   if (s == "new" || s == "NEW") return FileStatus::new_file;
-  if (s == "unknown" || s == "UNKNOWN") return FileStatus::unknown;
+  // The one file opened "unknown" is the plot file: it replaces an earlier
+  // plot file of its name, never a data or command file given by mistake.
+  if (s == "unknown" || s == "UNKNOWN") return FileStatus::replace_plot;
   return FileStatus::old_file;
 }
 
@@ -50,16 +52,19 @@ void opef2(std::string& fname, std::string_view desc, int iunit, std::string_vie
     const std::string path = stripped(fname);
     OpenResult r = path.empty() ? OpenResult::failed : unit_open(iunit, path, status);
     if (r == OpenResult::ok) return;
+    const char* kNotPlot = "FILE EXISTS AND IS NOT A PLOT FILE";
     if (!ask) {
       errorhead(kOpef2);
       out1x("COULD NOT OPEN FILE " + fname);
       out1x("for unit = " + fmt_i(iunit, 4));
+      if (r == OpenResult::not_plot) out1x(kNotPlot);
       out1x("===> STOPPING EXECUTION");
       errortail00();
       orderly_stop(kExitError);
     }
     warninghead(kOpef2);
     out1x("COULD NOT OPEN FILE " + fname);
+    if (r == OpenResult::not_plot) out1x(kNotPlot);
     out1x("===> RETRYING");
     warningtail00();
   }

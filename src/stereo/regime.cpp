@@ -54,7 +54,7 @@ void srepyregime(float& xa1, float& xa2, float& xainc, std::string& xtitle, int&
     submenuhead(kSrepyregime);
     out1x("INITIALIZING TECTONIC REGIMER FRAME PARAMETERS");
     xa1 = 0.0f, xa2 = 1.0f, xainc = 1.0f, xtitle = "r0", nxdig = 1, xasize = 0.5f, nxsub = 3;
-    ya1 = -3.0f, ya2 = 3.0f, yainc = 2.0f, ytitle = "Tectonic regime", nydig = 0;
+    ya1 = 0.0f, ya2 = 3.0f, yainc = 1.0f, ytitle = "Tectonic regime", nydig = 0;
     yasize = 0.5f, nysub = 3;
   }
   if (inter % 2 == 0) {

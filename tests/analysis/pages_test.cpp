@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <string>
@@ -20,6 +21,7 @@
 #include "plot/axes.hpp"
 #include "shell/text.hpp"
 #include "support/device_recorder.hpp"
+#include "support/rendered_page.hpp"
 
 namespace qor {
 namespace {
@@ -150,6 +152,7 @@ TEST_F(PagesTest, MisfitMatrixPage) {
       EXPECT_EQ(c.fillcolor, reference_colour(reference_misfit(f, t, 1)));
       EXPECT_EQ(c.fillstyle, 1);
       EXPECT_EQ(c.linecolor, 1);
+      EXPECT_FALSE(c.path.fill_only) << "cells 3.5 cm wide keep their outline";
     }
   }
   EXPECT_EQ(plt2blk.fillcolor, 5);
@@ -166,6 +169,68 @@ TEST_F(PagesTest, MisfitMatrixPage) {
   }
   EXPECT_TRUE(test::has_line(
       out, " |  1|  20.60| 0.500|  60.0|   0.0|   0.0|   0.0|  90.0|  60.0|   0.0| 150.0|   0.0|"));
+}
+
+// Many tensors: on page 210 the 14 cm of subplot 22 hold 400 cells, each
+// 0.99 point wide, less than four line widths (4 x 0.57 point).  Outlined,
+// they would cover the matrix with black; filled only, the matrix shows the
+// misfit colours.  Measured on the page rendered by Ghostscript at 150 dpi:
+// the pixels inside the cells' extent (2 pixels in from each edge) whose
+// three channels all lie below 64 (Blue, the darkest level colour, has 127
+// in its blue channel), and the legend squares, which keep their outline.
+TEST_F(PagesTest, ThinMatrixCellsAreFilledWithoutOutline) {
+  constexpr int kTensors = 400;
+  {
+    std::ofstream t("t400.txt");
+    t << "'many tensors'\n'theta' 'phi' 'psi' 'r0'\n";
+    unsigned v = 12345u;  // a linear congruential sequence: any spread of tensors will do
+    auto next = [&v](double lo, double hi) {
+      v = v * 1103515245u + 12345u;
+      return lo + (hi - lo) * static_cast<double>((v >> 8) & 0xffffu) / 65535.0;
+    };
+    for (int k = 0; k < kTensors; ++k)
+      t << next(0, 360) << " " << next(0, 180) << " " << next(-90, 90) << " " << next(0, 1) << "\n";
+  }
+  read_tensors("t400.txt");
+  ASSERT_EQ(sttblk1.nstt, kTensors);
+  open_plot();
+  {
+    DeviceRecorder rec;
+    analyse("210\n\n99\n");
+    int cells = 0, legend = 0;
+    for (const DeviceCall& c : rec.of(DeviceCall::polygon)) {
+      if (c.x[0] >= 18.5f * kPt - kTolPt) {
+        ++legend;
+        EXPECT_FALSE(c.path.fill_only) << "a legend square keeps its outline";
+      } else {
+        ++cells;
+        EXPECT_TRUE(c.path.fill_only);
+      }
+    }
+    EXPECT_EQ(cells, 38 * kTensors);
+    EXPECT_EQ(legend, 4);
+  }
+  analyse("210\n\n99\n");
+  run("\n", [] { plend(); });
+  // page 1 went to the recorder; page 2 is the plot file's own
+  const test::RenderedPage page = test::render_page("fsxstt.ps", 150, 2);
+  ASSERT_GT(page.w, 0) << "Ghostscript renders the page";
+  // the cells span tensor numbers 0.5..400.5 of the user box 0..401 on 14 cm
+  // from 3.5 cm, fault numbers 0.5..38.5 of 0..39 on 22 cm from 3.5 cm
+  const double x1 = 3.5 + 14.0 * 0.5 / 401.0, x2 = 3.5 + 14.0 * 400.5 / 401.0;
+  const double y1 = 3.5 + 22.0 * 0.5 / 39.0, y2 = 3.5 + 22.0 * 38.5 / 39.0;
+  const double margin = 2.0 / page.px_per_cm();
+  int inside = 0, black = 0;
+  for (int j = 0; j < page.h; ++j) {
+    for (int i = 0; i < page.w; ++i) {
+      const double x = page.x_cm(i), y = page.y_cm(j);
+      if (x < x1 + margin || x > x2 - margin || y < y1 + margin || y > y2 - margin) continue;
+      ++inside;
+      if (page.dark(i, j, 64)) ++black;
+    }
+  }
+  ASSERT_GT(inside, 100000);
+  EXPECT_LT(static_cast<double>(black) / inside, 0.05) << black << " black of " << inside;
 }
 
 TEST_F(PagesTest, StereonetAndHistogramPage) {

@@ -185,7 +185,8 @@ void expect_at(const std::vector<test::DeviceCall>& t, Cm want, int justif) {
 TEST_F(FsDisplay, PageHeading) {
   load(crete(), 38);
   run("100\n\n");
-  expect_at(texts("Number of plotted data = 38"), {10.5f, 28.0f}, -2);
+  // the count one heading line above the run and data lines, clear of them
+  expect_at(texts("Number of plotted data = 38"), {10.5f, 28.5f}, -2);
   expect_at(texts("input fault & slip data"), {10.5f, 26.5f}, -2);
   EXPECT_TRUE(texts("Initial = 1  Final = 38").empty()) << "whole range: no range line";
   bool run_line = false, data_line = false;
@@ -205,6 +206,22 @@ TEST_F(FsDisplay, PageHeading) {
   EXPECT_TRUE(run_line) << "the run lines name the routine chain";
   EXPECT_TRUE(data_line);
 
+  // The large stereonet's "North" stands where the plane line does: the
+  // line goes one text height higher, its box (0.7 of the height from the
+  // baseline) clear of North's.
+  for (const char* keys : {"110\n\n", "120\n\n", "121\n\n", "122\n\n"}) {
+    SCOPED_TRACE(keys);
+    run(keys);
+    const auto plane = texts("input fault & slip data");
+    std::vector<test::DeviceCall> north;  // the frame's label, padded to 15
+    for (const auto& c : rec_.of(test::DeviceCall::text))
+      if (c.str.rfind("North", 0) == 0) north.push_back(c);
+    ASSERT_EQ(plane.size(), 1u);
+    ASSERT_EQ(north.size(), 1u);
+    expect_at(plane, {10.5f, 26.5f + plt2blk.textheight}, -2);
+    EXPECT_GT(cm(plane[0]).y, cm(north[0]).y + 0.7f * north[0].height);
+  }
+
   run("51\n5\n100\n\n");
   expect_at(texts("Initial = 5  Final = 38"), {10.5f, 27.5f}, -2);
   EXPECT_EQ(texts("Number of plotted data = 34").size(), 1u);
@@ -215,6 +232,17 @@ TEST_F(FsDisplay, PageHeading) {
   run("61\n3\n100\n\n");
   expect_at(texts("1st nodal plane"), {6.5f, 26.5f}, -2);
   expect_at(texts("2nd nodal plane"), {14.5f, 26.5f}, -2);
+
+  // 400: the top box's X label stands where the plane line did
+  run("61\n1\n57\n3\n400\n\n");
+  const auto plane = texts("1st nodal plane");
+  ASSERT_EQ(plane.size(), 1u);
+  expect_at(plane, {10.5f, 26.5f + plt2blk.textheight}, -2);
+  for (const auto& c : rec_.of(test::DeviceCall::text)) {
+    if (c.angle != 0.0f || cm(c).y > 26.5f + 0.5f * plt2blk.textheight || cm(c).y < 25.0f) continue;
+    SCOPED_TRACE(c.str);
+    EXPECT_GT(cm(plane[0]).y, cm(c).y + 0.7f * c.height) << "the plane line clear of the texts under it";
+  }
 }
 
 TEST_F(FsDisplay, StereonetSubplots) {
@@ -538,6 +566,115 @@ TEST_F(FsDisplay, BreddinCountAndCoordinateBoxes) {
 
 // A type set with no data: plot answers refused without a page; the range
 // answers meet the empty range.
+// ------------------------------------------------------------ counts
+
+// A plane in whole degrees: its strike (dip to the right of it) and dip.
+struct Plane {
+  int strike, dip;
+};
+
+// The planes of a tabular file of the Crete layout (strike, dip, dip
+// quadrant letter, ...): the strike is turned by 180 degrees where the dip
+// quadrant lies left of the given strike.
+std::vector<Plane> crete_planes(const std::string& path) {
+  std::ifstream in(path);
+  std::string line;
+  std::getline(in, line);
+  std::getline(in, line);
+  std::vector<Plane> out;
+  constexpr double kPi = 3.14159265358979323846;
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    double strike = 0, dip = 0;
+    std::string quadrant;
+    if (!(fields >> strike >> dip >> quadrant)) continue;
+    const char q = quadrant.at(1);
+    // the component of the dip direction strike + 90 toward the quadrant
+    const double d = (strike + 90.0) * kPi / 180.0;
+    const double toward = q == 'N' ? std::cos(d) : q == 'S' ? -std::cos(d) : q == 'E' ? std::sin(d) : -std::sin(d);
+    EXPECT_GT(std::fabs(toward), 1e-6) << line;
+    const int s = static_cast<int>(strike) + (toward > 0 ? 0 : 180);
+    out.push_back({s % 360, static_cast<int>(dip)});
+  }
+  return out;
+}
+
+// The count of whole value v in each bin of histogram h, by the bin bounds
+// of its axis (a value on an edge in the upper bin, the top edge in the last).
+std::vector<int> expected_counts(int h, const std::vector<int>& values) {
+  const int ix = blkhst8.ixhst0(h);
+  const int nb = blkhst8.nbinhst0(ix);
+  std::vector<int> n(static_cast<std::size_t>(nb), 0);
+  for (int v : values) {
+    int k = nb;
+    for (int i = 1; i <= nb; ++i) {
+      if (static_cast<double>(v) < static_cast<double>(blkhst8.xbndhst0(i, ix))) {
+        k = i;
+        break;
+      }
+    }
+    ++n[static_cast<std::size_t>(k - 1)];
+  }
+  return n;
+}
+
+std::vector<int> stored_counts(int h) {
+  std::vector<int> n;
+  for (int i = 1; i <= blkhst8.nbinhst0(blkhst8.ixhst0(h)); ++i) n.push_back(blkhst8.nycthst0(i, h));
+  return n;
+}
+
+// Whole degrees stored in single-precision radians come back a little
+// below their value for most angles (10 as 9.99999); the strike and dip
+// histograms of answer 300 count them in their own bin all the same.  Data:
+// the Crete faults (tabular, strike and dip quadrant); 17 planes dipping 5
+// to 85 toward 100 (strike 10); 200 planes of whole dip directions and dips
+// 1 to 90 (both read as dip and dip direction: strike = dip direction - 90).
+TEST_F(FsDisplay, WholeDegreesAreCountedInTheirOwnBin) {
+  std::vector<Plane> kin, spread;
+  std::ofstream kin_file("kin.txt"), spread_file("spread.txt");
+  for (int dip = 5; dip <= 85; dip += 5) {
+    kin_file << dip << ",100\n";
+    kin.push_back({10, dip});
+  }
+  for (int k = 0; k < 200; ++k) {
+    const int ddir = (k * 47) % 360, dip = 1 + (k * 13) % 90;
+    spread_file << dip << "," << ddir << "\n";
+    spread.push_back({(ddir + 270) % 360, dip});
+  }
+  kin_file.close();
+  spread_file.close();
+  auto dip_ddir = [](const std::string& file) {
+    return "100\n400\n99\n2\n1000\n" + file + "\n110\n0\n120\n0\n130\n0\n99\n\n\n\n99\n1000\n\n99\n";
+  };
+  struct Case {
+    std::string why, script;
+    std::vector<Plane> planes;
+  };
+  const Case cases[] = {
+      {"Crete", crete(), crete_planes(data("crete_100_3.txt"))},
+      {"17 planes of strike 10", dip_ddir("kin.txt"), kin},
+      {"200 planes", dip_ddir("spread.txt"), spread},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    load(c.script, static_cast<int>(c.planes.size()));
+    run("33\ny\n300\n\n");
+    std::vector<int> strikes, dips;
+    for (const Plane& p : c.planes) {
+      strikes.push_back(p.strike);
+      dips.push_back(p.dip);
+    }
+    EXPECT_EQ(stored_counts(qorhisblk.ihstaz), expected_counts(qorhisblk.ihstaz, strikes)) << "strikes";
+    EXPECT_EQ(stored_counts(qorhisblk.ihstdip), expected_counts(qorhisblk.ihstdip, dips)) << "dips";
+  }
+  // the report of the 17 planes, as a user reads it: all strikes in 10-15
+  load(dip_ddir("kin.txt"), 17);
+  run("33\ny\n300\n\n");
+  EXPECT_NE(con_->out().find("\n     10.000\t    15.000\t      17\n"), std::string::npos);
+  EXPECT_NE(con_->out().find("\n      0.000\t     5.000\t       0\n"), std::string::npos);
+}
+
 TEST_F(FsDisplay, TypeWithoutData) {
   con_->set_keyboard("\n");
   plend();

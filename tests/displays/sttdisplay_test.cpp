@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <map>
+#include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "displays/sttdisplay_fixture.hpp"
@@ -15,6 +19,7 @@
 #include "plot/draw.hpp"
 #include "stereo/stereo.hpp"
 #include "support/angles_fixture.hpp"
+#include "tensors/tensors.hpp"
 
 namespace qor {
 namespace {
@@ -270,6 +275,57 @@ TEST_F(SttDisplay, StressRatioPanelScalesAxisFourToTheRange) {
   }
 }
 
+// Panels that meet keep their labels apart.  The r0 panel (subplot 9)
+// stands over the regime frame: its X label only on its top side, for the
+// box of 100 and the histogram of 101.  Of two histograms side by side
+// (210) the left one draws its right side plain, and the plunge frame drawn
+// over the weighted one leaves the count label to it: per axis "N" twice
+// (the right frame's sides) and "Plunge weighted N" once.
+TEST_F(SttDisplay, PanelsThatMeetKeepTheirLabelsApart) {
+  load(252, std::vector<TensorAxes>(2, TensorAxes{kD, kE, 0.5f, 1}), true);
+  auto named = [&](const std::string& s) {
+    std::vector<DeviceCall> out;
+    for (const DeviceCall& c : rec->of(DeviceCall::text))
+      if (c.str.substr(0, c.str.find_last_not_of(' ') + 1) == s) out.push_back(c);
+    return out;
+  };
+  // subplot 9's paper box, device points: the middle of its width, its top
+  float middle = 0.0f, top = 0.0f;
+  {
+    int isub = 9;
+    ssubplot(isub, 1);
+    float xcm0 = 0, ycm0 = 0, xl = 0, yl = 0, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    int ixy = 0;
+    sus2cm3(xcm0, ycm0, xl, yl, x1, x2, y1, y2, ixy, 3);
+    middle = 28.35f * (xcm0 + 0.5f * xl);
+    top = 28.35f * (ycm0 + std::fabs(yl));
+  }
+  // the texts s centred on subplot 9's middle
+  auto centred = [&](const std::string& t) {
+    std::vector<DeviceCall> out;
+    for (const DeviceCall& c : named(t))
+      if (std::fabs(c.x[0] - middle) < 0.5f) out.push_back(c);
+    return out;
+  };
+  run("100\n\n\n99\n");
+  const auto nb = centred("Stress tensor nb");
+  ASSERT_EQ(nb.size(), 1u);
+  EXPECT_GT(nb[0].y[0], top) << "over the box";
+
+  rec->clear();
+  run("101\n\n\n99\n");
+  std::string lab = blkhst8.labelhst0(5, qorhisblk.ihstr0);
+  lab = lab.substr(0, lab.find_last_not_of(' ') + 1);
+  const auto r0 = centred(lab);
+  ASSERT_EQ(r0.size(), 1u) << lab;
+  EXPECT_GT(r0[0].y[0], top) << "over the histogram";
+
+  rec->clear();
+  run("210\n\n\n99\n");
+  EXPECT_EQ(named("N").size(), 6u);
+  EXPECT_EQ(named("Plunge weighted N").size(), 3u);
+}
+
 // ------------------------------------------------------------ regime, triangle
 
 TEST_F(SttDisplay, RegimePanelPlacesEachTensorByRatioAndVerticalAxis) {
@@ -278,20 +334,33 @@ TEST_F(SttDisplay, RegimePanelPlacesEachTensorByRatioAndVerticalAxis) {
     int isv;
     float gamma;
   };
-  const Case cases[] = {{0.5f, 2, 1.5f}, {0.0f, 3, 3.0f}, {0.25f, 1, 0.75f}, {0.5f, 0, -0.2f}};
+  const Case cases[] = {
+      {0.5f, 2, 1.5f}, {0.0f, 3, 3.0f}, {0.25f, 1, 0.75f}, {0.5f, 0, -0.2f}, {0.6f, 1, 0.4f}};
   std::vector<TensorAxes> t;
   for (const Case& c : cases) t.push_back(TensorAxes{kD, kE, c.r0, c.isv});
   load(252, t, true);
   ASSERT_EQ(sttblk1.lshsvstt, 1);
   // one pause for the iSv of 0
   const std::string out = run("600\n\n\n\n99\n");
-  for (std::size_t k = 0; k < 4; ++k) {
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
     SCOPED_TRACE(k);
     const int row = static_cast<int>(k) + 1;
     EXPECT_FLOAT_EQ(sttblk1.rstt(row, 16), 1.0f);
     EXPECT_NEAR(sttblk1.rstt(row, 17), cases[k].gamma, 1e-6f);
     EXPECT_TRUE(mark_at(*rec, 20, 1.0f, cases[k].gamma));
   }
+  // the panel's regime axis reads the index, 0 to 3, on the band boundaries
+  for (int g = 0; g <= 3; ++g) {
+    SCOPED_TRACE(g);
+    float xd = 0.0f, yd = 0.0f;
+    device_of(20, 0.5f, static_cast<float>(g), xd, yd);
+    int found = 0;
+    for (const DeviceCall& c : rec->of(DeviceCall::text)) {
+      if (c.str == std::to_string(g) && c.x[0] < xd && std::fabs(c.y[0] - yd) < 0.05f) ++found;
+    }
+    EXPECT_EQ(found, 1) << "left of the data box, at its height";
+  }
+  EXPECT_FALSE(text_drawn(*rec, "-3") || text_drawn(*rec, "-1"));
   // generic axes 1, 2 keep the panel's bounds; box 1 is back to its defaults
   float u1 = 0, u2 = 0;
   g1axbd(u1, u2, 1);
@@ -397,6 +466,54 @@ TEST_F(SttDisplay, AzimuthAndPlungeHistogramsReverseUpwardAxes) {
   EXPECT_EQ(blkhst8.labelhst0(5, haz).substr(0, 10), "Azimuth S3");
   EXPECT_EQ(blkhst8.labelhst0(5, hpl).substr(0, 9), "Plunge S3");
   EXPECT_EQ(out.find("Histogram number"), std::string::npos) << "no report with the listing off";
+}
+
+// The bins holding data in each histogram report of a transcript, by the
+// report's x-axis label: the lower bound of each such bin and its count.
+std::vector<std::pair<std::string, std::map<int, int>>> reported_bins(const std::string& out) {
+  std::vector<std::pair<std::string, std::map<int, int>>> got;
+  static const std::regex row(R"(^ +(-?[0-9]+)\.000\t +-?[0-9.]+\t +([0-9]+)$)");
+  for (const std::string& l : test::split_lines(out)) {
+    if (l.rfind(" X axis label       = ", 0) == 0) {
+      std::string name = l.substr(22);
+      name.erase(name.find_last_not_of(' ') + 1);
+      got.emplace_back(name, std::map<int, int>{});
+      continue;
+    }
+    std::smatch m;
+    if (!got.empty() && std::regex_match(l, m, row) && std::stoi(m[2]) > 0)
+      got.back().second[std::stoi(m[1])] = std::stoi(m[2]);
+  }
+  return got;
+}
+
+// Axes in whole degrees (the two events of cmt_two.ndk, P, N, T as S1, S2,
+// S3: 45/0, 135/30, 315/60 and 200/0, 290/40, 110/50) are counted in the
+// bins of their own values, though their stored radians come back below
+// most of them.  A horizontal axis may be counted either way along it.
+TEST_F(SttDisplay, WholeDegreeAxesAreCountedInTheirOwnBin) {
+  std::filesystem::copy_file(std::string(QOR_TEST_DATA_DIR) + "/tensors/cmt_two.ndk", dir_ / "cmt_two.ndk");
+  con->set_keyboard("100\n253\n99\n2\n1000\ncmt_two.ndk\n99\n");
+  sttread0(0);
+  ASSERT_EQ(sttblk1.nstt, 2);
+  const auto reports = reported_bins(run("33\ny\n200\n\n\n99\n"));
+  using Bins = std::map<int, int>;
+  const std::vector<std::pair<std::string, std::vector<Bins>>> want = {
+      {"Azimuth S1", {{{45, 1}, {200, 1}}, {{225, 1}, {200, 1}}, {{45, 1}, {20, 1}}, {{225, 1}, {20, 1}}}},
+      {"Plunge S1", {{{0, 2}}}},
+      {"Azimuth S2", {{{135, 1}, {290, 1}}}},
+      {"Plunge S2", {{{30, 1}, {40, 1}}}},
+      {"Azimuth S3", {{{315, 1}, {110, 1}}}},
+      {"Plunge S3", {{{60, 1}, {50, 1}}}},
+  };
+  ASSERT_EQ(reports.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    SCOPED_TRACE(want[i].first);
+    EXPECT_EQ(reports[i].first, want[i].first);
+    bool one_of_them = false;
+    for (const Bins& b : want[i].second) one_of_them = one_of_them || reports[i].second == b;
+    EXPECT_TRUE(one_of_them) << ::testing::PrintToString(reports[i].second);
+  }
 }
 
 // With the listing on, 201 reports per axis the azimuth, the plunge and the

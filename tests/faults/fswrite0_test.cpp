@@ -128,27 +128,69 @@ TEST_F(FsWriteLayouts, TabulatedModifiedEtchecopar) {
 
 TEST_F(FsWriteLayouts, EtchecoparFailleFixedColumns) {
   // 200/45/45: dip direction 290 (W), pitch 45 from strike + 180 = 20 (N),
-  // sense I.  An id of 1000 keeps I3 in columns 70-72 and is counted.
-  fill_100({{30, 60, -100}, {200, 45, 45}}, {1, 1000});
-  EXPECT_EQ(write(4), file({" Field A", "   30    60     E   80   S        N" + std::string(34, ' ') + "  1",
-                            "  200    45     W   45   N        I" + std::string(34, ' ') + "***", "  450"}));
-  const std::string out = con.out();
-  EXPECT_EQ(count_of(out, " NB OF IDS TOO WIDE FOR COLUMNS 70-72 =      1\n"), 1);
-  EXPECT_EQ(count_of(out, " ====> WRITTEN AS ***\n"), 1);
-  EXPECT_LT(out.find("WRITTEN AS ***"), out.find("WRITING COMPLETED"));
+  // sense I.  Ids at the ends of I3 (-99, 999) fill columns 70-72; a strike
+  // of -99.4 and a dip of 99.4 round to the ends of their columns.
+  fill_100({{30, 60, -100}, {200, 45, 45}, {-99.4f, 99.4f, 30}}, {-99, 999, 5});
+  EXPECT_EQ(write(4), file({" Field A", "   30    60     E   80   S        N" + std::string(34, ' ') + "-99",
+                            "  200    45     W   45   N        I" + std::string(34, ' ') + "999",
+                            "  -99    99     N   30   E        S" + std::string(34, ' ') + "  5", "  450"}));
+  EXPECT_EQ(count_of(con.out(), " WRITING COMPLETED\n"), 1);
 }
 
-TEST_F(FsWriteLayouts, FailleAnglesThatDoNotFitAreReported) {
-  // A dip of -180 read from a table has no place in the two columns of the
-  // dip: the line is written with asterisks, and the writer says so.
-  fill_100({{30, 60, -100}, {10, -180, 30}}, {1, 2});
-  const std::vector<std::string> lines = test::split_lines(write(4));
-  ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[2].substr(8, 3), " **");
-  const std::string out = con.out();
-  EXPECT_EQ(count_of(out, " NB OF DATA WITH ANGLES TOO WIDE FOR THEIR COLUMNS =      1\n"), 1);
-  EXPECT_EQ(count_of(out, "NB OF IDS TOO WIDE"), 0);
-  EXPECT_LT(out.find("THESE LINES WILL NOT READ BACK"), out.find("WRITING COMPLETED"));
+// 2026-12-14: an id or an angle that the fixed columns of the faille layout
+// cannot hold was written as asterisks and the file announced as completed;
+// it could not be read back.  The first datum that does not fit (strike,
+// dip, pitch, id, in that order) is named, and nothing is opened or written.
+TEST_F(FsWrite, FailleRefusesWhatItsColumnsCannotHold) {
+  struct Case {
+    std::vector<std::array<float, 3>> sdr;
+    std::vector<int> ids;
+    const char* datum;  // the block's lines for the datum
+    const char* why;
+  };
+  const Case cases[] = {
+      {{{30, 60, -100}, {200, 45, 45}}, {1, 1000},
+       " DATUM NUMBER   =      2\n DATUM ID       =   1000\n ID             =   1000\n", "an id of 1000"},
+      {{{30, 60, -100}}, {-100}, " DATUM NUMBER   =      1\n DATUM ID       =   -100\n ID             =   -100\n",
+       "an id below -99"},
+      {{{30, 60, -100}, {10, -180, 30}, {20, 50, 10}}, {1, 2000, 3000},
+       " DATUM NUMBER   =      2\n DATUM ID       =   2000\n DIP            =   -180\n",
+       "the first datum that fails, its dip before its id"},
+      {{{30, 99.6f, -100}}, {1}, " DATUM NUMBER   =      1\n DATUM ID       =      1\n DIP            =    100\n",
+       "a dip that rounds to 100"},
+      {{{999.6f, 60, -100}}, {1}, " DATUM NUMBER   =      1\n DATUM ID       =      1\n STRIKE         =   1000\n",
+       "a strike that rounds to 1000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    fill_100(c.sdr, c.ids);
+    con.clear();
+    // Layout 4, write: refused (no pause in this fixture); the default
+    // stays 0, then leave.
+    con.set_keyboard("4\n0\n99\n");
+    fswrite0(0);
+    const std::string out = con.out();
+    EXPECT_EQ(count_of(out, std::string(" FORMAT NAME    = Etchecopar's faille           \n") + c.datum +
+                                " DOES NOT FIT THE FIXED COLUMNS OF THIS FORMAT\n"
+                                " OUTPUT FILE HAS NOT BEEN WRITTEN\n ====> DATA ARE UNSAVED\n"),
+              1);
+    EXPECT_EQ(count_of(out, "WRITING COMPLETED"), 0);
+    EXPECT_EQ(count_of(out, "OPENING"), 0) << "no file opened";
+    // asked on entry, after the layout, after the refusal
+    EXPECT_EQ(count_of(out, " Default =            0\n"), 3) << "the default stays 0 after the refusal";
+  }
+
+  // A file kept open from an earlier write gets nothing appended.
+  TempDir dir;
+  fill_100({{30, 60, -100}}, {1000});
+  const std::string a = dir.name("a.txt");
+  con.clear();
+  con.set_keyboard("1\n0\n" + a + "\nn\n4\n0\n99\n");
+  fswrite0(0);
+  EXPECT_EQ(count_of(con.out(), " DOES NOT FIT THE FIXED COLUMNS OF THIS FORMAT\n"), 1);
+  EXPECT_EQ(count_of(con.out(), " is already opened"), 0);
+  EXPECT_EQ(TempDir::read(a), file({" 'Field A'", " 'strike'\t'dip'\t'rake'\t'slip_azimuth'\t'slip_plunge'",
+                                    "   30.0\t  60.0\t-100.0\t 139.4\t  58.5"}));
 }
 
 TEST_F(FsWriteLayouts, ApostrophesInTitlesAndLabelsAreDoubled) {

@@ -41,7 +41,7 @@ void finite(const float* x, const float* y, int n) {
 class CheckingSink : public qor::DeviceSink {
  public:
   void line(const float* x, const float* y, int n) override { finite(x, y, n); }
-  void polygon(const float* x, const float* y, int n) override { finite(x, y, n); }
+  void polygon(const float* x, const float* y, int n, const qor::PolygonPath&) override { finite(x, y, n); }
   void plot(float x, float y, int) override { finite(&x, &y, 1); }
   void text(float x, float y, std::string_view) override { finite(&x, &y, 1); }
 };

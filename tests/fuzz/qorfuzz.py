@@ -845,6 +845,121 @@ def build_map(rng):
     return script, files, "map"
 
 
+# ------------------------------------------------ plot settings and colours
+#
+# Both files are read from the run's folder: kolam7_ini.txt at every opening
+# of a plot file, a colour file through main 15 (plot attributes), 52 (the
+# colour table), 300 (read it).  The run may rewrite kolam7_ini.txt (an
+# unreadable file, or new settings from the dialogue): that is no fault.
+
+REWRITTEN_BY_RUN = {"kolam7_ini.txt"}
+
+SETTINGS_SEEDS = [
+    b"  F   1 P    2\n \n", b"  T   1 P    1\n \n", b"  T   1 P    2\n \n", b"  F   3 LUS  1\n",
+    b"  f 999 LA4  3\n", b" .T   1 P    2\n", b"  F   1 XYZ  2\n", b"  F   1 P    0\n",
+    b"  F   1 P    4\n", b"  T   2 LA4  3\n \n", b"garbage\n", b"", b"      1 P    2\n",
+    b"  F   1 P    2", b"  F   1 P    2\r\n \r\n",
+]
+
+
+def gen_settings(rng):
+    """One record in the columns (1x,l2,1x,i3,1x,a3,1x,i2), any values."""
+    flag = rng.choice(["T", "F", "t", "f", ".T", ".f", " ", "x", "TF", "1"])
+    copies = rng.choice(["1", "2", "3", "999", "0", "-99", "***", " ", "1e2", "-1"])
+    orient = rng.choice(["P", "LUS", "LA4", "lus", "la4", "p", "XYZ", "", "P\t", "\x00\x00\x00"])
+    typ = rng.choice(["1", "2", "3", "0", "4", "-1", "99", " ", "x"])
+    rec = " %2s %3s %-3s %2s" % (flag[:2], copies[:3], orient[:3], typ[:2])
+    return (rec + rng.choice(["\n \n", "\n", "", "\r\n", "\n" + "x" * 200 + "\n"])).encode()
+
+
+def settings_answers(rng):
+    """The answers of one plot opening: keep the settings, or the dialogue."""
+    if rng.random() < 0.5:
+        return [rng.choice(["", "y", "1"])]
+    out = [rng.choice(["n", "N", "0"]),
+           rng.choice(["y", "n", "", "h", "x"]),                  # overlay
+           rng.choice(["", "1", "2", "0", "-1", "999", "1000", "2147483647", "x", "1e39"])]
+    for _ in range(rng.randint(1, 2)):                            # orientation, maybe asked again
+        out.append(rng.choice(["P", "p", "LUS", "lus", "LA4", "la4", "Lus", "X", "", "portrait"]))
+    out += [rng.choice(["1", "2", "3", "0", "4", "", "x"]), rng.choice(["1", "2", "3", ""])]
+    return out
+
+
+def search_page():
+    """A random search of 200 tensors with its page: every kind of drawing on
+    one page (more tensors only make the run slower)."""
+    return (read_lines(100, 100, 1, "tab", "faults.txt", None, plain=True) + ["250", "2", "200", "100"],
+            ["20", "", "99"])
+
+
+def build_settings(rng):
+    """A mutated settings file in the folder before the first plot opening,
+    then one or two openings (plain, or the search page), with the settings
+    kept or changed through the dialogue."""
+    seed = gen_settings(rng) if rng.random() < 0.5 else rng.choice(SETTINGS_SEEDS)
+    files = {"kolam7_ini.txt": mutate_file(rng, seed) if rng.random() < 0.7 else seed,
+             "faults.txt": SEEDS["ex_faults.txt"]}
+    script = []
+    for _ in range(rng.randint(1, 2)):
+        if rng.random() < 0.4:
+            before, after = search_page()
+            script += before + settings_answers(rng) + [rng.choice(["", "s.ps"])] + after
+        else:
+            script += ["30"] + settings_answers(rng) + [rng.choice(["", "", "p.ps", "faults.txt"])]
+            script += rng.choice([[], ["15", "31", rng.choice(["0.5", "0", "-1", "1e39"]), "99"],
+                                  ["10", "99"]])
+            script += ["20", ""]
+    script += ["9999"]
+    script = through_command_file(script, files)
+    return script, files, "settings"
+
+
+def gen_colours(rng):
+    """A colour file: the number of colours, then index, red, green, blue
+    (percent) and name per row."""
+    n = rng.choice([1, 2, 4, 7, 12, 13, 0, -1, 100])
+    lines = [str(n)]
+    for i in range(max(0, min(n, 14)) + 1):
+        vals = [str(rng.choice([i, i, i, -1, 99, 13, 2147483647]))]
+        vals += [_num(rng, _edge_angle(rng, 0, 100)) for _ in range(3)]
+        vals.append(rng.choice(["White", "'Red'", "Grey20", "'two words'", "", "x" * 40, "'O''Brien'"]))
+        lines.append(rng.choice([" ", ",", "\t", ", "]).join(vals))
+    return ("\n".join(lines) + "\n").encode()
+
+
+COLOUR_SEED = _try_read(E2E, "plot_colour_file.setup", "colours.txt") or \
+    b"2\n0 100 100 100 White\n1 0 0 0 Black\n2,100,0,0,'Red'\n"
+
+
+def build_colours(rng):
+    """A mutated colour file read through main 15, 52, 300, with the plot
+    file open or not, then the colour menus and the colour settings of the
+    lines, fills and texts, and a page drawn with the table."""
+    seed = COLOUR_SEED if rng.random() < 0.4 else gen_colours(rng)
+    files = {"colours.txt": mutate_file(rng, seed) if rng.random() < 0.7 else seed,
+             "faults.txt": SEEDS["ex_faults.txt"]}
+    open_first = rng.random() < 0.5
+    script = ["30", "", ""] if open_first else []
+    script += ["15", "52", "300", "colours.txt"]
+    for _ in range(rng.randint(0, 3)):                            # the colour table's menus
+        script += rng.choice([["100", "10", fuzz_int(rng), "99"],
+                              ["200", "10", fuzz_int(rng), "30", "50", "50", "50", "99"],
+                              ["300", "colours.txt"], [fuzz_int(rng)]])
+    script += ["99"]
+    if open_first:                                                # line, fill and text colours
+        for entry in rng.sample(["12", "21", "34"], rng.randint(0, 3)):
+            script += [entry, rng.choice(["0", "1", "2", "7", "12", "13", "-1", ""])]
+    script += ["99"]
+    if rng.random() < 0.5:
+        before, after = search_page()
+        script += before + ([] if open_first else ["", ""]) + after
+    elif open_first:
+        script += ["20", ""]
+    script += ["9999"]
+    script = through_command_file(script, files)
+    return script, files, "colours" + (" plot open" if open_first else "")
+
+
 def build_run(rng):
     """A whole run: (keyboard lines, {file name: bytes}, label)."""
     files = {}
@@ -1046,7 +1161,7 @@ def judge(res, files):
     # an input file changed by the run
     for name, b in files.items():
         after = res.get("inputs_after", {}).get(name)
-        if after is not None and after != b:
+        if after is not None and after != b and name not in REWRITTEN_BY_RUN:
             found.append(("input-changed", name))
     return found
 
@@ -1099,19 +1214,34 @@ class Store:
             f.write("%s\n%s\n%s\nexit %s\n" % (sig, detail, label, res["rc"]))
 
 
-def worker(exe, store, seed, deadline, max_runs):
+SCENARIOS = ["run", "roundtrip", "chain", "map", "settings", "colours"]
+
+
+def pick_scenario(rng, only):
+    if only:
+        return only
+    r = rng.random()
+    if r < 0.25:
+        return "roundtrip"
+    if r < 0.35:
+        return "chain"
+    if r < 0.45:
+        return "map"
+    if r < 0.50:
+        return "settings"
+    if r < 0.55:
+        return "colours"
+    return "run"
+
+
+def worker(exe, store, seed, deadline, max_runs, only=None):
     rng = random.Random(seed)
+    builders = {"run": build_run, "roundtrip": build_roundtrip, "chain": build_chain,
+                "map": build_map, "settings": build_settings, "colours": build_colours}
     while time.time() < deadline and (max_runs is None or store.runs < max_runs):
-        r = rng.random()
-        roundtrip = r < 0.25
-        if roundtrip:
-            script, files, label = build_roundtrip(rng)
-        elif r < 0.35:
-            script, files, label = build_chain(rng)
-        elif r < 0.45:
-            script, files, label = build_map(rng)
-        else:
-            script, files, label = build_run(rng)
+        scenario = pick_scenario(rng, only)
+        roundtrip = scenario == "roundtrip"
+        script, files, label = builders[scenario](rng)
         sb = encode_script(script)
         if rng.random() < 0.1:                     # the keyboard ends anywhere
             sb = sb[:rng.randrange(len(sb) + 1)]
@@ -1236,6 +1366,8 @@ def main():
     ap.add_argument("--runs", type=int, default=None, help="stop after this many runs")
     ap.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) - 1))
     ap.add_argument("--seed", type=int, default=None)
+    ap.add_argument("--scenario", choices=SCENARIOS, default=None,
+                    help="only this kind of run (default: a mix of all)")
     ap.add_argument("--sweep", action="store_true",
                     help="the deterministic cuts of sweep_jobs instead of random runs")
     ap.add_argument("--selftest", action="store_true",
@@ -1258,7 +1390,7 @@ def main():
     deadline = time.time() + 60 * args.minutes
     t0 = time.time()
     with ThreadPoolExecutor(args.jobs) as ex:
-        futs = [ex.submit(worker, exe, store, seed * 1000 + k, deadline, args.runs)
+        futs = [ex.submit(worker, exe, store, seed * 1000 + k, deadline, args.runs, args.scenario)
                 for k in range(args.jobs)]
         while not all(f.done() for f in futs):
             time.sleep(10)

@@ -32,8 +32,8 @@ struct Pt {
 // The recorder, also keeping the fill colour of each polygon.
 class FillRecorder : public DeviceRecorder {
  public:
-  void polygon(const float* xde, const float* yde, int n) override {
-    DeviceRecorder::polygon(xde, yde, n);
+  void polygon(const float* xde, const float* yde, int n, const PolygonPath& path) override {
+    DeviceRecorder::polygon(xde, yde, n, path);
     fills.push_back(plt2blk.fillcolor);
   }
   std::vector<int> fills;
@@ -403,7 +403,9 @@ TEST_F(DrawTest, TextsOfAnXYFrame) {
     if (t.x > 1.05f) right.insert(trim(t.s));
     if (t.y > 20.05f) above.insert(trim(t.s));
   }
-  EXPECT_EQ(below, (std::multiset<std::string>{"0.0", "0.5", "1.0"}));
+  // on 1 cm of axis, "0.5" (3 characters of 0.6 x 0.4 cm) would touch
+  // "0.0" half a centimetre away: only the first and the last are written
+  EXPECT_EQ(below, (std::multiset<std::string>{"0.0", "1.0"}));
   const std::multiset<std::string> ys = {"0", "5", "10", "15", "20"};
   EXPECT_EQ(left, ys);
   EXPECT_EQ(right, ys);
@@ -560,6 +562,35 @@ TEST_F(ValuesTest, InvalidTypeAndStyleAreReset) {
   EXPECT_EQ(rec.of(DeviceCall::polygon).size(), 3u);
 }
 
+// A y range fixed below the counts (as the random search fixes it before
+// counting): every bar and outline ends at the frame's top, 1.5, and a cell
+// of style 12 wholly above it is not drawn; the counts stay in the store.
+TEST_F(ValuesTest, BarsAreCutAtTheFrameTop) {
+  yrange(7, 0.0f, 1.5f);
+  draw(0);
+  expect_points(of(DeviceCall::line)[0], {{0, 0}, {0, 1.5f}, {10, 1.5f}, {10, 0}, {20, 0}, {20, 1}, {30, 1}, {30, 0}});
+  draw(1);
+  expect_points(of(DeviceCall::line)[0],
+                {{0, 0}, {0, 1.5f}, {10, 1.5f}, {10, 0}, {10, 0}, {20, 0}, {20, 0}, {20, 1}, {30, 1}, {30, 0}});
+  draw(10);
+  expect_points(of(DeviceCall::polygon)[0],
+                {{0, 0}, {0, 1.5f}, {10, 1.5f}, {10, 0}, {20, 0}, {20, 1}, {30, 1}, {30, 0}, {0, 0}});
+  draw(11);
+  expect_points(of(DeviceCall::polygon)[0], {{0, 0}, {0, 1.5f}, {10, 1.5f}, {10, 0}, {0, 0}});
+  draw(12);
+  auto p = of(DeviceCall::polygon);
+  ASSERT_EQ(p.size(), 3u);
+  expect_points(p[1], {{0, 1}, {0, 1.5f}, {10, 1.5f}, {10, 1}, {0, 1}});
+  yrange(7, 0.0f, 1.0f);
+  draw(12);
+  p = of(DeviceCall::polygon);
+  ASSERT_EQ(p.size(), 2u) << "the second cell of the first bar lies above the frame";
+  expect_points(p[0], {{0, 0}, {0, 1}, {10, 1}, {10, 0}, {0, 0}});
+  expect_points(p[1], {{20, 0}, {20, 1}, {30, 1}, {30, 0}, {20, 0}});
+  EXPECT_EQ(blkhst8.nycthst0(1, 7), 2);
+  EXPECT_EQ(out(), "");
+}
+
 TEST_F(ValuesTest, ClearedHistogram) {
   hstclear(7);
   draw(0);
@@ -639,6 +670,15 @@ TEST_F(RoseTest, OneCellPerDatumOfEveryType) {
     ASSERT_EQ(triangle.size(), 1u);
     expect_points(cell[0], triangle[0], 1e-5f);
   }
+}
+
+// A rose is not cut: a count above the y maximum keeps its radius.
+TEST_F(RoseTest, RoseSectorsKeepTheirRadius) {
+  fill(4);
+  yrange(7, 0.0f, 2.0f);
+  const auto p = draw(5, 11);
+  ASSERT_EQ(p.size(), 1u);
+  expect_points(p[0], {{0, 0}, {0, 4}, {4, 0}, {0, 0}, {0, 0}}, 1e-5f);
 }
 
 // Outline styles of a rose: the r = 0 points are the centre.

@@ -69,12 +69,12 @@ TEST_F(ContoursTest, ShorelineListingShowsTheHeaderReducedIntoTheWindow) {
                      "\n |       |       |       |       |  350.0|  354.3|       |       |\n"),
             std::string::npos)
       << out;
-  // The projection takes the reduced longitudes as they are: a turn east.
-  std::vector<MapPoint> east = kIreland;
-  for (auto& p : east) p.x += 360.0;
+  // The projection takes the reduced longitudes back to within 180 degrees
+  // of the map's centre (the origin's 0 under Mercator): Ireland where it
+  // lies, not a turn east.
   auto s = strokes();
   ASSERT_EQ(s.size(), 1u);
-  expect_points(s[0], east);
+  expect_points(s[0], kIreland);
   // Output level 2 off: no menu body, no listing; the normal end stays.
   iocom.lwito(2) = 0;
   out = lines_run(340, 360, 50, 57, lines({"5", "ireland5.txt", "99"}));

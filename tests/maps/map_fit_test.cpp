@@ -46,9 +46,9 @@ class TeeRecorder : public DeviceRecorder {
     DeviceRecorder::line(x, y, n);
     to_file([&] { deline(x, y, n); });
   }
-  void polygon(const float* x, const float* y, int n) override {
-    DeviceRecorder::polygon(x, y, n);
-    to_file([&] { depolygon(x, y, n); });
+  void polygon(const float* x, const float* y, int n, const PolygonPath& path) override {
+    DeviceRecorder::polygon(x, y, n, path);
+    to_file([&] { depolygon(x, y, n, path); });
   }
   void plot(float x, float y, int ipen) override {
     DeviceRecorder::plot(x, y, ipen);

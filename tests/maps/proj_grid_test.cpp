@@ -199,27 +199,7 @@ TEST(ProjGridTable, MatchesProjWhenAvailable) {
   }
   const std::string cmd = std::string("\"") + QOR_PROJ_SCRIPT + "\" \"" + QOR_PROJ_REGENERATED + "\"";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-  const Table fresh = read_proj_table(QOR_PROJ_REGENERATED);
-  const Table& kept = reference();
-  ASSERT_EQ(fresh.size(), kept.size());
-  for (const auto& [key, b] : kept) {
-    SCOPED_TRACE("block " + key);
-    ASSERT_TRUE(fresh.count(key));
-    const Block& f = fresh.at(key);
-    EXPECT_EQ(f.args, b.args);
-    ASSERT_EQ(f.rows.size(), b.rows.size());
-    for (std::size_t i = 0; i < b.rows.size(); ++i) {
-      const Row& r = b.rows[i];
-      const Row& q = f.rows[i];
-      SCOPED_TRACE(::testing::Message() << "(" << r.lon << ", " << r.lat << ")");
-      ASSERT_EQ(q.lon, r.lon);
-      ASSERT_EQ(q.lat, r.lat);
-      ASSERT_EQ(q.computed, r.computed) << "refused in one table, computed in the other";
-      if (!r.computed) continue;
-      EXPECT_NEAR(q.x, r.x, 1e-9);
-      EXPECT_NEAR(q.y, r.y, 1e-9);
-    }
-  }
+  expect_same_tables(read_proj_table(QOR_PROJ_REGENERATED), reference());
 }
 
 }  // namespace

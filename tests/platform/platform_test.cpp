@@ -5,9 +5,12 @@
 
 #include <climits>
 #include <cmath>
+#include <csignal>
+#include <filesystem>
 #include <limits>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/console.hpp"
@@ -15,6 +18,7 @@
 #include "platform/numconv.hpp"
 #include "platform/platform.hpp"
 #include "platform/stop.hpp"
+#include "support/own_console.hpp"
 #include "support/temp_dir.hpp"
 #include "support/test_console.hpp"
 
@@ -148,6 +152,54 @@ TEST(ConsoleUnits, OpeningByStatus) {
   EXPECT_EQ(test::TempDir::read(existing), "new\n") << "unknown replaces";
 }
 
+// 2026-12-14: the plot file replaced any file of its name, the fault file
+// just read or the command file being read among them.  It replaces only an
+// earlier plot file (or nothing), and looks before it cuts anything.
+TEST(ConsoleUnits, PlotFileReplacesOnlyAPlotFile) {
+  TempDir d;
+  TestConsole tc;
+  struct Case {
+    const char* content;  // nullptr: no file of the name
+    OpenResult expect;
+    const char* why;
+  };
+  const std::string binary("\x7f" "ELF\x02\x01\x00\x00\xff", 9);
+  const Case cases[] = {
+      {nullptr, OpenResult::ok, "a missing file is created"},
+      {"", OpenResult::ok, "an empty file"},
+      {"%!\n%%Pages: (atend)\n", OpenResult::ok, "types 1 and 2"},
+      {"%!PS-Adobe-2.0 EPSF-1.2\n", OpenResult::ok, "type 3"},
+      {"% Ready to go\n0.57 slw\n", OpenResult::ok, "an overlay, which has no header"},
+      {"% Ready to go\r\n", OpenResult::ok, "an overlay with CR LF line ends"},
+      {"% Ready to go", OpenResult::ok, "an overlay of that one line, no line end"},
+      {"% Ready to gone\n", OpenResult::not_plot, "not the overlay's line"},
+      {"'Example faults'\n'strike' 'dip' 'rake'\n30 60 -90\n", OpenResult::not_plot, "a fault file"},
+      {"30\n\ncmd.txt\n", OpenResult::not_plot, "a command file"},
+      {"%", OpenResult::not_plot, "one byte of a header"},
+      {binary.c_str(), OpenResult::not_plot, "a binary file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    const std::string path = d.name("p.ps");
+    std::filesystem::remove(path);
+    // the binary case holds a NUL: written at its full length
+    if (c.content != nullptr) d.file("p.ps", c.content == binary.c_str() ? binary : std::string(c.content));
+    const std::string before = TempDir::read(path);
+    EXPECT_EQ(unit_open(50, path, FileStatus::replace_plot), c.expect);
+    if (c.expect == OpenResult::ok) {
+      EXPECT_TRUE(write_line(50, "%!"));
+      EXPECT_TRUE(unit_close(50));
+      EXPECT_EQ(TempDir::read(path), "%!\n") << "replaced whole";
+    } else {
+      EXPECT_FALSE(unit_is_open(50));
+      EXPECT_EQ(TempDir::read(path), before) << "kept byte for byte";
+    }
+  }
+  EXPECT_EQ(unit_open(50, d.path().string(), FileStatus::replace_plot), OpenResult::failed) << "a directory";
+  ASSERT_EQ(unit_open(50, "/dev/null", FileStatus::replace_plot), OpenResult::ok) << "a device opens as before";
+  EXPECT_TRUE(unit_close(50));
+}
+
 TEST(ConsoleUnits, AFailedWriteIsReportedAtTheClose) {
   TestConsole tc;
   std::ostringstream sink;
@@ -239,6 +291,65 @@ TEST(OrderlyStop, HooksFilesStatusAndStderr) {
   EXPECT_FALSE(unit_is_open(55)) << "files are closed as they are";
   EXPECT_EQ(test::TempDir::read(d.name("half.txt")), "written before the stop\n");
   EXPECT_EQ(tc.err(), " STOP\n");
+}
+
+// 2026-12-14: Ctrl-C, SIGTERM or SIGHUP killed the run with its plot file
+// cut.  The signal is noted and acted on at the next line read, or at the
+// end of a read it broke (which must not pass for the end of the input):
+// the orderly stop, with the status 128 + the signal under the test handler.
+TEST(StopSignals, ActedOnWhereTheRunWaits) {
+  struct Case {
+    int signo;
+    int during;  // the keyboard line whose read the signal comes in (2: the end)
+    int unit;    // the unit read next
+    const char* err;
+    const char* why;
+  };
+  const Case cases[] = {
+      {SIGINT, 1, kKeyboardUnit, " RUN INTERRUPTED BY SIGNAL  2\n STOP\n", "pending before the next line is read"},
+      {SIGTERM, 2, kKeyboardUnit, " RUN INTERRUPTED BY SIGNAL 15\n STOP\n",
+       "a blocked read broken by the signal ends: no end of input"},
+      {SIGHUP, 1, 15, " RUN INTERRUPTED BY SIGNAL  1\n STOP\n", "a command file read alike"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    test::HookedKeyboard keys({"first", "second"}, {{c.during, [&] { note_stop_signal(c.signo); }}});
+    std::istream kb(&keys);
+    TestConsole tc;  // the stop handler that throws
+    test::OwnConsole console(kb);
+    std::istringstream cmd("5001\n5002\n");
+    unit_attach_input(15, cmd, "cmd.txt");
+    add_stop_hook(count_hook);
+    g_hook_runs = 0;
+    std::string line;
+    ASSERT_EQ(read_line(kKeyboardUnit, line), ReadResult::ok);
+    ASSERT_EQ(read_line(kKeyboardUnit, line), ReadResult::ok);
+    EXPECT_EQ(line, "second") << "the line being read when the signal came is whole";
+    EXPECT_EQ(run_to_stop([&] { read_line(c.unit, line); }), 128 + c.signo);
+    EXPECT_EQ(console.err(), c.err);
+    EXPECT_EQ(g_hook_runs, 1) << "the stop hooks finish the plot file";
+    EXPECT_FALSE(unit_is_open(15)) << "files closed";
+    EXPECT_EQ(stop_signal_pending(), 0) << "acted on once";
+  }
+}
+
+// Worker threads started inside the guard inherit the stop signals blocked,
+// so that a signal always reaches the main thread and breaks its read.
+TEST(StopSignals, BlockedWhileTheGuardLives) {
+  auto blocked = [] {
+    sigset_t now;
+    pthread_sigmask(SIG_BLOCK, nullptr, &now);
+    return sigismember(&now, SIGINT) + sigismember(&now, SIGTERM) + sigismember(&now, SIGHUP);
+  };
+  ASSERT_EQ(blocked(), 0);
+  {
+    StopSignalsBlocked guard;
+    EXPECT_EQ(blocked(), 3);
+    int in_thread = -1;
+    std::thread([&] { in_thread = blocked(); }).join();
+    EXPECT_EQ(in_thread, 3);
+  }
+  EXPECT_EQ(blocked(), 0) << "the old mask back";
 }
 
 // 2026-12-14: with standard output on a full disk the run ended with status 0

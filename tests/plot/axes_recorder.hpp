@@ -48,8 +48,8 @@ class AxesRecorder : public DeviceRecorder {
     lines.push_back(l);
     order.push_back('L');
   }
-  void polygon(const float* xde, const float* yde, int n) override {
-    DeviceRecorder::polygon(xde, yde, n);
+  void polygon(const float* xde, const float* yde, int n, const PolygonPath& path) override {
+    DeviceRecorder::polygon(xde, yde, n, path);
     order.push_back('P');
   }
   void plot(float xde, float yde, int ipen) override {

@@ -5,6 +5,7 @@
 // 0.4 x w across it) and its worked examples.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,11 @@ TEST_F(Axis, HorizontalTable) {
       {"nlabintk -3: every tick", 0, 10, 2, 2, -3, 0, {"0", "2", "4", "6", "8", "10", "Axis"}, nullptr, 6, 5},
       {"nasubint 0: no subticks", 0, 10, 2, 0, 1, 0, {"0", "2", "4", "6", "8", "10", "Axis"}, nullptr, 6, 0},
       {"nasubint 1: no subticks", 0, 10, 2, 1, 1, 0, {"0", "2", "4", "6", "8", "10", "Axis"}, nullptr, 6, 0},
-      {"truncated, not rounded", 0.3f, 3.0f, 0.9f, 2, 1, 0, {"0", "1", "2", "2", "Axis"}, nullptr, 4, -1},
+      // 0.3 + 3 x 0.9 is 2.9999998 in single precision: a whole value within
+      // 0.0001 of the increment is written whole; fractions stay truncated
+      {"a whole value reached by the steps", 0.3f, 3.0f, 0.9f, 2, 1, 0, {"0", "1", "2", "3", "Axis"}, nullptr, 4, -1},
+      {"fractions truncated, not rounded", 0.6f, 2.4f, 0.6f, 2, 1, 0, {"0", "1", "1", "2", "Axis"}, nullptr, 4, -1},
+      {"10..0 by -2", 10, 0, -2, 2, 1, 0, {"10", "8", "6", "4", "2", "0", "Axis"}, nullptr, 6, 5},
       {"one decimal", 0, 1, 0.5f, 2, 1, 1, {"0.0", "0.5", "1.0", "Axis"}, nullptr, 3, 2},
       {"negative values", -4, 4, 4, 2, 1, 0, {"-4", "0", "4", "Axis"}, nullptr, 3, 2},
       {"identical bounds", 4, 4, 2, 2, 1, 0, {"Axis"}, "Identical annotation bounds:", 0, 0},
@@ -150,21 +155,26 @@ TEST_F(Axis, PartialLastInterval) {
 TEST_F(Axis, VerticalAcross) {
   struct Case {
     const char* why;
-    float wau1, wau2;
+    float wau1, wau2, waud;
     int nawdig;
     float label_x;
   };
   // w = 2 characters ("10"); 3.5 ("10.0" - 0.5); 3.0 (the half subtracted
-  // again for a negative bound, not added).
+  // again for a negative bound, not added); 1 ("3") and 0.5 ("3" less the
+  // half for the bound -3); 2 for a bound within 0.0001 x the increment of
+  // 10, written "10".
   const Case cases[] = {
-      {"integers", 0, 10, 0, -(0.4f + 0.6f * 0.4f * 2.0f)},
-      {"one decimal", 0, 10, 1, -(0.4f + 0.6f * 0.4f * 3.5f)},
-      {"one decimal, negative bound", -10, 10, 1, -(0.4f + 0.6f * 0.4f * 3.0f)},
+      {"integers", 0, 10, 2, 0, -(0.4f + 0.6f * 0.4f * 2.0f)},
+      {"one decimal", 0, 10, 2, 1, -(0.4f + 0.6f * 0.4f * 3.5f)},
+      {"one decimal, negative bound", -10, 10, 2, 1, -(0.4f + 0.6f * 0.4f * 3.0f)},
+      {"0..3 by 1", 0, 3, 1, 0, -(0.4f + 0.6f * 0.4f * 1.0f)},
+      {"-3..3 by 2", -3, 3, 2, 0, -(0.4f + 0.6f * 0.4f * 0.5f)},
+      {"a bound just below a whole value", 0, 9.9999f, 3.3333f, 0, -(0.4f + 0.6f * 0.4f * 2.0f)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
     rec.clear();
-    cmaxis11(0, 0, 0, 10, 90, 2, 1, c.wau1, c.wau2, 2, c.nawdig, 0.5f, 1, "Up");
+    cmaxis11(0, 0, 0, 10, 90, 2, 1, c.wau1, c.wau2, c.waud, c.nawdig, 0.5f, 1, "Up");
     const auto ticks = of_length(0.2f);
     ASSERT_FALSE(ticks.empty());
     for (const auto& t : ticks) EXPECT_NEAR(t.x[1], -0.2f, kTol) << "ticks toward -x";
@@ -183,6 +193,48 @@ TEST_F(Axis, VerticalAcross) {
   EXPECT_NEAR(cases[0].label_x, -0.88f, 1e-6f);
   EXPECT_NEAR(cases[1].label_x, -1.24f, 1e-6f);
   EXPECT_NEAR(cases[2].label_x, -1.12f, 1e-6f);
+  EXPECT_EQ(rec.texts[rec.texts.size() - 2].text, "10") << "the last annotation of the last case";
+}
+
+// Crowded annotations: a box is the text's width at 0.6 x its height (0.4
+// cm) per character by its height, placed by its justification.  Along a
+// horizontal axis the centred boxes of neighbours a, b at spacing s touch
+// when s <= (wa + wb) / 2; across a vertical axis the boxes of height 0.4
+// touch when s <= 0.4.  Spacings are chosen away from those equalities.
+TEST_F(Axis, CrowdedAnnotationsLeftOut) {
+  struct Case {
+    const char* why;
+    float x2, y2, tickang;  // the axis runs from (0, 0)
+    float wau1, wau2, waud;
+    int nlabintk, nawdig, iside;
+    std::vector<std::string> texts;  // annotations written, the label last
+  };
+  const std::vector<Case> cases = {
+      // spacing 1.1: "90.0" and "120.0" (0.96, 1.2 wide) keep 1.08 apart;
+      // "150.0" would touch "120.0"; "180.0" is 2.2 from "120.0"
+      {"along: one left out", 6.6f, 0, -90, 0, 180, 30, 1, 1, 2,
+       {"0.0", "30.0", "60.0", "90.0", "120.0", "180.0", "Axis"}},
+      // spacing 1.0: "120.0" touches "90.0" (1.08); "150.0", 2 from "90.0",
+      // is written, then gives way to the last "180.0" (1.2 > 1)
+      {"along: the last in place of the one before", 6, 0, -90, 0, 180, 30, 1, 1, 2,
+       {"0.0", "30.0", "60.0", "90.0", "180.0", "Axis"}},
+      // spacing 0.3 < 0.4: every second one; the last, 9, touches 8, which
+      // makes way
+      {"across: every second, the last kept", 0, 2.7f, 90, 0, 9, 1, 1, 0, 1, {"0", "2", "4", "6", "9", "Up"}},
+      {"across: 0..10", 0, 3, 90, 0, 10, 1, 1, 0, 1, {"0", "2", "4", "6", "8", "10", "Up"}},
+      // ticks 0.3 apart, annotated every second (0.6 apart): nothing touches
+      {"across: only the annotated ticks count", 0, 3, 90, 0, 10, 1, 2, 0, 1, {"0", "2", "4", "6", "8", "10", "Up"}},
+      {"the first and the last always written", 0.15f, 0, -90, 0, 1, 1, 1, 0, 2, {"0", "1", "Axis"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    rec.clear();
+    const char* label = c.iside == 2 ? "Axis" : "Up";
+    cmaxis11(0, 0, c.x2, c.y2, c.tickang, 2, c.nlabintk, c.wau1, c.wau2, c.waud, c.nawdig, 0.5f, c.iside, label);
+    EXPECT_EQ(texts(), c.texts);
+    const int nticks = static_cast<int>(std::lround((c.wau2 - c.wau1) / c.waud)) + 1;
+    EXPECT_EQ(static_cast<int>(of_length(0.2f).size()), nticks) << "every tick drawn";
+  }
 }
 
 // Drawn from right to left: the texts are turned to stay upright and their

@@ -81,6 +81,46 @@ TEST(DeviceLines, PathsPolygonsAndWidthsPerType) {
          depolygon(x, y, 3);
        },
        {"0.00 0.00 m", "1.00 0.00 l", "1.00 1.00 l", "s"}},
+      {"a polygon in three pieces: one path, closed, filled and outlined once after the last; a later "
+       "piece leaves out the vertex it shares with the piece before",
+       2,
+       [] {
+         const float x1[2] = {0, 1}, y1[2] = {0, 0}, x2[2] = {1, 1}, y2[2] = {0, 1}, x3[2] = {1, 0}, y3[2] = {1, 1};
+         depolygon(x1, y1, 2, PolygonPath{true, false, false});
+         depolygon(x2, y2, 2, PolygonPath{false, false, false});
+         depolygon(x3, y3, 2, PolygonPath{false, true, false});
+       },
+       {"newpath", "0.00 0.00 moveto", "1.00 0.00 lineto", "1.00 1.00 lineto", "0.00 1.00 lineto", "closepath gsave",
+        " 0.800  0.800  0.800 setrgbcolor fill grestore", "stroke"}},
+      {"pieces, Illustrator: one b at the end", 3,
+       [] {
+         const float x1[2] = {0, 1}, y1[2] = {0, 0}, x2[2] = {1, 1}, y2[2] = {0, 1};
+         depolygon(x1, y1, 2, PolygonPath{true, false, false});
+         depolygon(x2, y2, 2, PolygonPath{false, true, false});
+       },
+       {"0.00 0.00 m", "1.00 0.00 l", "1.00 1.00 l", "b"}},
+      {"filled only: no stroke, the path dropped after the fill, whatever the fill style", 1,
+       [] {
+         plt2blk.fillstyle = 0;
+         const float x[3] = {0, 1, 1}, y[3] = {0, 0, 1};
+         depolygon(x, y, 3, PolygonPath{true, true, true});
+         line1(2, 2);
+       },
+       {"np", "0.00 0.00 M", "1.00 0.00 L", "1.00 1.00 L", "cp gs", " 0.800  0.800  0.800 setrgbcolor fill gr", "np",
+        "np", "2.00 2.00 M", "2.00 2.00 L", "sk"}},
+      {"filled only, plain operators", 2,
+       [] {
+         const float x[1] = {5}, y[1] = {6};
+         depolygon(x, y, 1, PolygonPath{true, true, true});
+       },
+       {"newpath", "5.00 6.00 moveto", "closepath gsave", " 0.800  0.800  0.800 setrgbcolor fill grestore",
+        "newpath"}},
+      {"filled only, Illustrator: f", 3,
+       [] {
+         const float x[1] = {5}, y[1] = {6};
+         depolygon(x, y, 1, PolygonPath{true, true, true});
+       },
+       {"5.00 6.00 m", "f"}},
       {"black-and-white fill: grey 0.5, no colour line", 1,
        [] {
          plt2blk.icolorplot = 0;
@@ -476,7 +516,7 @@ TEST(DeviceFile, SinkTakesTheCalls) {
   struct Counter : DeviceSink {
     int calls = 0;
     void line(const float*, const float*, int) override { ++calls; }
-    void polygon(const float*, const float*, int) override { ++calls; }
+    void polygon(const float*, const float*, int, const PolygonPath&) override { ++calls; }
     void plot(float, float, int) override { ++calls; }
     void text(float, float, std::string_view) override { ++calls; }
   } counter;

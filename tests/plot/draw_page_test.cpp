@@ -13,6 +13,7 @@
 
 #include "plot/psfile_support.hpp"
 #include "shell/runinfo.hpp"
+#include "support/rendered_page.hpp"
 #include "support/test_console.hpp"
 
 namespace qor {
@@ -126,6 +127,89 @@ TEST_F(DrawPage, OnePageOfEveryPrimitivePassesGhostscript) {
   EXPECT_TRUE(test::gs_accepts(dir_ / name)) << test::read_file(dir_ / name).substr(0, 2000);
   std::filesystem::copy_file(dir_ / name, build_dir_ / "draw_page.ps",
                              std::filesystem::copy_options::overwrite_existing);
+}
+
+// The pixels of a rendered page that lie more than `inside` pixels within
+// the circle of radius r cm about (xc, yc) cm, and how many of them are
+// white.
+struct Inside {
+  int pixels = 0, white = 0;
+};
+Inside inside_circle(const test::RenderedPage& p, double xc, double yc, double r, double inside) {
+  Inside got;
+  for (int j = 0; j < p.h; ++j) {
+    for (int i = 0; i < p.w; ++i) {
+      const double d = std::hypot(p.x_cm(i) - xc, p.y_cm(j) - yc);
+      if (d * p.px_per_cm() >= r * p.px_per_cm() - inside) continue;
+      ++got.pixels;
+      if (p.white(i, j)) ++got.white;
+    }
+  }
+  return got;
+}
+
+// A disc of 1200 vertices is longer than the plot buffer (501 points): it
+// reaches the device in three pieces, with the warning before the second
+// and the third, and still is one polygon.  Rendered at 40 dpi, filled it
+// covers its inside; hollow it leaves its inside blank: no side of pieces
+// closed on themselves, no chord across it.
+TEST_F(DrawPage, LongPolygonIsOnePath) {
+  constexpr int kDpi = 40;
+  constexpr double kXc = 10.5, kYc = 14.0, kR = 5.0;  // cm
+  std::vector<float> x, y;
+  for (int k = 0; k < 1200; ++k) {
+    const double a = 2.0 * 3.14159265358979323846 * k / 1200.0;
+    x.push_back(static_cast<float>(kXc + kR * std::cos(a)));
+    y.push_back(static_cast<float>(kYc + kR * std::sin(a)));
+  }
+  struct Case {
+    int fillstyle;
+    const char* why;
+  };
+  for (const Case& c : {Case{1, "filled"}, Case{0, "hollow"}}) {
+    SCOPED_TRACE(c.why);
+    // settings question, file name, the two warnings' pauses, the closing line
+    test::TestConsole con(std::string(8, '\n'));
+    trigoset();
+    smaininfo2("qor", "35.2", "2013-06-24");
+    scolortable(5);
+    int isub = 1;
+    ssubplot(isub, 1);
+    std::string name = std::string("disc") + std::to_string(c.fillstyle) + ".ps";
+    plinit(name, 2);
+    ASSERT_EQ(iocom.iplotopen, 1);
+    // user units are cm on the paper
+    float xcm0 = 0, ycm0 = 0, xx = 1, xy = 0, yx = 0, yy = 1;
+    sus2cm1(xcm0, ycm0, xx, xy, yx, yy, 1);
+    int style = c.fillstyle, colour = 4;
+    sfillstyle(style, 1);
+    sfillcolor(colour, 1);
+    con.clear();
+    uspolygon(x.data(), y.data(), 1200);
+    const std::string out = con.out();
+    plend();
+    ASSERT_TRUE(test::gs_accepts(dir_ / name));
+
+    int warnings = 0;
+    for (auto p = out.find("subroutine   uspolygon"); p != std::string::npos;
+         p = out.find("subroutine   uspolygon", p + 1))
+      ++warnings;
+    EXPECT_EQ(warnings, 2) << out;
+    for (const char* l : {" Polygone vertices =        1200\n", " Plot buffer size  =         501\n",
+                          " ==> Decomposing in smaller polygons\n"}) {
+      EXPECT_NE(out.find(l), std::string::npos) << l;
+    }
+
+    const test::RenderedPage pic = test::render_page(dir_ / name, kDpi);
+    ASSERT_GT(pic.w, 0) << "Ghostscript renders the page";
+    const Inside in = inside_circle(pic, kXc, kYc, kR, 2.0);
+    ASSERT_GT(in.pixels, 10000);
+    if (c.fillstyle == 1) {
+      EXPECT_EQ(in.white, 0) << "every pixel inside the disc is filled";
+    } else {
+      EXPECT_EQ(in.white, in.pixels) << "no ink inside the outline";
+    }
+  }
 }
 
 }  // namespace

@@ -85,8 +85,8 @@ TEST_F(Chunking, PolylinesAndPolygonsInUserUnitsAndCentimetres) {
       {0, false, {}, 0, "no point: nothing drawn"},
       {1, true, {{1, 1}}, 0, "a polygon of one vertex, no warning"},
       {501, true, {{1, 501}}, 0, "a full buffer is one polygon"},
-      {502, true, {{1, 501}, {501, 502}}, 1, "a second piece of two vertices, one warning"},
-      {1200, true, {{1, 501}, {501, 1001}, {1001, 1200}}, 2, "three pieces, two warnings"},
+      {502, true, {{1, 501}, {501, 502}}, 1, "a second piece of two vertices, one warning, one path"},
+      {1200, true, {{1, 501}, {501, 1001}, {1001, 1200}}, 2, "three pieces of one path, two warnings"},
       {0, true, {}, 0, "no vertex: nothing drawn"},
   };
   for (bool cm : {false, true}) {
@@ -102,6 +102,14 @@ TEST_F(Chunking, PolylinesAndPolygonsInUserUnitsAndCentimetres) {
       const auto kind = c.polygon ? DeviceCall::polygon : DeviceCall::line;
       EXPECT_EQ(rec.calls.size(), c.calls.size()) << "no call of another kind";
       EXPECT_EQ(ranges(kind, cm), c.calls);
+      // a polygon's pieces are one path: the first opens it, the last closes
+      // it (and only then is it filled and outlined)
+      const auto calls = rec.of(kind);
+      for (std::size_t k = 0; c.polygon && k < calls.size(); ++k) {
+        EXPECT_EQ(calls[k].path.opens, k == 0) << "piece " << k + 1;
+        EXPECT_EQ(calls[k].path.closes, k + 1 == calls.size()) << "piece " << k + 1;
+        EXPECT_FALSE(calls[k].path.fill_only);
+      }
       const std::string out = con.out();  // the block heads go there too
       const std::string n12 = std::string(12 - std::to_string(c.n).size(), ' ') + std::to_string(c.n);
       EXPECT_EQ(count_of(out, " Polygone vertices =" + n12 + "\n"), c.warnings);

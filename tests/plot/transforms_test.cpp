@@ -395,6 +395,10 @@ TEST_F(TransformsTest, UnusableTransformsAreRefusedAndChangeNothing) {
       {"NaN extent", true, {2, 2, 15, 15, 0, kNaN, 0, 1, 0}, {}},
       {"scale overflows", true, {2, 2, 3e38f, 15, 0, 1e-3f, 0, 1, 0}, {}},
       {"origin overflows", true, {3e38f, 2, 3e38f, 15, -1, 1, 0, 1, 0}, {}},
+      // zero scales: finite, but the inversion of the derivation would stop
+      {"paper length 0", true, {2, 2, 0, 15, 0, 1, 0, 1, 0}, {}},
+      {"paper height 0, equal scales", true, {2, 2, 15, 0, 0, 1, 0, 1, 1}, {}},
+      {"user box too wide for a float: 15 / inf", true, {2, 2, 15, 15, -3e38f, 3e38f, 0, 1, 0}, {}},
       {"NaN matrix", false, {}, {10, 10, kNaN, 0, 0, 1}},
       {"infinite origin", false, {}, {kInf, 10, 1, 0, 0, 1}},
   };
@@ -412,6 +416,8 @@ TEST_F(TransformsTest, UnusableTransformsAreRefusedAndChangeNothing) {
     EXPECT_TRUE(has_warning_block_of(con.out(), c.box ? "sus2cm3" : "sus2cm1"));
     EXPECT_EQ(count_lines_with(con.out(), " UNUSABLE TRANSFORM FOR SUBPLOT =  5"), 1);
     EXPECT_EQ(count_lines_with(con.out(), " ==> NO ACTION"), 1);
+    EXPECT_EQ(con.out().find("Cannot Invert B"), std::string::npos) << "nothing reaches the inversion";
+    EXPECT_EQ(con.out().find("STOP"), std::string::npos);
     EXPECT_TRUE(same_record(before, plt1blk));
   }
 }

@@ -274,6 +274,99 @@ TEST(RandomSearchRun, PageRefreshesTheHistograms) {
   }
 }
 
+// The paper box of a box-form subplot, cm: x1, x2, y1, y2.
+struct PaperBox {
+  float x1, x2, y1, y2;
+};
+PaperBox paper_box(int isub) {
+  int s = isub;
+  ssubplot(s, 1);
+  float x0 = 0, y0 = 0, xl = 0, yl = 0, a = 0, b = 0, c = 0, d = 0;
+  int ixy = 0;
+  sus2cm3(x0, y0, xl, yl, a, b, c, d, ixy, 3);
+  return {x0, x0 + xl, y0, y0 + yl};
+}
+
+// Width of a string of digits, points and minus signs in Helvetica, in
+// units of its size (the font's metrics: digits 556, '.' 278, '-' 333 per
+// 1000).
+float helvetica_width(const std::string& s) {
+  float w = 0.0f;
+  for (char ch : s) w += ch == '.' ? 0.278f : ch == '-' ? 0.333f : 0.556f;
+  return w;
+}
+
+// The page of 1000 tries: the misfits bunch near 90 degrees, far above the
+// y maximum estimated for evenly spread values (23), and r0 passes its 16
+// too.  Every outline still lies within its frame (the histogram's subplot
+// box, 0.01 cm), "N = 1000" touches no bar, and the misfit axis's
+// annotations, "0.0" to "180.0", stand apart (at least a quarter of their
+// size between two, by Helvetica's widths).
+TEST(RandomSearchRun, PageKeepsItsBarsInTheirFramesAndItsAnnotationsApart) {
+  constexpr float kPt = 28.35f, kTol = 0.01f;
+  test::DeviceRecorder rec;
+  run_session(kBanner + read_faults("faults.txt") +
+                  std::vector<std::string>{"250", "100", "", "", "20", "", "99"} + kQuit,
+              {{"faults.txt", test::data_file("faults/faults.txt")}});
+  for (const int ih : {qorhisblk.ihstr0, qorhisblk.ihstftmav}) {
+    int most = 0;
+    for (int k = 1; k <= blkhst8.nbinhst0(blkhst8.ixhst0(ih)); ++k) most = std::max(most, blkhst8.nycthst0(k, ih));
+    EXPECT_GT(static_cast<float>(most), blkhst8.ymaxhst0(ih)) << "the counts pass the estimated maximum";
+  }
+  const PaperBox r0 = paper_box(8), misfit = paper_box(7);
+  struct Bars {
+    std::size_t points;
+    PaperBox frame;
+  };
+  std::vector<std::vector<float>> segments;  // x1, x2, y1, y2 of each bar segment, cm
+  int outlines = 0;
+  for (const Bars& b : {Bars{202, r0}, Bars{182, misfit}}) {
+    for (const auto& call : rec.of(test::DeviceCall::line)) {
+      if (call.x.size() != b.points) continue;
+      ++outlines;
+      for (std::size_t i = 0; i < call.x.size(); ++i) {
+        const float x = call.x[i] / kPt, y = call.y[i] / kPt;
+        EXPECT_TRUE(x >= b.frame.x1 - kTol && x <= b.frame.x2 + kTol && y >= b.frame.y1 - kTol &&
+                    y <= b.frame.y2 + kTol)
+            << "point " << i << " (" << x << ", " << y << ") of a " << b.points << "-point outline";
+        if (i > 0) {
+          const float xp = call.x[i - 1] / kPt, yp = call.y[i - 1] / kPt;
+          segments.push_back({std::min(x, xp), std::max(x, xp), std::min(y, yp), std::max(y, yp)});
+        }
+      }
+    }
+  }
+  EXPECT_EQ(outlines, 22) << "eleven refreshes of each histogram";
+
+  std::vector<test::DeviceCall> axis;
+  int labels = 0;
+  for (const auto& t : rec.of(test::DeviceCall::text)) {
+    const float x = t.x[0] / kPt, y = t.y[0] / kPt, size = t.height;
+    if (test::rtrim_copy(t.str) == "N = 1000") {
+      ++labels;
+      // the label's box: baseline up one size, one size per character wide
+      const float w = size * static_cast<float>(t.str.size());
+      for (const auto& sg : segments) {
+        const bool apart = sg[1] < x - w / 2 || sg[0] > x + w / 2 || sg[3] < y || sg[2] > y + size;
+        EXPECT_TRUE(apart) << "a bar segment at (" << sg[0] << ", " << sg[2] << ") touches \"N = 1000\"";
+      }
+    }
+    if (y < misfit.y1 && y > misfit.y1 - 1.0f && x >= misfit.x1 - kTol && x <= misfit.x2 + kTol && t.justif == -10 &&
+        t.str.find('.') != std::string::npos)
+      axis.push_back(t);
+  }
+  EXPECT_EQ(labels, 2);
+  ASSERT_GE(axis.size(), 2u);
+  EXPECT_EQ(axis.front().str, "0.0");
+  EXPECT_EQ(axis.back().str, "180.0");
+  for (std::size_t i = 1; i < axis.size(); ++i) {
+    const float size = axis[i].height;
+    const float end = axis[i - 1].x[0] / kPt + 0.5f * size * helvetica_width(axis[i - 1].str);
+    const float start = axis[i].x[0] / kPt - 0.5f * size * helvetica_width(axis[i].str);
+    EXPECT_GE(start - end, 0.25f * size) << axis[i - 1].str << " and " << axis[i].str;
+  }
+}
+
 // 87.6 % to explain: the labels, title and file name take its whole part.
 TEST(RandomSearchRun, NamesTakeTheWholePercentage) {
   run_session(kBanner + read_faults("faults.txt") +

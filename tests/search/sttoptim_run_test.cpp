@@ -1,16 +1,19 @@
 // The run of the tensor optimisation: the grid of each parameter, the best
-// trial, the copy and its comparison table.  The faults are the fixture of
-// T0 = (theta 30, phi 40, psi 20, r0 0.5): the minimum of every grid lies on
-// T0's own value (the grid steps of 1/360, 1, 0.25 and 0.5 degree all hold
-// it), where the misfit is 0.
+// trial, the copy and its comparison table, a stop signal between sources.
+// The faults are the fixture of T0 = (theta 30, phi 40, psi 20, r0 0.5): the
+// minimum of every grid lies on T0's own value (the grid steps of 1/360, 1,
+// 0.25 and 0.5 degree all hold it), where the misfit is 0.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <string>
 #include <vector>
 
 #include "math/math.hpp"
+#include "platform/stop.hpp"
 #include "search/sttoptim_support.hpp"
+#include "support/own_console.hpp"
 
 namespace qor {
 namespace {
@@ -55,6 +58,22 @@ TEST_F(OptimRun, EachGridFindsTheTensorOfTheFaults) {
     }
     EXPECT_EQ(test::id_of(2), 2);
   }
+}
+
+// 2026-12-14: Ctrl-C during an optimisation killed the run with its files
+// cut.  The grid loop acts on a stop signal before each source tensor: here
+// the signal comes while the item is read, and the run stops before its table.
+TEST_F(OptimRun, AStopSignalEndsTheGridLoop) {
+  session_t0("30 40 20 0.2");
+  test::HookedKeyboard keys({"14", "0", "100", "99"}, {{2, [] { note_stop_signal(SIGINT); }}});
+  std::istream kb(&keys);
+  test::TestConsole tc;  // the stop handler that throws
+  test::OwnConsole console(kb);
+  EXPECT_EQ(test::run_to_stop([] { sttoptim(0); }), 128 + SIGINT);
+  EXPECT_EQ(count_of(console.out(), "New value =           100"), 1) << "the item was read";
+  EXPECT_EQ(count_of(console.out(), "Tensor| Initial"), 0);
+  EXPECT_EQ(count_of(console.out(), "TENSORS OPTIMISATION DONE"), 0);
+  EXPECT_EQ(console.err(), " RUN INTERRUPTED BY SIGNAL  2\n STOP\n");
 }
 
 TEST_F(OptimRun, WholeTableAndClosingLines) {

@@ -233,10 +233,32 @@ TEST(FileOpening, ANameHoldingANulIsRefused) {
   EXPECT_TRUE(contains(tc.out(), " COULD NOT OPEN FILE " + nul_name + "\n ===> RETRYING\n"));
   EXPECT_FALSE(std::filesystem::exists(d.name("x"))) << "nothing is created under the cut name";
   unit_close(55);
-  for (const FileStatus st : {FileStatus::old_file, FileStatus::unknown, FileStatus::append}) {
+  for (const FileStatus st : {FileStatus::old_file, FileStatus::unknown, FileStatus::append, FileStatus::replace_plot}) {
     EXPECT_EQ(unit_open(55, nul_name, st), OpenResult::failed);
   }
   EXPECT_FALSE(std::filesystem::exists(d.name("x")));
+}
+
+// 2026-12-14: the plot file (status "unknown") replaced whatever file had
+// its name.  Another file is refused as a failed open, with one line more.
+TEST(FileOpening, ThePlotFileNeverReplacesAnotherFile) {
+  TempDir d;
+  const std::string data = d.file("faults.txt", "'Example faults'\n'strike' 'dip' 'rake'\n30 60 -90\n");
+  TestConsole tc(data + "\n\n" + d.name("qor.ps") + "\n");
+  std::string fname = "qor.ps";
+  opef2(fname, "postcript plot", 50, "unknown", 0);
+  EXPECT_EQ(fname, d.name("qor.ps")) << "asked again";
+  EXPECT_TRUE(unit_is_open(50));
+  unit_close(50);
+  EXPECT_TRUE(contains(tc.out(), " COULD NOT OPEN FILE " + data +
+                                     "\n FILE EXISTS AND IS NOT A PLOT FILE\n ===> RETRYING\n"));
+  TestConsole tc2("\n");
+  fname = data;
+  EXPECT_EQ(run_to_stop([&] { opef2(fname, "postcript plot", 50, "unknown", 1); }), 1) << "opened without asking";
+  EXPECT_TRUE(contains(tc2.out(), " COULD NOT OPEN FILE " + data +
+                                      "\n for unit =   50\n FILE EXISTS AND IS NOT A PLOT FILE\n"
+                                      " ===> STOPPING EXECUTION\n"));
+  EXPECT_EQ(TempDir::read(data), "'Example faults'\n'strike' 'dip' 'rake'\n30 60 -90\n");
 }
 
 TEST(FileOpening, BlankDescription) {

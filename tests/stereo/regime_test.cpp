@@ -1,8 +1,9 @@
 // The tectonic-regime frame and index.  Expected values: Gamma = 1 - r0,
 // 1 + r0, 3 - r0 for S1, S2, S3 vertical; the frame's broken line through
 // the box corners and band boundaries; texts at the band centres and 1.6 x
-// the annotation size (0.5 cm) from the band box; the Gamma axis -3..3 by 2
-// over a box 0..3 ticks at 0, 1, 2, 3.
+// the annotation size (0.5 cm) from the band box; the Gamma axis 0..3 by 1
+// over a box 0..3 ticks at 0, 1, 2, 3, its label 2 x 0.2 + 0.6 x 0.4 x 1 cm
+// (ticks, one character of annotation) right of the box.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -126,13 +127,18 @@ TEST_F(Regime, FrameOfTheTensorDisplay) {
   EXPECT_NEAR(uy(sv[1].y[0]), -0.2f, kTol);
   EXPECT_EQ(sv[1].justif, -10);
   // the Gamma annotations right of the diagram box, on the band boundaries
-  const char* gamma[4] = {"-3", "-1", "1", "3"};
+  const char* gamma[4] = {"0", "1", "2", "3"};
   for (int k = 0; k < 4; ++k) {
     const auto t = texts(gamma[k]);
     ASSERT_EQ(t.size(), 1u) << gamma[k];
     EXPECT_GT(ux(t[0].x[0]), 2.5f) << gamma[k];
     EXPECT_NEAR(uy(t[0].y[0]), static_cast<float>(k), 0.05f) << gamma[k];
   }
+  EXPECT_TRUE(texts("-3").empty() && texts("-1").empty()) << "the index never takes negative values";
+  const auto label = texts("Tectonic regime");
+  ASSERT_EQ(label.size(), 1u);
+  EXPECT_NEAR(ux(label[0].x[0]), 2.5f + 0.64f / kScale, kTol);
+  EXPECT_NEAR(uy(label[0].y[0]), 1.5f, kTol);
   EXPECT_EQ(plt2blk.textheight, 0.3f);
   EXPECT_EQ(plt2blk.textangle, 15.0f);
   EXPECT_EQ(plt2blk.justif, 3);
@@ -185,7 +191,9 @@ TEST_F(Regime, SettingsModesAndMenu) {
   EXPECT_EQ(yregframw.xa2, 2.0f);
   EXPECT_EQ(f[0], 0.0f);
   EXPECT_EQ(f[1], 2.0f);
-  EXPECT_EQ(yregframw.ya1, -3.0f);
+  EXPECT_EQ(yregframw.ya1, 0.0f);
+  EXPECT_EQ(yregframw.ya2, 3.0f);
+  EXPECT_EQ(yregframw.yainc, 1.0f);
 }
 
 }  // namespace

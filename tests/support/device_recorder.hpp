@@ -25,6 +25,7 @@ struct DeviceCall {
   float height = 0.0f;      // text height, cm
   float angle = 0.0f;       // text angle, degrees
   int justif = 0;
+  PolygonPath path;         // polygon: its place in a polygon of pieces
 };
 
 class DeviceRecorder : public DeviceSink {
@@ -37,8 +38,10 @@ class DeviceRecorder : public DeviceSink {
   void line(const float* xde, const float* yde, int n) override {
     calls.push_back(points(DeviceCall::line, xde, yde, n));
   }
-  void polygon(const float* xde, const float* yde, int n) override {
-    calls.push_back(points(DeviceCall::polygon, xde, yde, n));
+  void polygon(const float* xde, const float* yde, int n, const PolygonPath& path) override {
+    DeviceCall c = points(DeviceCall::polygon, xde, yde, n);
+    c.path = path;
+    calls.push_back(c);
   }
   void plot(float xde, float yde, int ipen) override {
     DeviceCall c = points(DeviceCall::plot, &xde, &yde, 1);

@@ -16,7 +16,8 @@
 
 namespace qor::test {
 
-// A keyboard of lines that runs a hook just before handing out line k (from 0).
+// A keyboard of lines that runs a hook just before handing out line k (from
+// 0); the hook of k = the number of lines runs once, when a read meets the end.
 class HookedKeyboard : public std::streambuf {
  public:
   HookedKeyboard(std::vector<std::string> lines, std::map<int, std::function<void()>> hooks)
@@ -25,8 +26,12 @@ class HookedKeyboard : public std::streambuf {
  protected:
   int_type underflow() override {
     if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    if (auto h = hooks_.find(next_); h != hooks_.end()) {
+      const std::function<void()> f = std::move(h->second);
+      hooks_.erase(h);
+      f();
+    }
     if (next_ >= static_cast<int>(lines_.size())) return traits_type::eof();
-    if (auto h = hooks_.find(next_); h != hooks_.end()) h->second();
     cur_ = lines_[static_cast<std::size_t>(next_++)] + "\n";
     setg(cur_.data(), cur_.data(), cur_.data() + cur_.size());
     return traits_type::to_int_type(*gptr());
@@ -49,6 +54,7 @@ class OwnConsole {
   OwnConsole(const OwnConsole&) = delete;
   OwnConsole& operator=(const OwnConsole&) = delete;
   std::string out() const { return out_.str(); }
+  std::string err() const { return err_.str(); }
 
  private:
   std::ostringstream out_, err_;

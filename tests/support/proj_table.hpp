@@ -59,4 +59,35 @@ inline ProjTable read_proj_table(const std::string& path) {
   return t;
 }
 
+// A table made again by its script against the checked-in one: the same
+// blocks, arguments, points and refusals, and values within 1e-9.  With
+// part set, the fresh table may hold only some of the kept blocks (a script
+// asked for fewer), and those are compared.
+inline void expect_same_tables(const ProjTable& fresh, const ProjTable& kept, bool part = false) {
+  if (!part) {
+    ASSERT_EQ(fresh.size(), kept.size());
+  }
+  ASSERT_FALSE(fresh.empty());
+  for (const auto& [key, f] : fresh) ASSERT_TRUE(kept.count(key)) << "block " << key << " not kept";
+  for (const auto& [key, b] : kept) {
+    SCOPED_TRACE("block " + key);
+    if (part && !fresh.count(key)) continue;
+    ASSERT_TRUE(fresh.count(key));
+    const ProjBlock& f = fresh.at(key);
+    EXPECT_EQ(f.args, b.args);
+    ASSERT_EQ(f.rows.size(), b.rows.size());
+    for (std::size_t i = 0; i < b.rows.size(); ++i) {
+      const ProjRow& r = b.rows[i];
+      const ProjRow& q = f.rows[i];
+      SCOPED_TRACE(::testing::Message() << "(" << r.lon << ", " << r.lat << ")");
+      ASSERT_EQ(q.lon, r.lon);
+      ASSERT_EQ(q.lat, r.lat);
+      ASSERT_EQ(q.computed, r.computed) << "refused in one table, computed in the other";
+      if (!r.computed) continue;
+      EXPECT_NEAR(q.x, r.x, 1e-9);
+      EXPECT_NEAR(q.y, r.y, 1e-9);
+    }
+  }
+}
+
 }  // namespace qor::test

@@ -1,0 +1,167 @@
+#!/usr/bin/env python3
+"""stop_signals.py QOR_FIXED -- SIGINT, SIGTERM and SIGHUP end a run in order.
+
+qor_fixed starts with the three signals at their default action, its
+keyboard a pipe that the test keeps open.  A signal sent while it waits at
+the main menu with the plot file open, or in the middle of a random search of
+10^7 tensors, ends the run: " RUN INTERRUPTED BY SIGNAL" and the number and
+" STOP" on the standard error stream, the plot file finished ("%%EOF", one
+page for Ghostscript's bbox device), and the process killed by the signal
+itself (a shell shows 128 + its number).  A signal that is ignored when the
+program starts (nohup) stays ignored.
+
+Nothing here waits a fixed time: the signal is sent once the console shows
+the awaited text and the process sleeps (in its keyboard read, or between
+two batches of the search).
+"""
+
+import os
+import signal
+import subprocess
+import sys
+import threading
+import time
+
+from wholerun import EXAMPLES, Checks, Run, gs_pages, gs_reads, keys
+
+LIMIT = 120.0  # seconds for anything to happen on a slow, busy machine
+
+
+class Live:
+    """A run whose console is read while it goes on."""
+
+    def __init__(self, exe, cwd, ignore=()):
+        def pre():
+            for s in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+                signal.signal(s, signal.SIG_IGN if s in ignore else signal.SIG_DFL)
+        self.p = subprocess.Popen([exe], cwd=cwd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                  stderr=subprocess.PIPE, preexec_fn=pre)
+        self.chunks = {"out": [], "err": []}
+        self.lock = threading.Lock()
+        self.readers = [threading.Thread(target=self._drain, args=(self.p.stdout, "out")),
+                        threading.Thread(target=self._drain, args=(self.p.stderr, "err"))]
+        for t in self.readers:
+            t.start()
+
+    def _drain(self, stream, key):
+        for chunk in iter(lambda: stream.read1(65536), b""):
+            with self.lock:
+                self.chunks[key].append(chunk)
+
+    def text(self, key="out"):
+        with self.lock:
+            return b"".join(self.chunks[key]).decode("latin-1")
+
+    def type(self, data):
+        self.p.stdin.write(data)
+        self.p.stdin.flush()
+
+    def sleeping(self):
+        """True while the process sleeps (a read, or nothing to do)."""
+        try:
+            with open("/proc/%d/stat" % self.p.pid) as f:
+                return f.read().rsplit(")", 1)[1].split()[0] == "S"
+        except OSError:
+            return False
+
+    def wait_for(self, ready):
+        t0 = time.time()
+        while time.time() - t0 < LIMIT:
+            if ready() or self.p.poll() is not None:
+                return ready()
+            time.sleep(0.01)
+        return False
+
+    def finish(self):
+        """Waits for the end; returns (status, seconds waited)."""
+        t0 = time.time()
+        try:
+            status = self.p.wait(LIMIT)
+        except subprocess.TimeoutExpired:
+            self.p.kill()
+            status = self.p.wait()
+        waited = time.time() - t0
+        self.p.stdin.close()
+        for t in self.readers:
+            t.join()
+        return status, waited
+
+
+def prompts(text):
+    return text.count("Enter your choice")
+
+
+def at_menu(run):
+    """The plot file open and the main menu's prompt shown a second time."""
+    def ready():
+        text = run.text()
+        return prompts(text) >= 2 and text.rfind("Enter your choice") > text.find("Ready to go") \
+            and run.sleeping()
+    return ready
+
+
+def check_stopped(c, run, status, signo, plot):
+    err = run.text("err")
+    c.check(status == -signo, "killed by the signal: status %s, want %d" % (status, -signo), err)
+    c.check(" RUN INTERRUPTED BY SIGNAL %2d\n" % signo in err and err.endswith(" STOP\n"),
+            "the interruption and STOP on the error stream", err)
+    data = plot()
+    c.check(data.rstrip(b"\n").endswith(b"%%EOF"), "the plot file ends with %%EOF",
+            data[-200:].decode("latin-1"))
+
+
+def main():
+    exe = os.path.abspath(sys.argv[1])
+    c = Checks()
+
+    for signo, name in ((signal.SIGINT, "SIGINT"), (signal.SIGTERM, "SIGTERM"),
+                        (signal.SIGHUP, "SIGHUP")):
+        c.case = name + " at the main menu"
+        with Run() as r:
+            run = Live(exe, r.dir)
+            run.type(keys("", "30", "", ""))
+            if c.check(run.wait_for(at_menu(run)), "the main menu after the plot file opened",
+                       run.text()[-1500:]):
+                run.p.send_signal(signo)
+            status, _ = run.finish()
+            check_stopped(c, run, status, signo, lambda: r.read("qor.ps"))
+            c.check(gs_pages(r.path("qor.ps")) == 1, "one page for Ghostscript's bbox device")
+            c.check(gs_reads(r.path("qor.ps")), "qor.ps read by Ghostscript")
+
+    c.case = "SIGHUP ignored at the start (nohup)"
+    with Run() as r:
+        run = Live(exe, r.dir, ignore=(signal.SIGHUP,))
+        run.type(keys("", "30", "", ""))
+        if run.wait_for(at_menu(run)):
+            run.p.send_signal(signal.SIGHUP)
+        run.type(keys("20", "", "9999"))
+        status, _ = run.finish()
+        c.check(status == 0, "the run goes on and quits: status %s" % status, run.text("err"))
+        c.check(run.text("err") == "", "nothing on the error stream", run.text("err"))
+
+    # A random search of 10^7 tensors on the example faults, its plot file
+    # open and no drawing during the run: the signal ends it between two
+    # batches of 3000, long before its last batch.
+    c.case = "SIGINT in a random search"
+    with open(os.path.join(EXAMPLES, "faults.txt"), "rb") as f:
+        faults = f.read()
+    with Run({"faults.txt": faults}) as r:
+        run = Live(exe, r.dir)
+        run.type(keys("", "100", "1000", "faults.txt", "99", "99", "1000", "99", "250", "30", "",
+                      "", "14", "0", "2", "10000000", "100"))
+
+        def batches():
+            lines = run.text().split("Starting drawing loop", 1)
+            return lines[1].count("\n") if len(lines) == 2 else 0
+        if c.check(run.wait_for(lambda: batches() >= 4), "the search under way", run.text()[-1500:]):
+            run.p.send_signal(signal.SIGINT)
+        status, waited = run.finish()
+        print("search: ended %.3f s after the signal, %d batch lines shown" % (waited, batches()))
+        check_stopped(c, run, status, signal.SIGINT, lambda: r.read("random.tensor.ps"))
+        c.check("RANDOM TENSOR SEARCH DONE" not in run.text(), "stopped before the end of the search")
+        c.check(gs_reads(r.path("random.tensor.ps")), "random.tensor.ps read by Ghostscript")
+    c.done("stop_signals")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,110 @@
+"""wholerun -- what the scripted whole runs of qor_fixed share: a fresh
+directory per run, the keyboard as lines, the console caught, Ghostscript's
+verdict on a plot file, and a tally of failed checks.
+
+Ghostscript missing is a failure, never a pass.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+EXAMPLES = os.path.join(ROOT, "examples")
+
+
+def keys(*lines):
+    """The keyboard: one line per answer, the banner's empty line first."""
+    return ("\n".join(lines) + "\n").encode()
+
+
+class Run:
+    """One run of qor_fixed in a fresh directory, removed at the end."""
+
+    def __init__(self, files=None):
+        self.dir = tempfile.mkdtemp(prefix="qor_run_")
+        for name, content in (files or {}).items():
+            self.put(name, content)
+
+    def put(self, name, content):
+        with open(self.path(name), "wb") as f:
+            f.write(content.encode() if isinstance(content, str) else content)
+
+    def path(self, name):
+        return os.path.join(self.dir, name)
+
+    def read(self, name):
+        with open(self.path(name), "rb") as f:
+            return f.read()
+
+    def exists(self, name):
+        return os.path.exists(self.path(name))
+
+    def run(self, exe, keyboard, timeout=60, **popen):
+        """Runs to its end; keeps .status, .out, .err (texts)."""
+        p = subprocess.run([exe], input=keyboard, cwd=self.dir, capture_output=True,
+                           timeout=timeout, **popen)
+        self.status, self.out, self.err = p.returncode, p.stdout.decode("latin-1"), \
+            p.stderr.decode("latin-1")
+        return self
+
+    def close(self):
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+
+def gs(device, path):
+    """Ghostscript on one file: (exit status, standard error)."""
+    if shutil.which("gs") is None:
+        return None, "Ghostscript (gs) is not installed"
+    p = subprocess.run(["gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=" + device, path],
+                       capture_output=True, timeout=120)
+    return p.returncode, p.stderr.decode("latin-1")
+
+
+def gs_reads(path):
+    """True when Ghostscript reads the file to its end without an error."""
+    status, _ = gs("nullpage", path)
+    return status == 0
+
+
+def gs_pages(path):
+    """The pages Ghostscript's bbox device finds in the file (one bounding
+    box each); None when it cannot read it."""
+    status, err = gs("bbox", path)
+    if status != 0:
+        return None
+    return len(re.findall(r"^%%BoundingBox:", err, re.M))
+
+
+class Checks:
+    """Failed checks are printed with the case they belong to; the script
+    ends with status 1 when one failed."""
+
+    def __init__(self):
+        self.failed = 0
+        self.case = ""
+
+    def check(self, ok, what, detail=""):
+        if not ok:
+            self.failed += 1
+            print("FAIL [%s] %s" % (self.case, what))
+            if detail:
+                print("    " + detail.replace("\n", "\n    ")[-3000:])
+        return ok
+
+    def done(self, name):
+        if self.failed:
+            print("%s: %d failed checks" % (name, self.failed))
+            sys.exit(1)
+        print("ok %s" % name)
+        sys.exit(0)
