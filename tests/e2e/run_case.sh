@@ -91,11 +91,9 @@ if [ "${#plots[@]}" -gt 0 ]; then
         { echo "FAIL: Ghostscript rejects $(basename "$f")"; fail=1; }
     done
     checker=${QOR_PAGE_CHECK:-$(dirname "$exe")/tests/pages/page_check}
-    allow=(--allow "$dir/../pages/allow.txt")
-    [ -f "$dir/../pages/known.txt" ] && allow+=(--allow "$dir/../pages/known.txt")
     if [ ! -x "$checker" ]; then
       echo "FAIL: no page checker at $checker"; fail=1
-    elif ! "$checker" --case "$case" "${allow[@]}" --prelude "$prelude" "${plots[@]}"; then
+    elif ! "$checker" --case "$case" --allow "$dir/../pages/allow.txt" --prelude "$prelude" "${plots[@]}"; then
       fail=1
     fi
   else
