@@ -98,11 +98,16 @@ void summary(int it, int jtheta, int jphi, int jpsi, int jr0, int jftm, const FA
   out1x(rule(20, '='));
 }
 
-// The page heading: the tensor lines for every tensor, the run
-// information, the fault lines and the legends of 360 once.
+// The page heading: the tensor lines for every tensor (on a shared page
+// each tensor's number line on a row of its own), the run information, the
+// fault lines and the legends of 360 once.
 void heading(const Fsnx1Page& pg) {
   const HeadingData faults = fault_heading(0);
-  const HeadingData tensor = tensor_heading(pg.it, sttblk1.nstt);
+  HeadingData tensor = tensor_heading(pg.it, sttblk1.nstt);
+  if (pg.lsuperpose) {
+    tensor.row = pg.it - pg.it1 + 1;
+    tensor.rows = pg.it2 - pg.it1 + 1;
+  }
   const bool once = pg.once();
   page_heading(once ? RunColumn::kCentre : RunColumn::kNone, once ? &faults : nullptr, &tensor);
   if (once && pg.icmd == 360) {

@@ -52,11 +52,19 @@ void tensor_block(const FsxsttRun& r, int t) {
 }
 
 // The heading of pair (f, t); on a shared page the run information only at
-// the first tensor of every fault after the first.
+// the first tensor of every fault after the first, and the number line of
+// each fault and each tensor on a row of its own.
 void heading(const FsxsttRun& r, int f, int t) {
-  const bool run = (t == r.it1 && f > r.if1) || !fsxsttset.lsuperpose;
-  const HeadingData fault = fault_heading(f);
-  const HeadingData tensor = tensor_heading(t, sttblk1.nstt);
+  const bool superpose = fsxsttset.lsuperpose;
+  const bool run = (t == r.it1 && f > r.if1) || !superpose;
+  HeadingData fault = fault_heading(f);
+  HeadingData tensor = tensor_heading(t, sttblk1.nstt);
+  if (superpose) {
+    fault.row = f - r.if1 + 1;
+    fault.rows = r.if2 - r.if1 + 1;
+    tensor.row = t - r.it1 + 1;
+    tensor.rows = r.it2 - r.it1 + 1;
+  }
   page_heading(run ? RunColumn::kCentre : RunColumn::kNone, &fault, &tensor);
 }
 

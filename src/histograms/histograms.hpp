@@ -174,7 +174,8 @@ void ghstsize(float& xmin, float& xmax, float& ymin, float& ymax, int& ihst);
 // and justification.  sides says what each side of the box writes (a frame
 // beside or under another one leaves out what would meet its texts); a
 // rose writes its lower left label (the count's) only when the left side
-// keeps its label.
+// keeps its label, a text height under its corner (under the bottom label's
+// line when that one is drawn), clear of a rose to its left.
 void hstfrmplt(int& ihst, const BoxSides& sides = {});
 
 // hstvalplt -- the counts of histogram ihst in the current subplot, in its

@@ -10,6 +10,9 @@
 //   A stored y range of zero height (an empty completed histogram) is drawn
 //   as ymin..ymin + 1, so that the caller's subplot box stays usable; the
 //   store keeps its values.
+//   A rose's lower left label stands a text height under its corner (under
+//   the bottom label's line when that one is drawn), clear of the lower
+//   right label of a rose to its left.
 //   The bars and outlines of an X-Y histogram are cut at the frame's top
 //   edge (the y maximum as drawn): a count above it, where the caller fixed
 //   the y range beforehand, reaches the edge and no further.  Roses are
@@ -253,7 +256,12 @@ void rose_frame(int ihst, float x1, float x2, float ymax, const BoxSides& sides)
       {-0.5f * ymax, ymax, -7, true},   {-0.5f * ymax, -ymax, -7, true},
   };
   // The lower left label (8) is the count's: a frame drawn over another
-  // one, whose left side keeps no label, leaves it to that one.
+  // one, whose left side keeps no label, leaves it to that one.  It stands
+  // a text height under its corner, clear of the lower right label (5) of a
+  // rose to its left, which reaches out of its rose on the same line; where
+  // the bottom label (4) hangs under the rose, a text height under that
+  // one's line instead.
+  constexpr int kBottomLabel = 4;
   constexpr int kCountLabel = 8;
   const bool count_label = sides.left == SideText::kAll || sides.left == SideText::kLabelOnly;
   for (int l = 1; l <= kHstLabels; ++l) {
@@ -263,7 +271,18 @@ void rose_frame(int ihst, float x1, float x2, float ymax, const BoxSides& sides)
     int just = p.just;
     stextalign(just, 1);
     const std::string& text = b.labelhst0(l, ihst);
-    ustext2(p.x, p.y, p.cut ? std::string_view(text).substr(0, 10) : std::string_view(text));
+    const std::string_view shown = p.cut ? std::string_view(text).substr(0, 10) : std::string_view(text);
+    if (l != kCountLabel) {
+      ustext2(p.x, p.y, shown);
+      continue;
+    }
+    const bool under_bottom = b.onlabelhst0(kBottomLabel, ihst) == 1;
+    const float xu = p.x, yu = under_bottom ? places[kBottomLabel - 1].y : p.y;
+    float xc = 0.0f, yc = 0.0f;
+    us2cm(&xc, &yc, &xu, &yu, 1);
+    float h = 0.0f;
+    stextsize(h, 3);
+    cmtext2(xc, yc - (under_bottom ? 1.5f : 1.0f) * h, shown);
   }
 }
 

@@ -303,11 +303,15 @@ inline constexpr int kJustRight = -3;
 // One data column of a heading: the data set's kind ("FAULT", "STRESS
 // TENSOR"), type name, input file name and title; with idat 0 the number
 // of data ndata (cmplotdatainfo0), else datum idat of ndata
-// (cmplotdatainfo1).
+// (cmplotdatainfo1).  A page shared by several data of the set (superposed
+// pages) writes the column once per datum: the number line of this datum
+// stands on row `row` of `rows` such lines.
 struct HeadingData {
   std::string_view datkind, typnam, finnam, title;
   int idat = 0;
   int ndata = 0;
+  int row = 1;
+  int rows = 1;
 };
 // Where the run information of a heading stands.
 enum class RunColumn { kNone, kCentre, kRight };
@@ -324,6 +328,9 @@ void cmplotdatainfo1(std::string_view datkind, std::string_view typnam, std::str
 // selected), the run information (cmplotruninfo2) in the column run names,
 // the data lines of left (when given) in the left column and of right in
 // the right column; the text justification is back to its value on entry.
+// A data column with several rows of number lines starts as many lines
+// higher, as far as the page's top allows; rows that no longer fit under
+// the top share the last row.
 //   Reads and writes: as cmplotruninfo2.
 void page_heading(RunColumn run, const HeadingData* left, const HeadingData* right);
 

@@ -7,13 +7,17 @@
 //   (no character of the title is lost), the number line after them.
 //   page_heading places the run information and the data lines of a page
 //   in the heading's columns; a data column with a two-line title starts
-//   one line higher, its last line in its usual place.
+//   one line higher, its last line in its usual place, and so does a
+//   column with several rows of number lines (a page shared by several
+//   data), while its first line stays under the page's top.
 //   Reads: runinfo2com, plt2blk.textheight, plt2blk.justif (page_heading).
 //   Writes: runinfo2com.rundate, runtime (cmplotruninfo2); the current
 //   subplot (page_heading).
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "platform/numconv.hpp"
 #include "platform/numtext.hpp"
 #include "plot/draw.hpp"
 #include "shell/blocks.hpp"
@@ -32,6 +36,8 @@ constexpr int kLineLen = 60;
 // some 5 cm from their column, short of the routine chain centred on
 // 10.5 cm; titles of about 45 characters and more ran into it.
 constexpr std::size_t kTitleLineLen = 44;
+// The top edge of the page in the heading's subplot (cm, A4 upright).
+constexpr float kPageTop = 29.7f;
 
 // The lines of one call: half height while it lasts, full height after.
 class InfoLines {
@@ -83,6 +89,13 @@ std::vector<std::string> title_lines(std::string_view title) {
   }
   out.push_back(rest);
   return out;
+}
+
+// The last line of a data column: the number of data (idat 0) or the
+// datum's place among them.
+std::string number_line(int idat, int ndata) {
+  if (idat == 0) return "Number of data: " + number6(ndata);
+  return "Data nb " + number6(idat) + " from total of " + number6(ndata);
 }
 
 void data_head(InfoLines& lines, std::string_view datkind, std::string_view typnam,
@@ -151,14 +164,14 @@ void cmplotdatainfo0(std::string_view datkind, std::string_view typnam, std::str
                      std::string_view title, int ndata, float x, float y, int) {
   InfoLines lines(x, y);
   data_head(lines, datkind, typnam, finnam, title);
-  lines.next("Number of data: " + number6(ndata));
+  lines.next(number_line(0, ndata));
 }
 
 void cmplotdatainfo1(std::string_view datkind, std::string_view typnam, std::string_view finnam,
                      std::string_view title, int idat, int ndata, float x, float y, int) {
   InfoLines lines(x, y);
   data_head(lines, datkind, typnam, finnam, title);
-  lines.next("Data nb " + number6(idat) + " from total of " + number6(ndata));
+  lines.next(number_line(idat, ndata));
 }
 
 void page_heading(RunColumn run, const HeadingData* left, const HeadingData* right) {
@@ -176,17 +189,20 @@ void page_heading(RunColumn run, const HeadingData* left, const HeadingData* rig
   }
   // A title on more lines lifts its column by as many lines, so that the
   // last line stands where it stands in every heading, clear of what is
-  // drawn under the heading.
+  // drawn under the heading.  So do the rows of number lines of a shared
+  // page, one line each, as long as the column's first line stays whole
+  // under the page's top.
   auto data = [](const HeadingData& d, float x) {
     float h = 0.0f;
     stextsize(h, 3);
-    const float extra = static_cast<float>(title_lines(d.title).size() - 1);
-    const float y = kHeadingY + 1.5f * (h / 2.0f) * extra;
-    if (d.idat == 0) {
-      cmplotdatainfo0(d.datkind, d.typnam, d.finnam, d.title, d.ndata, x, y, 0);
-    } else {
-      cmplotdatainfo1(d.datkind, d.typnam, d.finnam, d.title, d.idat, d.ndata, x, y, 0);
-    }
+    const float s = h / 2.0f;
+    const int extra = static_cast<int>(title_lines(d.title).size()) - 1;
+    const int room = std::max(0, saturating_trunc((kPageTop - s - kHeadingY) / (1.5f * s)) - extra);
+    const int rows = std::clamp(d.rows, 1, room + 1);
+    const int lift = extra + rows - 1;
+    InfoLines lines(x, kHeadingY + 1.5f * s * static_cast<float>(lift));
+    data_head(lines, d.datkind, d.typnam, d.finnam, d.title);
+    lines.on_line(extra + 3 + std::clamp(d.row, 1, rows), number_line(d.idat, d.ndata));
   };
   if (left != nullptr) {
     justify(kJustLeft);

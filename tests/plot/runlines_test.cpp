@@ -195,9 +195,9 @@ TEST_F(RunLines, LongTitlesOnTwoLines) {
 
 // The page heading: subplot 16, the run lines in the column asked for, the
 // data columns left-aligned at 2 cm and right-aligned at 19 cm, every first
-// line 28 cm up; a column with a two-line title starts a line higher so
-// that its last line keeps its place.  The caller's justification comes
-// back.
+// line 28 cm up; a column with a two-line title, or with rows of number
+// lines, starts a line higher for each so that its last line keeps its
+// place.  The caller's justification comes back.
 TEST_F(RunLines, PageHeadingColumns) {
   runinfo2com.infocode = 3;
   const std::string longtitle = "Normal faults of central Crete (Angelier, 1979)";
@@ -228,6 +228,28 @@ TEST_F(RunLines, PageHeadingColumns) {
                                 {"File name: t.txt", 19.0f, 28.0f - step, -3},
                                 {"Title: three", 19.0f, 28.0f - 2 * step, -3},
                                 {"Data nb 2 from total of 3", 19.0f, 28.0f - 3 * step, -3}};
+  // A page shared by several tensors: the number line of each on a row of
+  // its own, the column lifted by the rows below the first; beyond the rows
+  // whose column still starts under the page's top (29.7 cm less a line
+  // height: three lifts of 0.375 cm), the last row is shared.
+  HeadingData second_of_three = tensors;
+  second_of_three.row = 2;
+  second_of_three.rows = 3;
+  const std::vector<Line> right_rows{{"STRESS TENSOR data type: Euler", 19.0f, 28.0f + 2 * step, -3},
+                                     {"File name: t.txt", 19.0f, 28.0f + step, -3},
+                                     {"Title: three", 19.0f, 28.0f, -3},
+                                     {"Data nb 2 from total of 3", 19.0f, 28.0f - 2 * step, -3}};
+  HeadingData ninth_of_ten{"STRESS TENSOR", "Euler", "t.txt", "three", 9, 10, 9, 10};
+  const std::vector<Line> right_full{{"STRESS TENSOR data type: Euler", 19.0f, 28.0f + 3 * step, -3},
+                                     {"File name: t.txt", 19.0f, 28.0f + 2 * step, -3},
+                                     {"Title: three", 19.0f, 28.0f + step, -3},
+                                     {"Data nb 9 from total of 10", 19.0f, 28.0f - 3 * step, -3}};
+  HeadingData first_fault{"FAULT", "Faults with slip", "f.txt", longtitle, 1, 38, 1, 5};
+  const std::vector<Line> left_rows{{"FAULT data type: Faults with slip", 2.0f, 28.0f + 3 * step, -1},
+                                    {"File name: f.txt", 2.0f, 28.0f + 2 * step, -1},
+                                    {"Title: Normal faults of central Crete", 2.0f, 28.0f + step, -1},
+                                    {"(Angelier, 1979)", 2.0f, 28.0f, -1},
+                                    {"Data nb 1 from total of 38", 2.0f, 28.0f - step, -1}};
   auto join = [](std::initializer_list<std::vector<Line>> parts) {
     std::vector<Line> all;
     for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
@@ -246,6 +268,9 @@ TEST_F(RunLines, PageHeadingColumns) {
       {RunColumn::kNone, nullptr, &tensors, right, "a later tensor on a shared page"},
       {RunColumn::kCentre, &faults_long, &tensors, join({run_centre, left_long, right}),
        "a two-line title lifts its column"},
+      {RunColumn::kNone, nullptr, &second_of_three, right_rows, "tensor 2 of 3 on a shared page"},
+      {RunColumn::kNone, nullptr, &ninth_of_ten, right_full, "more rows than the page's top leaves"},
+      {RunColumn::kNone, &first_fault, nullptr, left_rows, "a two-line title and rows: three lifts in all"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
