@@ -128,7 +128,9 @@ void r0sweep(R0Sweep& w, const float* eg, const float* sg, float rake, float rmu
 // the console, the predicted rake (7) and s0 (10) against r0, then with
 // iopt 1 tau_r (8) and sn_r (11) against r0, with iopt 2 the shear fan (2)
 // and the Mohr path (11).  A fault set without slip or a tensor set without
-// r0: a warning block, nothing drawn.  The page must be open.
-void stt1onfs1(int ifault, int itensor, int iopt, float rmu);
+// r0: a warning block, nothing drawn.  The page must be open.  netrow: the
+// row of the tensor net's labels 3 and 5 (stefram2.labelrow), the tensor's
+// place among the tensors superposed on the page.
+void stt1onfs1(int ifault, int itensor, int iopt, float rmu, int netrow = 0);
 
 }  // namespace qor

@@ -1,7 +1,8 @@
 // fsnx1_boxes -- the histogram and the boxes along the fault numbers of the
 // one-tensor pages.  Every box: box 1 on X axis 3 (fault number) and a Y
 // axis, the user box of the subplot := the two axes' bounds (separate
-// scales), the box drawn, then curves x = rfs(i, 10) = i.
+// scales), the box drawn (box_on_axes; under another panel of its column the
+// top side leaves the X label to that panel), then curves x = rfs(i, 10) = i.
 //   misfit box   Y axis 7 labelled name16; with lbothnp the angle between
 //                shear and slip of each plane in its colour, then the misfit
 //   350          per plane p the angle between shear and slip in subplot
@@ -85,19 +86,18 @@ void set_label(int iaxis, const std::string& text) {
 
 void select(int isub) { ssubplot(isub, 1); }
 
-// Box 1 on axes ix, iy in the current subplot, whose user box becomes the
-// axes' bounds.
-void draw_box(int ix, int iy) {
-  s1bx2ax(ix, iy, 1, 1);
-  float xcm0 = 0.0f, ycm0 = 0.0f, xlcm = 0.0f, ylcm = 0.0f;
-  float x1 = 0.0f, x2 = 0.0f, y1 = 0.0f, y2 = 0.0f;
-  int ixy = 0;
-  sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 3);
-  g1axbd(x1, x2, ix);
-  g1axbd(y1, y2, iy);
-  ixy = 0;
-  sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 1);
-  d1bx2d(1);
+// The place of a box in subplot isub: in a column of stacked boxes (13 to
+// 15, 23 to 26, 27 to 30) its top side leaves the X label to the panel
+// right above it.  The small boxes of the right column (27 to 30) stand
+// beside the nets and the Mohr diagram: their left sides, which repeat the
+// right ones, are plain.
+BoxPlacement stacked(const Fsnx1Page& pg, int isub) {
+  const bool column = (isub >= 13 && isub < 15) || (isub >= 23 && isub < 26) || (isub >= 27 && isub < 30);
+  BoxPlacement placed;
+  if (column && std::find(pg.panels.begin(), pg.panels.end(), isub + 1) != pg.panels.end())
+    placed.sides.top = SideText::kNoLabel;
+  if (isub >= 27 && isub <= 30) placed.sides.left = SideText::kNone;
+  return placed;
 }
 
 void line_colour(int c) { slinecolor(c, 1); }
@@ -167,7 +167,7 @@ void fsnx1_misfit_box(const Fsnx1Page& pg, int isub) {
   select(isub);
   if (pg.once()) {
     set_label(kErrorAxis, pg.name16);
-    draw_box(kFaultAxis, kErrorAxis);
+    box_on_axes(kFaultAxis, kErrorAxis, stacked(pg, isub));
   }
   const std::vector<float> x = fault_numbers();
   if (pg.lbothnp) {
@@ -191,7 +191,7 @@ void fsnx1_drake_boxes(const Fsnx1Page& pg) {
       if (fsblk1.nmultfs > 1) xlabel = p == 1 ? "First nodal plane nb" : "Second nodal plane nb";
       set_label(kFaultAxis, xlabel);
       set_label(kErrorAxis, rake_difference_label(p));
-      draw_box(kFaultAxis, kErrorAxis);
+      box_on_axes(kFaultAxis, kErrorAxis, stacked(pg, 16 - p));
     }
     curve(x, fsnx1_layer(pg.it, fsxsttblk.kdrake(p)));
   }
@@ -217,7 +217,7 @@ void fsnx1_cumulative_box(const Fsnx1Page& pg, int isub) {
   a.waud = static_cast<float>(intv);
   a.nasubint = nsub;
   define_generic(a, static_cast<float>(ifirst), static_cast<float>(iend), "Cumulative Error (\xA1)");
-  draw_box(kFaultAxis, kGenericAxis);
+  box_on_axes(kFaultAxis, kGenericAxis, stacked(pg, isub));
   curve(work_column(10), work_column(11));
 }
 
@@ -238,7 +238,7 @@ void fsnx1_s0_box(const Fsnx1Page& pg, int isub) {
   const float lower = static_cast<float>(saturating_trunc(10.0f * m)) / 10.0f;
   select(isub);
   define_generic(fetch_axis(kS0Axis), lower, 1.1f, "s0 to activate");
-  draw_box(kFaultAxis, kGenericAxis);
+  box_on_axes(kFaultAxis, kGenericAxis, stacked(pg, isub));
   const std::vector<float> x = fault_numbers();
   for (int p = pg.ip1; p <= pg.ip2; ++p) {
     line_colour(fsxsttparam1.icolornp(p));
@@ -254,7 +254,7 @@ void fsnx1_r0_box(const Fsnx1Page& pg, int isub) {
     a.waud = 0.2f;
     a.nasubint = 2;
     define_generic(a, -0.1f, 1.1f, "r0 to match slip");
-    draw_box(kFaultAxis, kGenericAxis);
+    box_on_axes(kFaultAxis, kGenericAxis, stacked(pg, isub));
   }
   float size0 = 0.0f;
   int type0 = 0;
@@ -300,7 +300,7 @@ void fsnx1_mu_box(const Fsnx1Page& pg, int isub) {
   a.nawdig = 1;
   a.nasubint = 2;
   define_generic(a, 0.0f, upper, "mu to activate");
-  draw_box(kFaultAxis, kGenericAxis);
+  box_on_axes(kFaultAxis, kGenericAxis, stacked(pg, isub));
   const std::vector<float> x = fault_numbers();
   for (int p = pg.ip1; p <= pg.ip2; ++p) {
     line_colour(fsxsttparam1.icolornp(p));
@@ -312,7 +312,7 @@ void fsnx1_mu_box(const Fsnx1Page& pg, int isub) {
 void fsnx1_rake_box(const Fsnx1Page& pg, int isub) {
   select(isub);
   set_label(kRakeAxis, "Rake");
-  draw_box(kFaultAxis, kRakeAxis);
+  box_on_axes(kFaultAxis, kRakeAxis, stacked(pg, isub));
   const std::vector<float> x = fault_numbers();
   for (int p = pg.ip1; p <= pg.ip2; ++p) {
     line_colour(fsxsttparam1.icolornp(p));

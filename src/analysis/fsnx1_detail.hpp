@@ -35,6 +35,7 @@ struct Fsnx1Page {
   int icolline = 1, icolfill = 8, icoltext = 1;  // colours the analysis saved
   bool lsuperpose = false;           // the tensors of the range share one page
   int icmd = 0;                      // the analysis command
+  std::vector<int> panels;           // subplots of the page's boxes and diagrams
 
   // Parts drawn once on a shared page: for the first tensor, or for every
   // tensor when each has a page of its own.

@@ -8,8 +8,9 @@
 //     lowered by one for each plot type k = 1 (slips and planes), 2 (poles),
 //     3 (slips): well explained faults on the left net of row 4 - k, the
 //     others on the right net; symbol pair k of plane set 1.
-//   Axes net: corner labels "S1,S2,S3", file name, "ID = ", "r0 = "; then
-//     S1, S2, S3 with their symbol pairs, the id beside them when asked.
+//   Axes net: corner labels "S1,S2,S3", file name, "ID = ", "r0 = " (on a
+//     shared page the last two one row higher for each tensor before it);
+//     then S1, S2, S3 with their symbol pairs, the id beside them when asked.
 //   Mohr diagram: box 0..1 x 0..0.5 with equal scales, repmohr2(r0), the
 //     friction lines of s0 2 sin(phi) / (1 + sin(phi)), 1 and s0frac (the
 //     first nfric of them, kept in rs0line), then one circle (symbol type 0,
@@ -144,7 +145,10 @@ void fsnx1_axes_net(const Fsnx1Page& pg, int isub) {
   text.assign(9, ' ');
   real2charf1(text, nchar, 2, 4, tb.rstt(pg.it, pg.jr0));
   label(3, "r0 = " + text.substr(0, static_cast<std::size_t>(nchar)));
+  // superposed tensors keep their labels apart, one row each
+  stefram2.labelrow = pg.lsuperpose ? pg.it - pg.it1 : 0;
   repstereo();
+  stefram2.labelrow = 0;
   for (int k = 1; k <= 3; ++k) {
     int isymb = tb.isymbstt(2 * k - 1), isymba = tb.isymbstt(2 * k);
     sdspaxsymb(isymb, isymba, 1);

@@ -98,35 +98,48 @@ void summary(int it, int jtheta, int jphi, int jpsi, int jr0, int jftm, const FA
   out1x(rule(20, '='));
 }
 
-void justify(int just) { stextalign(just, 1); }
-
-// The page heading in cm: the tensor lines for every tensor, the run
-// information, the fault lines and the legends of 360 once.
+// The page heading: the tensor lines for every tensor (on a shared page
+// each tensor's number line on a row of its own), the run information, the
+// fault lines and the legends of 360 once.
 void heading(const Fsnx1Page& pg) {
-  const Fsblk1& fb = fsblk1;
-  const Sttblk1& tb = sttblk1;
-  int saved = 0;
-  stextalign(saved, 3);
-  int isub = 16;
-  ssubplot(isub, 1);
-  justify(-3);
-  cmplotdatainfo1("STRESS TENSOR", sttblk2.typsttnam(tb.itypstt), sttblk2.finamstt, sttblk2.titstt, pg.it,
-                  tb.nstt, 19.0f, 28.0f, 1);
-  if (pg.once()) {
-    justify(-2);
-    cmplotruninfo2(10.5f, 28.0f);
-    justify(-1);
-    cmplotdatainfo0("FAULT", fsblk2.typfsnam(fb.itypfs), fsblk2.finamfs, fsblk2.titlefs, fb.nfs, 2.0f, 28.0f,
-                    1);
-    if (pg.icmd == 360) fsnx1_split_legends(pg);
+  const HeadingData faults = fault_heading(0);
+  HeadingData tensor = tensor_heading(pg.it, sttblk1.nstt);
+  if (pg.lsuperpose) {
+    tensor.row = pg.it - pg.it1 + 1;
+    tensor.rows = pg.it2 - pg.it1 + 1;
   }
-  stextalign(saved, 1);
+  const bool once = pg.once();
+  page_heading(once ? RunColumn::kCentre : RunColumn::kNone, once ? &faults : nullptr, &tensor);
+  if (once && pg.icmd == 360) {
+    int saved = 0;
+    stextalign(saved, 3);
+    fsnx1_split_legends(pg);
+    stextalign(saved, 1);
+  }
 }
 
 const Panels* panels_of(int icmd) {
   for (const Panels& p : kPanels)
     if (p.icmd == icmd) return &p;
   return nullptr;
+}
+
+// The subplots of the boxes and diagrams a command draws (not its nets),
+// those of 350 for the planes ip1..ip2.
+std::vector<int> box_subplots(int icmd, int ip1, int ip2) {
+  std::vector<int> v;
+  const Panels* p = panels_of(icmd);
+  if (p == nullptr) return v;
+  const bool activation = fsblk1.nmultfs <= kMaxActivationPlanes;
+  for (int isub : {p->mohr, p->histogram, p->misfit_box, p->cumulative, p->r0, p->rake})
+    if (isub != 0) v.push_back(isub);
+  if (activation) {
+    for (int isub : {p->s0, p->mu})
+      if (isub != 0) v.push_back(isub);
+  }
+  if (p->drake)
+    for (int ip = ip1; ip <= ip2; ++ip) v.push_back(16 - ip);
+  return v;
 }
 
 void draw_panels(const Fsnx1Page& pg) {
@@ -220,6 +233,7 @@ void fsnx1stanalyse1(int it1, int it2, int jtheta, int jphi, int jpsi, int jr0, 
   pg.icoltext = icoltext;
   pg.lsuperpose = lsuperpose;
   pg.icmd = icmd;
+  pg.panels = box_subplots(icmd, ip1, ip2);
 
   for (int it = it1; it <= it2; ++it) {
     pg.it = it;

@@ -48,40 +48,19 @@ constexpr int kMisfitAxisType = 210;  // interval choice of the misfit axis
 
 void select(int isub) { ssubplot(isub, 1); }
 
-// Makes the user box of the current subplot the bounds of axes ix and iy
-// (unequal scales), then box 1 on those axes, and draws it.
-void box_on_axes(int ix, int iy) {
-  s1bx2ax(ix, iy, 1, 1);
-  float xcm0 = 0.0f, ycm0 = 0.0f, xlcm = 0.0f, ylcm = 0.0f;
-  float x1 = 0.0f, x2 = 0.0f, y1 = 0.0f, y2 = 0.0f;
-  int ixy = 0;
-  sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 3);
-  g1axbd(x1, x2, ix);
-  g1axbd(y1, y2, iy);
-  ixy = 0;
-  sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 1);
-  d1bx2d(1);
-}
+// A box whose top side faces the box above it leaves the X label to that
+// box's bottom side.
+constexpr BoxPlacement kUnderAnotherBox{BoxSides{SideText::kAll, SideText::kAll, SideText::kAll,
+                                                 SideText::kNoLabel}};
+// The histograms of page 200 stand left of the stress nets: their right
+// sides, which repeat the left ones, are plain lines.
+constexpr BoxSides kBesideNets{SideText::kAll, SideText::kNone, SideText::kAll, SideText::kAll};
 
 void heading(int icmd) {
-  const Fsblk1& fb = fsblk1;
-  const Sttblk1& tb = sttblk1;
-  select(16);
-  int saved = 0;
-  stextalign(saved, 3);
-  int just = -2;
-  stextalign(just, 1);
   scmndinfo(icmd);
-  cmplotruninfo2(10.5f, 28.0f);
-  just = -1;
-  stextalign(just, 1);
-  cmplotdatainfo0("FAULT", fsblk2.typfsnam(fb.itypfs), fsblk2.finamfs, fsblk2.titlefs, fb.nfs, 2.0f, 28.0f,
-                  1);
-  just = -3;
-  stextalign(just, 1);
-  cmplotdatainfo0("STRESS TENSOR", sttblk2.typsttnam(tb.itypstt), sttblk2.finamstt, sttblk2.titstt, tb.nstt,
-                  19.0f, 28.0f, 1);
-  stextalign(saved, 1);
+  const HeadingData faults = fault_heading(0);
+  const HeadingData tensors = tensor_heading(0, sttblk1.nstt);
+  page_heading(RunColumn::kCentre, &faults, &tensors);
 }
 
 void fault_net(const FsxsttRun& r) {
@@ -162,7 +141,7 @@ void histogram_panel(const FsxsttRun& r, int ihst, int jcol, int isub) {
   sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 3);
   ixy = 0;
   sus2cm3(xcm0, ycm0, xlcm, ylcm, xmin, xmax, ymin, ymax, ixy, 1);
-  hstfrmplt(ihst);
+  hstfrmplt(ihst, kBesideNets);
   hstvalplt(ihst);
 }
 
@@ -174,13 +153,13 @@ std::vector<float> tensor_numbers(const FsxsttRun& r) {
 
 void r0_panel(const FsxsttRun& r) {
   select(7);
-  box_on_axes(kTensorAxis, kR0Axis);
+  box_on_axes(kTensorAxis, kR0Axis, kUnderAnotherBox);
   const std::vector<float> x = tensor_numbers(r);
   const std::vector<float> y = tensor_column(r, r.jr0);
   usline(x.data(), y.data(), r.ntens);
 }
 
-void misfit_panel(const FsxsttRun& r, int isub) {
+void misfit_panel(const FsxsttRun& r, int isub, const BoxPlacement& placed) {
   select(isub);
   const std::vector<float> y = tensor_column(r, r.jftm);
   float ymin = y.front(), ymax = y.front();
@@ -207,7 +186,7 @@ void misfit_panel(const FsxsttRun& r, int isub) {
   walab = r.name23;
   s1axis1(usa1, usa2, wau1, wau2, waud, walas, walab, nawdig, nasubint, nlabintk, kMisfitAxis, 1);
 
-  box_on_axes(kTensorAxis, kMisfitAxis);
+  box_on_axes(kTensorAxis, kMisfitAxis, placed);
   const std::vector<float> x = tensor_numbers(r);
   usline(x.data(), y.data(), r.ntens);
 }
@@ -331,10 +310,10 @@ void fsxstt_all_tensors(const FsxsttRun& r, int icmd) {
       fault_net(r);
       stress_nets(r);
       r0_panel(r);
-      misfit_panel(r, 8);
+      misfit_panel(r, 8, BoxPlacement{});
       break;
     case 205:
-      misfit_panel(r, 13);
+      misfit_panel(r, 13, kUnderAnotherBox);
       matrix_panel(r, 20);
       break;
     case 210:

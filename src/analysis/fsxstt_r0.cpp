@@ -15,6 +15,7 @@
 #include "shell/iocom.hpp"
 #include "shell/runinfo.hpp"
 #include "shell/text.hpp"
+#include "stereo/stereo.hpp"
 #include "tensors/tensors.hpp"
 
 namespace qor {
@@ -50,21 +51,21 @@ void tensor_block(const FsxsttRun& r, int t) {
   out1x(equals);
 }
 
-void align(int just) { stextalign(just, 1); }
-
+// The heading of pair (f, t); on a shared page the run information only at
+// the first tensor of every fault after the first, and the number line of
+// each fault and each tensor on a row of its own.
 void heading(const FsxsttRun& r, int f, int t) {
-  int isub = 16;
-  ssubplot(isub, 1);
-  if ((t == r.it1 && f > r.if1) || !fsxsttset.lsuperpose) {
-    align(-2);
-    cmplotruninfo2(10.5f, 28.0f);
+  const bool superpose = fsxsttset.lsuperpose;
+  const bool run = (t == r.it1 && f > r.if1) || !superpose;
+  HeadingData fault = fault_heading(f);
+  HeadingData tensor = tensor_heading(t, sttblk1.nstt);
+  if (superpose) {
+    fault.row = f - r.if1 + 1;
+    fault.rows = r.if2 - r.if1 + 1;
+    tensor.row = t - r.it1 + 1;
+    tensor.rows = r.it2 - r.it1 + 1;
   }
-  align(-1);
-  cmplotdatainfo1("FAULT", fsblk2.typfsnam(fsblk1.itypfs), fsblk2.finamfs, fsblk2.titlefs, f, fsblk1.nfs,
-                  2.0f, 28.0f, 1);
-  align(-3);
-  cmplotdatainfo1("STRESS TENSOR", sttblk2.typsttnam(sttblk1.itypstt), sttblk2.finamstt, sttblk2.titstt, t,
-                  sttblk1.nstt, 19.0f, 28.0f, 1);
+  page_heading(run ? RunColumn::kCentre : RunColumn::kNone, &fault, &tensor);
 }
 
 }  // namespace
@@ -82,7 +83,7 @@ void fsxstt_r0_pages(const FsxsttRun& r, int icmd) {
       if (t > r.it1 && !superpose) newpage();
       tensor_block(r, t);
       heading(r, f, t);
-      stt1onfs1(f, t, option, fsxsttset.rmu);
+      stt1onfs1(f, t, option, fsxsttset.rmu, superpose ? t - r.it1 : 0);
     }
   }
   stextalign(saved, 1);

@@ -7,7 +7,8 @@
 //   Reads: fsblk1, fsblk2 (active plane iplactfs), sttblk1, sttblk2.
 //   Writes: axis 12 label "Rake", box 1 (axes 5 and 1 after option 1, 5 and 6
 //   otherwise), axis 1 (the "sn_r" axis after option 1), the user boxes of
-//   the subplots drawn in; the symbol type is restored.
+//   the subplots drawn in; the symbol type is restored; stefram2.labelrow
+//   is netrow while the tensor net is drawn, 0 after.
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -56,20 +57,21 @@ void user_box(float x1, float x2, float y1, float y2, int ixy) {
   sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 1);
 }
 
-// Box 1 on the X axis ix (its bounds) and the Y axis iy, the Y user range
-// [y1, y2]; drawn in the current subplot.
-void box(int ix, int iy, float y1, float y2) {
-  s1bx2ax(ix, iy, 1, 1);
-  float x1 = 0.0f, x2 = 0.0f;
-  g1axbd(x1, x2, ix);
-  user_box(x1, x2, y1, y2, 0);
-  d1bx2d(1);
-}
+// The four boxes stand two by two: the lower ones leave the X label of
+// their top sides to the panels above, the left ones draw their right sides
+// plain (they repeat their left sides next to the right box's texts).
+constexpr SideText kAll = SideText::kAll;
+constexpr BoxSides kUpperLeft{kAll, SideText::kNone, kAll, kAll};
+constexpr BoxSides kLowerLeft{kAll, SideText::kNone, kAll, SideText::kNoLabel};
+constexpr BoxSides kLowerRight{kAll, kAll, kAll, SideText::kNoLabel};
 
-void box_on_axes(int ix, int iy) {
-  float y1 = 0.0f, y2 = 0.0f;
-  g1axbd(y1, y2, iy);
-  box(ix, iy, y1, y2);
+// The place of a box whose Y user range is [y1, y2].
+BoxPlacement with_y(const BoxSides& sides, float y1, float y2) {
+  BoxPlacement placed{sides};
+  placed.own_y = true;
+  placed.y1 = y1;
+  placed.y2 = y2;
+  return placed;
 }
 
 // Axis 1 from 0 to top, annotated every 0.05, labelled lab.
@@ -85,7 +87,7 @@ void label(std::string text, int ilab) {
   srepstereolabel1(text, on, ilab, 1);
 }
 
-void tensor_net(int itensor) {
+void tensor_net(int itensor, int netrow) {
   Sttblk1& tb = sttblk1;
   const int id = tb.istt(itensor, tb.jsttacol(tb.ividstt));
   srepstereo0(7);
@@ -98,7 +100,9 @@ void tensor_net(int itensor) {
   real2charf1(text, nchar, 2, 4, tb.rstt(itensor, tb.jsttacol(tb.ivr0stt)));
   label("r0 = " + text.substr(0, static_cast<std::size_t>(nchar)), 3);
   select(6);
+  stefram2.labelrow = netrow;
   repstereo();
+  stefram2.labelrow = 0;
   for (int i = 1; i <= 3; ++i) {
     int isymb = tb.isymbstt(2 * i - 1), isymba = tb.isymbstt(2 * i);
     sdspaxsymb(isymb, isymba, 1);
@@ -121,7 +125,7 @@ void rake_box(const R0Sweep& w, float observed) {
   select(7);
   std::string lab = "Rake";
   s1axlabel(lab, kRakeAxis, 1);
-  box_on_axes(kR0Axis, kRakeAxis);
+  box_on_axes(kR0Axis, kRakeAxis, BoxPlacement{kLowerLeft});
   usline(w.r0.data(), w.rake.data(), kR0Samples);
   int kept = 0;
   ssymboltype(kept, 3);
@@ -176,7 +180,7 @@ void r0sweep(R0Sweep& w, const float* eg, const float* sg, float rake, float rmu
   }
 }
 
-void stt1onfs1(int ifault, int itensor, int iopt, float rmu) {
+void stt1onfs1(int ifault, int itensor, int iopt, float rmu, int netrow) {
   const Fsblk1& fb = fsblk1;
   if (fb.islipfs != 1) {
     wrong_type(fsblk2.typfsnam(fb.itypfs), fb.idtypfs(fb.itypfs), "NEED FAULT + SLIP DATA");
@@ -199,7 +203,7 @@ void stt1onfs1(int ifault, int itensor, int iopt, float rmu) {
   int isymb[2] = {0, 4};
   spfsadri(iptype, 3, isymb, 1, &strike, &dip, &rake, &id, 1, padded(fsblk2.titlefs, 80),
            padded(fsblk2.finamfs, 80), 1);
-  tensor_net(itensor);
+  tensor_net(itensor, netrow);
 
   R0Sweep w;
   r0sweep(w, &fb.egfs(1, 1, ifault, p), &tb.sgstt(1, 1, itensor), rake, rmu);
@@ -207,17 +211,17 @@ void stt1onfs1(int ifault, int itensor, int iopt, float rmu) {
 
   rake_box(w, rake);
   select(10);
-  box_on_axes(kR0Axis, kS0Axis);
+  box_on_axes(kR0Axis, kS0Axis, BoxPlacement{kLowerRight});
   usline(w.r0.data(), w.s0.data(), kR0Samples);
 
   if (iopt == 1) {
     select(8);
     free_axis(0.5f, "tau_r");
-    box(kR0Axis, kFreeAxis, 0.0f, 0.5f);
+    box_on_axes(kR0Axis, kFreeAxis, with_y(kUpperLeft, 0.0f, 0.5f));
     usline(w.r0.data(), w.taur.data(), kR0Samples);
     select(11);
     free_axis(1.0f, "sn_r");
-    box(kR0Axis, kFreeAxis, 0.0f, 1.0f);
+    box_on_axes(kR0Axis, kFreeAxis, with_y(BoxSides{}, 0.0f, 1.0f));
     usline(w.r0.data(), &w.sigr(1, 3), kR0Samples);
   } else if (iopt == 2) {
     shear_fan(w);

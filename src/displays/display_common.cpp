@@ -48,19 +48,11 @@ void plot_file(int answer, bool page, std::string& plotfile) {
   }
 }
 
-int heading_start(int answer, std::string_view kind, std::string_view typnam, std::string_view finam,
-                  std::string_view title, int n) {
+int heading_start(int answer, const HeadingData& data) {
+  scmndinfo(answer);
+  page_heading(RunColumn::kRight, &data, nullptr);
   int justif0 = 0;
   stextalign(justif0, 3);
-  int isub = 16;
-  ssubplot(isub, 1);
-  int j = -3;
-  stextalign(j, 1);
-  scmndinfo(answer);
-  cmplotruninfo2(19.0f, 28.0f);
-  j = -1;
-  stextalign(j, 1);
-  cmplotdatainfo0(kind, typnam, finam, title, n, 2.0f, 28.0f, 0);
   return justif0;
 }
 

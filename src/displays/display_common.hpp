@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "plot/draw.hpp"
+
 namespace qor::display_common {
 
 // settings_answer -- the settings answers both menus take alike: 11 unit
@@ -18,13 +20,11 @@ bool settings_answer(int answer);
 // open, opens one from plotfile (the name chosen comes back in it).
 void plot_file(int answer, bool page, std::string& plotfile);
 
-// heading_start -- subplot 16, the run lines naming command answer at
-// (19, 28) cm right-justified, the data set's information lines (kind,
-// type name, file name, title, count n) at (2, 28) cm left-justified.  The
-// justification in force before comes back, for the caller to restore once
-// its own lines are written.
-int heading_start(int answer, std::string_view kind, std::string_view typnam, std::string_view finam,
-                  std::string_view title, int n);
+// heading_start -- the page heading of a display: the run lines naming
+// command answer in the right column, the data set's lines in the left one
+// (page_heading; subplot 16 stays selected).  The justification in force
+// comes back, for the caller to restore once its own lines are written.
+int heading_start(int answer, const HeadingData& data);
 
 // count_degrees -- an angle stored in radians, as the degrees a histogram
 // counts.  Data come in whole (or thousandths of) degrees, and their round

@@ -45,7 +45,7 @@ constexpr int kPageTextLen = 35;  // the page texts and the symbol prompts
 constexpr int kNameShown = 20;    // characters of the plot file name in the menu
 constexpr float kTextHeight = 0.4f;
 constexpr float kLabelY = -1.2f;
-constexpr float kRunX = 10.5f, kRunY = 28.0f;
+constexpr float kRunX = kHeadingCentreX, kRunY = kHeadingY;  // the run lines as on every page
 constexpr float kPageX = 2.0f, kPageY = 28.0f;
 constexpr int kGreatCirclePoints = 40;
 

@@ -30,6 +30,16 @@ namespace qor::fsdisplay_detail {
 
 namespace {
 
+// The display's own heading lines, centred (cm): the count of plotted data
+// one heading line above the run and data lines, so that it stands clear of
+// their first lines; the range of the data; the plane line, with the two
+// plane sets side by side over the two columns of stereonets.
+constexpr float kCountY = 28.5f;
+constexpr float kRangeY = 27.5f;
+constexpr float kPlaneLineY = 26.5f;
+constexpr float kPlaneLeftX = 6.5f;
+constexpr float kPlaneRightX = 14.5f;
+
 bool one_of(int a, std::initializer_list<int> list) {
   for (int x : list)
     if (a == x) return true;
@@ -113,20 +123,29 @@ bool checks(const View& v) {
 void heading(const View& v) {
   const Fsblk1& b = fsblk1;
   const Fsblk2& t = fsblk2;
-  int justif0 = display_common::heading_start(v.answer, "FAULT", t.typfsnam(b.itypfs), t.finamfs, t.titlefs, b.nfs);
-  int j = -2;
+  int justif0 = display_common::heading_start(v.answer, fault_heading(0));
+  int j = kJustCentre;
   stextalign(j, 1);
+  // The large stereonet (110 to 122) and the top box of 400 reach up to the
+  // plane line ("North", the box's X label): the line goes one text height
+  // higher.
+  float y = kPlaneLineY;
+  if (one_of(v.answer, {110, 111, 112, 120, 121, 122, 400})) {
+    float h = 0.0f;
+    stextsize(h, 3);
+    y += h;
+  }
   const int ipp = fs_display_settings.iplaneplt;
   if (ipp == 1) {
-    cmtext2(10.5f, 26.5f, trimmed(t.fsfsnam(std::max(b.iplactfs, 1))));
+    cmtext2(kHeadingCentreX, y, trimmed(t.fsfsnam(std::max(b.iplactfs, 1))));
   } else if (ipp == 2) {
-    cmtext2(10.5f, 26.5f, "Both nodal planes together");
+    cmtext2(kHeadingCentreX, y, "Both nodal planes together");
   } else {
-    for (int k = 1; k <= b.nmultfs && k <= 2; ++k) cmtext2(k == 1 ? 6.5f : 14.5f, 26.5f, trimmed(t.fsfsnam(k)));
+    for (int k = 1; k <= b.nmultfs && k <= 2; ++k) cmtext2(k == 1 ? kPlaneLeftX : kPlaneRightX, y, trimmed(t.fsfsnam(k)));
   }
-  cmtext2(10.5f, 28.0f, "Number of plotted data = " + no_blanks(v.ndisp));
+  cmtext2(kHeadingCentreX, kCountY, "Number of plotted data = " + no_blanks(v.ndisp));
   if (v.ndisp < b.nfs) {
-    cmtext2(10.5f, 27.5f, "Initial = " + no_blanks(v.ifirst) + "  Final = " + no_blanks(v.ilast));
+    cmtext2(kHeadingCentreX, kRangeY, "Initial = " + no_blanks(v.ifirst) + "  Final = " + no_blanks(v.ilast));
   }
   stextalign(justif0, 1);
 }
@@ -213,12 +232,25 @@ void type_and_box(int h, int rose, bool standard, int other = 0) {
   }
 }
 
+// The sides of an X-Y histogram frame (standard) in subplot isub: the
+// frames of the left column (7 to 9) draw their right sides plain, those of
+// the right column (10 to 12) their left sides, next to the histogram or the
+// stereonet beside them; each keeps its annotations on its outer side.
+// Roses keep all their labels.
+BoxSides beside(int isub, bool standard) {
+  BoxSides sides;
+  if (!standard) return sides;
+  if (isub >= 7 && isub <= 9) sides.right = SideText::kNone;
+  if (isub >= 10 && isub <= 12) sides.left = SideText::kNone;
+  return sides;
+}
+
 void draw_histogram(int h, int isub, int rose, bool standard) {
   int s = isub;
   ssubplot(s, 1);
   type_and_box(h, rose, standard);
   int hh = h;
-  hstfrmplt(hh);
+  hstfrmplt(hh, beside(isub, standard));
   hstvalplt(hh);
 }
 
@@ -238,7 +270,7 @@ void draw_compensated(int h, int hw, int iwtype, int isub, int rose) {
   shstyext(ymin, ymax, h1, 1);
   type_and_box(hw, rose, fs_display_settings.lhststd, h);
   hh = hw;
-  hstfrmplt(hh);
+  hstfrmplt(hh, beside(isub, fs_display_settings.lhststd));
   hstvalplt(hh);
   h1 = h;
   hstvalplt(h1);
@@ -367,17 +399,14 @@ void histograms(const View& v) {
 
 // ------------------------------------------------------------ Breddin, 400
 
-// Box 1 on axes ix, iy in the current subplot, scaled from the axes' ranges.
-void axis_box(int ix, int iy) {
-  int bx = ix, by = iy;
-  s1bx2ax(bx, by, 1, 1);
-  float xcm0 = 0.0f, ycm0 = 0.0f, xl = 0.0f, yl = 0.0f, a = 0.0f, bb = 0.0f, c = 0.0f, d = 0.0f;
-  int ixy = 0;
-  sus2cm3(xcm0, ycm0, xl, yl, a, bb, c, d, ixy, 3);
-  g1axbd(a, bb, ix);
-  g1axbd(c, d, iy);
-  sus2cm3(xcm0, ycm0, xl, yl, a, bb, c, d, ixy, 1);
-  d1bx2d(1);
+// Box 1 on axes ix, iy in the current subplot, scaled from the axes' ranges
+// with the subplot's own equal-scale switch; a box under another one leaves
+// its top label to the box above.
+BoxPlacement in_subplot(bool under_box) {
+  BoxPlacement placed;
+  placed.keep_equal_scales = true;
+  if (under_box) placed.sides.top = SideText::kNoLabel;
+  return placed;
 }
 
 void set_axis_label(int iaxis, const std::string& text) {
@@ -397,7 +426,7 @@ void breddin(const View& v) {
   careafmp(az, nchar, 2, 9, s.azsh1);
   set_axis_label(9, "Strike relative to " + az.substr(0, static_cast<std::size_t>(std::max(nchar, 0))) + " North");
   set_axis_label(12, a == 200 ? "Rake" : "Rake Guide");
-  axis_box(9, 12);
+  box_on_axes(9, 12, in_subplot(false));
   int isymb0 = 0;
   ssymboltype(isymb0, 3);
   int nskip = 0;
@@ -467,7 +496,7 @@ void against_coordinate(const View& v) {
     const std::size_t k = static_cast<std::size_t>(q - 1);
     int isub = isubplt[k];
     ssubplot(isub, 1);
-    axis_box(xaxis, ii01[k]);
+    box_on_axes(xaxis, ii01[k], in_subplot(q > 1));
     for (int p : sets) {
       const int ycol = q == 1 ? v.jazi(p) : q == 2 ? v.jdip(p) : v.jrak(p);
       const float* x = &b.rfs(v.ifirst, xcol);

@@ -197,14 +197,7 @@ bool refuse_empty(int a) {
 }
 
 // Dispatch, third step: the page heading.
-void heading(int a) {
-  const Sttblk1& b = sttblk1;
-  const Sttblk2& t = sttblk2;
-  const int justif0 =
-      display_common::heading_start(a, "STRESS TENSOR", t.typsttnam(b.itypstt), t.finamstt, t.titstt, b.nstt);
-  int j = justif0;
-  stextalign(j, 1);
-}
+void heading(int a) { display_common::heading_start(a, tensor_heading(0, sttblk1.nstt)); }
 
 }  // namespace
 

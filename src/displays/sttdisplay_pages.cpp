@@ -67,16 +67,17 @@ void user_box(float x1, float x2, float y1, float y2) {
   sus2cm3(xcm0, ycm0, xl, yl, x1, x2, y1, y2, ixy, 1);
 }
 
-// The user box of box 1's axes ix, iy; box 1 drawn.
-void axes_box(int ix, int iy) {
-  int bx = ix, by = iy;
-  s1bx2ax(bx, by, 1, 1);
-  float x1 = 0.0f, x2 = 0.0f, y1 = 0.0f, y2 = 0.0f;
-  g1axbd(x1, x2, ix);
-  g1axbd(y1, y2, iy);
-  user_box(x1, x2, y1, y2);
-  d1bx2d(1);
-}
+// Where a panel meets its neighbours.  The r0 panel (subplot 9) stands over
+// the regime frame, whose labels stand above its box: the panel writes its X
+// label on its top side only.  The left frame of two histograms side by
+// side draws its right side plain (it repeats its left side next to the
+// right frame's texts).  The lower of two stacked boxes leaves its top label
+// to the box above.
+constexpr SideText kAll = SideText::kAll;
+constexpr BoxSides kOverRegime{kAll, kAll, SideText::kNoLabel, kAll};
+constexpr BoxSides kHistogramOverRegime{kAll, kAll, SideText::kNoLabel, SideText::kLabelOnly};
+constexpr BoxSides kLeftOfPair{kAll, SideText::kNone, kAll, kAll};
+constexpr BoxSides kUnderBox{kAll, kAll, kAll, SideText::kNoLabel};
 
 void select(int isub) {
   int s = isub;
@@ -96,9 +97,9 @@ void write_histogram(int h) {
   hstwrite(iocom.iunout, a, b, 1);
 }
 
-void draw_histogram(int h) {
+void draw_histogram(int h, const BoxSides& sides = {}) {
   int hh = h;
-  hstfrmplt(hh);
+  hstfrmplt(hh, sides);
   hh = h;
   hstvalplt(hh);
 }
@@ -167,7 +168,7 @@ void r0_histogram(const SttView& v) {
   user_box(xmin, xmax, ymin, ymax);
   int iptype = 1;
   shstplotype(iptype, h, 1);
-  draw_histogram(h);
+  draw_histogram(h, kHistogramOverRegime);
 }
 
 void r0_against_number(const SttView& v) {
@@ -190,7 +191,7 @@ void r0_against_number(const SttView& v) {
   wau1 = usa1;
   wau2 = usa2;
   s1axis1(usa1, usa2, wau1, wau2, waud, walas, walab, nawdig, nasubint, nlabintk, kAxis, 1);
-  axes_box(kAxis, 5);
+  box_on_axes(kAxis, 5, BoxPlacement{kOverRegime});
   float* xs = rcol(v, kWork1);
   for (int k = 0; k < v.n; ++k) xs[k] = static_cast<float>(v.i1 + k);
   usline(xs, rcol(v, v.jr0), v.n);
@@ -261,7 +262,7 @@ void azimuth_plunge(const SttView& v) {
       if (list) write_histogram(haz);
       select(6 + i);
       type_and_box(haz, rose ? 5 : 1, 0.0f, rose);
-      draw_histogram(haz);
+      draw_histogram(haz, kLeftOfPair);
     }
     if (list) write_histogram(hpl);
     if (one_of(a, {200, 205, 210, 215})) {
@@ -279,8 +280,13 @@ void azimuth_plunge(const SttView& v) {
       hh = hpl;
       shstyext(ymin, ymax, hh, 1);
       type_and_box(hw, rose ? 3 : 1, ymax, rose, hpl);
-      draw_histogram(hw);
-      draw_histogram(hpl);
+      // the plunge histogram's frame over the weighted one's: the same
+      // annotations, its own Y label ("N") left to the weighted one's
+      BoxSides sides = one_of(a, {210, 215}) ? kLeftOfPair : BoxSides{};
+      draw_histogram(hw, sides);
+      sides.left = SideText::kNoLabel;
+      if (sides.right == SideText::kAll) sides.right = SideText::kNoLabel;
+      draw_histogram(hpl, sides);
     }
   }
 }
@@ -330,7 +336,7 @@ void axis_against_coordinate(const SttView& v) {
   ssymboltype(isym, 1);
   for (int j = 1; j <= 2; ++j) {
     select(j == 1 ? 15 : 14);
-    axes_box(ixaxis, j == 1 ? 10 : 11);
+    box_on_axes(ixaxis, j == 1 ? 10 : 11, BoxPlacement{j == 1 ? BoxSides{} : kUnderBox});
     const int jy = j == 1 ? jaz : jpl;
     if (ia == 2) {
       for (int k = v.i1; k <= v.i2; ++k) {

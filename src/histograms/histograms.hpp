@@ -18,6 +18,7 @@
 #include <string>
 
 #include "platform/farray.hpp"
+#include "plot/axes.hpp"
 
 namespace qor {
 
@@ -170,8 +171,12 @@ void ghstsize(float& xmin, float& xmax, float& ymin, float& ymax, int& ihst);
 // annotated box (plot type 1) or the circles or sectors, radial tics and
 // labels of a rose about the user origin (types 2..9).  Stores the y tic
 // interval (nytichst0) and nylabhst0 = 1; gives back the caller's text angle
-// and justification.
-void hstfrmplt(int& ihst);
+// and justification.  sides says what each side of the box writes (a frame
+// beside or under another one leaves out what would meet its texts); a
+// rose writes its lower left label (the count's) only when the left side
+// keeps its label, a text height under its corner (under the bottom label's
+// line when that one is drawn), clear of a rose to its left.
+void hstfrmplt(int& ihst, const BoxSides& sides = {});
 
 // hstvalplt -- the counts of histogram ihst in the current subplot, in its
 // plot type and style (an invalid one is reported and reset first); filled

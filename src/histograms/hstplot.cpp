@@ -10,6 +10,9 @@
 //   A stored y range of zero height (an empty completed histogram) is drawn
 //   as ymin..ymin + 1, so that the caller's subplot box stays usable; the
 //   store keeps its values.
+//   A rose's lower left label stands a text height under its corner (under
+//   the bottom label's line when that one is drawn), clear of the lower
+//   right label of a rose to its left.
 //   The bars and outlines of an X-Y histogram are cut at the frame's top
 //   edge (the y maximum as drawn): a count above it, where the caller fixed
 //   the y range beforehand, reaches the edge and no further.  Roses are
@@ -164,7 +167,7 @@ int y_tic_interval(float span) {
   return 10000;
 }
 
-void xy_frame(int ihst, float x1, float x2, float ymax) {
+void xy_frame(int ihst, float x1, float x2, float ymax, const BoxSides& sides) {
   Blkhst8& b = blkhst8;
   const int ix = b.ixhst0(ihst);
   const float ymin = b.yminhst0(ihst);
@@ -176,7 +179,8 @@ void xy_frame(int ihst, float x1, float x2, float ymax) {
   if (yint == 5 || yint == 50 || yint == 500 || yint == 5000) ysub = 5;
   if (yint == 10 || yint == 100 || yint == 1000 || yint == 10000) ysub = 10;
   usbax6(x1, x2, ymin, ymax, x1, x2, xstep, b.labelhst0(5, ihst), 1, height, b.nxtichst0(ix), b.nxlabhst0(ix), ymin,
-         ymax, static_cast<float>(yint), b.labelhst0(8, ihst), 0, height, ysub, b.nylabhst0(ihst), 0, 0, 1, 1, 1);
+         ymax, static_cast<float>(yint), b.labelhst0(8, ihst), 0, height, ysub, b.nylabhst0(ihst), 0, 0, 1, 1, 1,
+         sides);
   float xu = 0.5f * (x1 + x2);
   float yu = ymax;
   float xcm = 0.0f;
@@ -190,7 +194,7 @@ void xy_frame(int ihst, float x1, float x2, float ymax) {
   }
 }
 
-void rose_frame(int ihst, float x1, float x2, float ymax) {
+void rose_frame(int ihst, float x1, float x2, float ymax, const BoxSides& sides) {
   Blkhst8& b = blkhst8;
   const int ix = b.ixhst0(ihst);
   const int nbin = b.nbinhst0(ix);
@@ -251,13 +255,34 @@ void rose_frame(int ihst, float x1, float x2, float ymax) {
       {0.0f, -big, -10, false},         {0.5f * ymax, -ymax, -5, true},  {0.5f * ymax, ymax, -5, true},
       {-0.5f * ymax, ymax, -7, true},   {-0.5f * ymax, -ymax, -7, true},
   };
+  // The lower left label (8) is the count's: a frame drawn over another
+  // one, whose left side keeps no label, leaves it to that one.  It stands
+  // a text height under its corner, clear of the lower right label (5) of a
+  // rose to its left, which reaches out of its rose on the same line; where
+  // the bottom label (4) hangs under the rose, a text height under that
+  // one's line instead.
+  constexpr int kBottomLabel = 4;
+  constexpr int kCountLabel = 8;
+  const bool count_label = sides.left == SideText::kAll || sides.left == SideText::kLabelOnly;
   for (int l = 1; l <= kHstLabels; ++l) {
     if (b.onlabelhst0(l, ihst) != 1) continue;
+    if (l == kCountLabel && !count_label) continue;
     const Place& p = places[l - 1];
     int just = p.just;
     stextalign(just, 1);
     const std::string& text = b.labelhst0(l, ihst);
-    ustext2(p.x, p.y, p.cut ? std::string_view(text).substr(0, 10) : std::string_view(text));
+    const std::string_view shown = p.cut ? std::string_view(text).substr(0, 10) : std::string_view(text);
+    if (l != kCountLabel) {
+      ustext2(p.x, p.y, shown);
+      continue;
+    }
+    const bool under_bottom = b.onlabelhst0(kBottomLabel, ihst) == 1;
+    const float xu = p.x, yu = under_bottom ? places[kBottomLabel - 1].y : p.y;
+    float xc = 0.0f, yc = 0.0f;
+    us2cm(&xc, &yc, &xu, &yu, 1);
+    float h = 0.0f;
+    stextsize(h, 3);
+    cmtext2(xc, yc - (under_bottom ? 1.5f : 1.0f) * h, shown);
   }
 }
 
@@ -279,7 +304,7 @@ void ghstsize(float& xmin, float& xmax, float& ymin, float& ymax, int& ihst) {
   ymax = drawn_ymax(ihst);
 }
 
-void hstfrmplt(int& ihst) {
+void hstfrmplt(int& ihst, const BoxSides& sides) {
   if (!check_number(kHstfrmplt, ihst, false)) return;
   Blkhst8& b = blkhst8;
   float angle = 0.0f;
@@ -298,9 +323,9 @@ void hstfrmplt(int& ihst) {
 
   const int type = b.ipltypehst0(ihst);
   if (type == 1) {
-    xy_frame(ihst, x1, x2, ymax);
+    xy_frame(ihst, x1, x2, ymax, sides);
   } else if (type >= 2 && type <= 9) {
-    rose_frame(ihst, x1, x2, ymax);
+    rose_frame(ihst, x1, x2, ymax, sides);
   } else {
     warninghead(kHstfrmplt);
     line_i3("plot type =", type);

@@ -15,6 +15,7 @@
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
 #include "shell/runinfo.hpp"
+#include "stereo/stereo.hpp"
 #include "tensors/tensors.hpp"
 
 namespace qor {
@@ -50,23 +51,10 @@ std::string field(std::string_view text, std::size_t w) {
 }
 
 void draw_information() {
-  int jsave = 0;
-  stextalign(jsave, 3);
-  int j = -2;
-  stextalign(j, 1);
   scmndinfo(1000);
-  cmplotruninfo2(10.5f, 28.0f);
-  j = -1;
-  stextalign(j, 1);
-  const Fsblk1& f = fsblk1;
-  cmplotdatainfo0("FAULT", fsblk2.typfsnam(f.itypfs), fsblk2.finamfs, fsblk2.titlefs, f.nfs, 2.0f,
-                  28.0f, 1);
-  j = -3;
-  stextalign(j, 1);
-  const Sttblk1& t = sttblk1;
-  cmplotdatainfo0("STRESS TENSOR", sttblk2.typsttnam(t.itypstt), sttblk2.finamstt, sttblk2.titstt,
-                  t.nstt, 19.0f, 28.0f, 1);
-  stextalign(jsave, 1);
+  const HeadingData faults = fault_heading(0);
+  const HeadingData tensors = tensor_heading(0, sttblk1.nstt);
+  page_heading(RunColumn::kCentre, &faults, &tensors);
 }
 
 bool fit_extent_usable(float xmin, float ymin, float xmax, float ymax) {
@@ -243,9 +231,9 @@ auto at(A& a, int row, int col) {
 }
 
 // Local north at the n data of a range whose coordinates (degrees) start
-// at lon and lat; empty when the map has no projection (+Y is north).
-std::vector<float> north_of(bool projected, const float* lon, const float* lat, int n) {
-  if (!projected || n < 1) return {};
+// at lon and lat.  A map without projection needs none (+Y is north).
+std::vector<float> north_of(const float* lon, const float* lat, int n) {
+  if (n < 1) return {};
   std::vector<float> gamma(static_cast<std::size_t>(n));
   map_north_angles(gamma.data(), lon, lat, n);
   return gamma;
@@ -270,6 +258,7 @@ void maprun(const MapSelection& sel) {
   ssubplot(m.isubmap, 1);
   framed("PLOTTING INFORMATION");
   draw_information();
+  ssubplot(m.isubmap, 1);
   if (m.lfitmap) fit_to_grid();
   draw_grid_and_files();
 
@@ -291,12 +280,16 @@ void maprun(const MapSelection& sel) {
   int jxfs = 0, jyfs = 0, jxstt = 0, jystt = 0;
   // Symbols are drawn by the map's local north: the direction that the
   // meridian through each datum takes on the map.
+  // The coordinate columns are looked up only for a set that is mapped: an
+  // unmapped set may have none (its column indices are 0).
   const std::vector<float> fsnorth =
-      north_of(m.lprojmap && do_fs, at(f.rfs, i1, f.jfsacol(f.ivccfs(1))),
-               at(f.rfs, i1, f.jfsacol(f.ivccfs(2))), nfs);
+      m.lprojmap && do_fs ? north_of(at(f.rfs, i1, f.jfsacol(f.ivccfs(1))),
+                                     at(f.rfs, i1, f.jfsacol(f.ivccfs(2))), nfs)
+                          : std::vector<float>{};
   const std::vector<float> sttnorth =
-      north_of(m.lprojmap && do_stt, at(t.rstt, k1, t.jsttacol(t.ivccstt(1))),
-               at(t.rstt, k1, t.jsttacol(t.ivccstt(2))), nst);
+      m.lprojmap && do_stt ? north_of(at(t.rstt, k1, t.jsttacol(t.ivccstt(1))),
+                                      at(t.rstt, k1, t.jsttacol(t.ivccstt(2))), nst)
+                           : std::vector<float>{};
   if (m.lprojmap) {
     dashes(43);
     out1x("PROJECTING LOCATIONS");

@@ -126,6 +126,11 @@ void cmaxis11(float x1, float y1, float x2, float y2, float tickang, int nasubin
 // cmaxis01 -- the same with every tick annotated.
 void cmaxis01(float x1, float y1, float x2, float y2, float tickang, int nasubint, float wau1,
               float wau2, float waud, int nawdig, float walas, int iside, std::string_view walab);
+// cmaxis11_parts -- cmaxis11 with only the parts asked for: the axis line
+// always, the ticks and annotations when ticked, the label when labelled.
+void cmaxis11_parts(float x1, float y1, float x2, float y2, float tickang, int nasubint,
+                    int nlabintk, float wau1, float wau2, float waud, int nawdig, float walas,
+                    int iside, std::string_view walab, bool ticked, bool labelled);
 
 // ---------------------------------------------------------------------------
 // Framed boxes in user units of the current subplot: each side a plain line
@@ -135,13 +140,27 @@ void cmaxis01(float x1, float y1, float x2, float y2, float tickang, int nasubin
 // ibottom the smaller, ileft the smaller x, iright the larger.  imark 1: the
 // lines x = 0 and y = 0 where the bounds (in the order given) straddle 0.
 
+// What one side of a framed box writes.  kAll and kNoLabel follow the
+// side's border type (a plain side stays plain), kNoLabel without the
+// label; kLabelOnly is the line and the label; kNone the line alone.  Boxes
+// drawn one above the other or side by side leave out on their facing sides
+// what would be printed over the neighbour's texts.
+enum class SideText { kAll, kNoLabel, kLabelOnly, kNone };
+struct BoxSides {
+  SideText left = SideText::kAll;
+  SideText right = SideText::kAll;
+  SideText bottom = SideText::kAll;
+  SideText top = SideText::kAll;
+};
+
 // --- usbax.cpp --------------------------------------------------------------
-// usbax6 -- the annotated sides through cmaxis11.
+// usbax6 -- the annotated sides through cmaxis11, each writing what sides
+// keeps of it (top governs the side itop governs, and so on).
 void usbax6(float xumin, float xumax, float yumin, float yumax, float xwau1, float xwau2,
             float xwaud, std::string_view xwalab, int xnawdig, float xwalas, int xnasubint,
             int xnlabintk, float ywau1, float ywau2, float ywaud, std::string_view ywalab,
             int ynawdig, float ywalas, int ynasubint, int ynlabintk, int imark, int itop,
-            int ibottom, int ileft, int iright);
+            int ibottom, int ileft, int iright, const BoxSides& sides = {});
 // usbax5 -- the annotated sides through cmaxis01, nsubtic subticks between
 // two ticks (every tick annotated).
 void usbax5(float xumin, float xumax, float yumin, float yumax, float xwau1, float xwau2,
@@ -163,6 +182,22 @@ void s1bx2d(int& ixaxis, int& iyaxis, int& ileft, int& iright, int& ibottom, int
             int& imark, std::string& blabel, int ibox, int inter);
 // d1bx2d -- draws box 1 in the current subplot (usbax6 from the records).
 void d1bx2d(int ibox);
+
+// How a box on axes takes its place in the current subplot.
+struct BoxPlacement {
+  BoxSides sides;                  // what each side writes
+  bool keep_equal_scales = false;  // keep the subplot's equal-scale switch; else separate scales
+  bool own_y = false;              // the Y user range y1 .. y2 instead of axis iy's
+  float y1 = 0.0f, y2 = 0.0f;
+};
+// box_on_axes -- box 1 on X axis ix (bottom and top sides) and Y axis iy
+// (left and right) in the current subplot: the subplot keeps its paper box
+// and takes the two axes' user ranges as its user box, then box 1 is drawn
+// with what placed.sides keeps of each side.  The data follow in the same
+// user units.
+//   Writes: box 1's axes (s1bx2ax with its checks), the current subplot's
+//   transform.   Reports: as s1bx2ax, sus2cm3 and d1bx2d.
+void box_on_axes(int ix, int iy, const BoxPlacement& placed = {});
 
 // ---------------------------------------------------------------------------
 // Integer axes.

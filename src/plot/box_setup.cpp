@@ -1,5 +1,6 @@
 // box_setup -- box 1: s1bx2ax (its X and Y axes), s1bx2d (the whole box:
-// axes, border types, clipping and mark flags, label), d1bx2d (drawing it).
+// axes, border types, clipping and mark flags, label), d1bx2d (drawing it),
+// box_on_axes (box 1 on two axes in the current subplot, drawn).
 //   The X axis frames the bottom and top sides, the Y axis the left and
 //   right sides; the user box runs from (usa1(X), usa1(Y)) to (usa2(X),
 //   usa2(Y)).  Border types: the menu offers 1 to 5, commands also set 0;
@@ -222,7 +223,10 @@ void s1bx2d(int& ixaxis, int& iyaxis, int& ileft, int& iright, int& ibottom, int
   axisblk7b.boxlab = padded(blabel, kBoxLabLen);
 }
 
-void d1bx2d(int ibox) {
+namespace {
+
+// d1bx2d's drawing, each side writing what sides keeps of it.
+void draw_box(int ibox, const BoxSides& sides) {
   if (!box_ok(kD1bx2d, "trying to draw box nb =", ibox)) return;
   const Axisblk7a& a = axisblk7a;
   const int x = a.ibxaxis;
@@ -241,7 +245,31 @@ void d1bx2d(int ibox) {
   usbax6(a.usa1(x), a.usa2(x), a.usa1(y), a.usa2(y), a.wau1(x), a.wau2(x), a.waud(x), xlab,
          a.nawdig(x), a.walas(x), a.nasubint(x), a.nlabintk(x), a.wau1(y), a.wau2(y), a.waud(y),
          ylab, a.nawdig(y), a.walas(y), a.nasubint(y), a.nlabintk(y), a.ibmark, a.ibborder(4),
-         a.ibborder(3), a.ibborder(1), a.ibborder(2));
+         a.ibborder(3), a.ibborder(1), a.ibborder(2), sides);
+}
+
+}  // namespace
+
+void d1bx2d(int ibox) { draw_box(ibox, BoxSides{}); }
+
+void box_on_axes(int ix, int iy, const BoxPlacement& placed) {
+  int bx = ix;
+  int by = iy;
+  s1bx2ax(bx, by, 1, 1);
+  float xcm0 = 0.0f, ycm0 = 0.0f, xlcm = 0.0f, ylcm = 0.0f;
+  float x1 = 0.0f, x2 = 0.0f, y1 = 0.0f, y2 = 0.0f;
+  int ixy = 0;
+  sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 3);
+  g1axbd(x1, x2, bx);
+  if (placed.own_y) {
+    y1 = placed.y1;
+    y2 = placed.y2;
+  } else {
+    g1axbd(y1, y2, by);
+  }
+  if (!placed.keep_equal_scales) ixy = 0;
+  sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 1);
+  draw_box(1, placed.sides);
 }
 
 }  // namespace qor

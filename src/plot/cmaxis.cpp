@@ -20,6 +20,8 @@
 //   (reset, then drawn; equal bounds with a zero increment leave nothing to
 //   tick); identical bounds; more than kMaxTics ticks and subticks.  The
 //   last two skip the ticks and annotations; line and label are drawn.
+//   cmaxis11_parts draws the parts a box side asks for: the line always, the
+//   ticks and annotations, the label (its increment warnings as cmaxis11's).
 //   Reads: the text attributes (restored on return).   Writes: the plot.
 #include <algorithm>
 #include <cmath>
@@ -166,10 +168,12 @@ void bounds_lines(float wau1, float wau2, float waud) {
   axl::warn_value("increment          =", waud);
 }
 
-// The axis of cmaxis11 (nlabintk as given) and cmaxis01 (1).
+// The axis of cmaxis11 (nlabintk as given) and cmaxis01 (1); the line
+// always, the ticks and annotations when ticked, the label when labelled.
 void draw_axis(const Ident& id, float x1, float y1, float x2, float y2, float tickang,
                int nasubint, int nlabintk, float wau1, float wau2, float waud, int nawdig,
-               float walas, int iside, std::string_view walab) {
+               float walas, int iside, std::string_view walab, bool ticked = true,
+               bool labelled = true) {
   float hkeep = 0.0f;
   float akeep = 0.0f;
   int jkeep = 0;
@@ -222,7 +226,7 @@ void draw_axis(const Ident& id, float x1, float y1, float x2, float y2, float ti
   const float ux = std::cos(a);
   const float uy = std::sin(a);
 
-  if (draw_tics) {
+  if (draw_tics && ticked) {
     const int ntic = saturating_trunc(nint + 0.0001f);
     const int ntics = ntic + 1;
     const int nlast =
@@ -289,7 +293,7 @@ void draw_axis(const Ident& id, float x1, float y1, float x2, float y2, float ti
   stextalign(just, 1);
   std::string label = trimmed(walab);
   if (label.empty()) label = " ";
-  cmtext2(x1 + 0.5f * vx + d * ux, y1 + 0.5f * vy + d * uy, label);
+  if (labelled) cmtext2(x1 + 0.5f * vx + d * ux, y1 + 0.5f * vy + d * uy, label);
 
   stextsize(hkeep, 1);
   stextangle(akeep, 1);
@@ -344,6 +348,13 @@ void cmaxis01(float x1, float y1, float x2, float y2, float tickang, int nasubin
               float wau2, float waud, int nawdig, float walas, int iside, std::string_view walab) {
   draw_axis(kCmaxis01, x1, y1, x2, y2, tickang, nasubint, 1, wau1, wau2, waud, nawdig, walas, iside,
             walab);
+}
+
+void cmaxis11_parts(float x1, float y1, float x2, float y2, float tickang, int nasubint,
+                    int nlabintk, float wau1, float wau2, float waud, int nawdig, float walas,
+                    int iside, std::string_view walab, bool ticked, bool labelled) {
+  draw_axis(kCmaxis11, x1, y1, x2, y2, tickang, nasubint, nlabintk, wau1, wau2, waud, nawdig, walas,
+            iside, walab, ticked, labelled);
 }
 
 }  // namespace qor

@@ -282,6 +282,39 @@ void rectangle1(float* x1, float* y1, int& np, int ndim);
 //   cmplotcharinfo2  one text on line iline
 //   cmplotdatainfo0  data kind and type, file name, title, number of data
 //   cmplotdatainfo1  the same, with "Data nb ... from total of ..."
+// A title line ("Title: " and the title) longer than 44 characters would run
+// into the centre column of a page heading: it goes on two lines, broken at
+// a blank where it can be, and the number line follows one line lower
+// (page_heading starts such a column one line higher).
+
+// The heading of a page stands in subplot 16 (the whole page), its first
+// lines 28 cm up, in three columns: left-aligned at 2 cm, centred at 10.5 cm
+// and right-aligned at 19 cm.
+inline constexpr int kHeadingSubplot = 16;
+inline constexpr float kHeadingY = 28.0f;
+inline constexpr float kHeadingLeftX = 2.0f;
+inline constexpr float kHeadingCentreX = 10.5f;
+inline constexpr float kHeadingRightX = 19.0f;
+// Text justifications (stextalign) of the three columns, blanks trimmed.
+inline constexpr int kJustLeft = -1;
+inline constexpr int kJustCentre = -2;
+inline constexpr int kJustRight = -3;
+
+// One data column of a heading: the data set's kind ("FAULT", "STRESS
+// TENSOR"), type name, input file name and title; with idat 0 the number
+// of data ndata (cmplotdatainfo0), else datum idat of ndata
+// (cmplotdatainfo1).  A page shared by several data of the set (superposed
+// pages) writes the column once per datum: the number line of this datum
+// stands on row `row` of `rows` such lines.
+struct HeadingData {
+  std::string_view datkind, typnam, finnam, title;
+  int idat = 0;
+  int ndata = 0;
+  int row = 1;
+  int rows = 1;
+};
+// Where the run information of a heading stands.
+enum class RunColumn { kNone, kCentre, kRight };
 
 // --- runlines.cpp -----------------------------------------------------------
 void cmplotruninfo2(float x, float y);
@@ -290,5 +323,15 @@ void cmplotdatainfo0(std::string_view datkind, std::string_view typnam, std::str
                      std::string_view title, int ndata, float x, float y, int idum);
 void cmplotdatainfo1(std::string_view datkind, std::string_view typnam, std::string_view finnam,
                      std::string_view title, int idat, int ndata, float x, float y, int idum);
+
+// page_heading -- the heading of a page: subplot 16 selected (and left
+// selected), the run information (cmplotruninfo2) in the column run names,
+// the data lines of left (when given) in the left column and of right in
+// the right column; the text justification is back to its value on entry.
+// A data column with several rows of number lines starts as many lines
+// higher, as far as the page's top allows; rows that no longer fit under
+// the top share the last row.
+//   Reads and writes: as cmplotruninfo2.
+void page_heading(RunColumn run, const HeadingData* left, const HeadingData* right);
 
 }  // namespace qor

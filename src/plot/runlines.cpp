@@ -3,10 +3,21 @@
 //   cmtext2 at half the current text height s; line k stands at
 //   y - 1.5*s*(k - 1).  Parts taken from fields are trimmed first (an
 //   all-blank field gives one blank).  The text height is restored on return.
-//   Reads: runinfo2com, plt2blk.textheight.
-//   Writes: runinfo2com.rundate, runtime (cmplotruninfo2).
+//   The data lines put a title line longer than kTitleLineLen on two lines
+//   (no character of the title is lost), the number line after them.
+//   page_heading places the run information and the data lines of a page
+//   in the heading's columns; a data column with a two-line title starts
+//   one line higher, its last line in its usual place, and so does a
+//   column with several rows of number lines (a page shared by several
+//   data), while its first line stays under the page's top.
+//   Reads: runinfo2com, plt2blk.textheight, plt2blk.justif (page_heading).
+//   Writes: runinfo2com.rundate, runtime (cmplotruninfo2); the current
+//   subplot (page_heading).
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "platform/numconv.hpp"
 #include "platform/numtext.hpp"
 #include "plot/draw.hpp"
 #include "shell/blocks.hpp"
@@ -20,6 +31,13 @@ namespace {
 
 constexpr Ident kCmplotrunin{"cmplotrunin", " 2.3", "2012-04-24"};
 constexpr int kLineLen = 60;
+// The longest title line that stays clear of a heading's centre column: at
+// half the standard text height (0.25 cm) 44 characters of Helvetica end
+// some 5 cm from their column, short of the routine chain centred on
+// 10.5 cm; titles of about 45 characters and more ran into it.
+constexpr std::size_t kTitleLineLen = 44;
+// The top edge of the page in the heading's subplot (cm, A4 upright).
+constexpr float kPageTop = 29.7f;
 
 // The lines of one call: half height while it lasts, full height after.
 class InfoLines {
@@ -53,11 +71,38 @@ std::string number6(int v) {
   return c.substr(0, static_cast<std::size_t>(nchar));
 }
 
+// "Title: " and the title, in lines of at most kTitleLineLen characters:
+// each broken after its last blank when that keeps at least half a line and
+// leaves no more than one line (or the rest is longer than two anyway),
+// else at the full length.
+std::vector<std::string> title_lines(std::string_view title) {
+  std::string rest = "Title: " + trimmed(title);
+  std::vector<std::string> out;
+  while (rest.size() > kTitleLineLen) {
+    std::size_t cut = kTitleLineLen;
+    const std::size_t blank = rest.rfind(' ', kTitleLineLen);
+    if (blank != std::string::npos && blank + 1 >= kTitleLineLen / 2 &&
+        (rest.size() > 2 * kTitleLineLen || rest.size() - (blank + 1) <= kTitleLineLen))
+      cut = blank + 1;
+    out.push_back(rest.substr(0, cut));
+    rest.erase(0, cut);
+  }
+  out.push_back(rest);
+  return out;
+}
+
+// The last line of a data column: the number of data (idat 0) or the
+// datum's place among them.
+std::string number_line(int idat, int ndata) {
+  if (idat == 0) return "Number of data: " + number6(ndata);
+  return "Data nb " + number6(idat) + " from total of " + number6(ndata);
+}
+
 void data_head(InfoLines& lines, std::string_view datkind, std::string_view typnam,
                std::string_view finnam, std::string_view title) {
   lines.next(trimmed(datkind) + " data type: " + trimmed(typnam));
   lines.next("File name: " + trimmed(finnam));
-  lines.next("Title: " + trimmed(title));
+  for (const std::string& t : title_lines(title)) lines.next(t);
 }
 
 }  // namespace
@@ -119,14 +164,55 @@ void cmplotdatainfo0(std::string_view datkind, std::string_view typnam, std::str
                      std::string_view title, int ndata, float x, float y, int) {
   InfoLines lines(x, y);
   data_head(lines, datkind, typnam, finnam, title);
-  lines.next("Number of data: " + number6(ndata));
+  lines.next(number_line(0, ndata));
 }
 
 void cmplotdatainfo1(std::string_view datkind, std::string_view typnam, std::string_view finnam,
                      std::string_view title, int idat, int ndata, float x, float y, int) {
   InfoLines lines(x, y);
   data_head(lines, datkind, typnam, finnam, title);
-  lines.next("Data nb " + number6(idat) + " from total of " + number6(ndata));
+  lines.next(number_line(idat, ndata));
+}
+
+void page_heading(RunColumn run, const HeadingData* left, const HeadingData* right) {
+  int saved = 0;
+  stextalign(saved, 3);
+  int isub = kHeadingSubplot;
+  ssubplot(isub, 1);
+  auto justify = [](int j) { stextalign(j, 1); };
+  if (run == RunColumn::kCentre) {
+    justify(kJustCentre);
+    cmplotruninfo2(kHeadingCentreX, kHeadingY);
+  } else if (run == RunColumn::kRight) {
+    justify(kJustRight);
+    cmplotruninfo2(kHeadingRightX, kHeadingY);
+  }
+  // A title on more lines lifts its column by as many lines, so that the
+  // last line stands where it stands in every heading, clear of what is
+  // drawn under the heading.  So do the rows of number lines of a shared
+  // page, one line each, as long as the column's first line stays whole
+  // under the page's top.
+  auto data = [](const HeadingData& d, float x) {
+    float h = 0.0f;
+    stextsize(h, 3);
+    const float s = h / 2.0f;
+    const int extra = static_cast<int>(title_lines(d.title).size()) - 1;
+    const int room = std::max(0, saturating_trunc((kPageTop - s - kHeadingY) / (1.5f * s)) - extra);
+    const int rows = std::clamp(d.rows, 1, room + 1);
+    const int lift = extra + rows - 1;
+    InfoLines lines(x, kHeadingY + 1.5f * s * static_cast<float>(lift));
+    data_head(lines, d.datkind, d.typnam, d.finnam, d.title);
+    lines.on_line(extra + 3 + std::clamp(d.row, 1, rows), number_line(d.idat, d.ndata));
+  };
+  if (left != nullptr) {
+    justify(kJustLeft);
+    data(*left, kHeadingLeftX);
+  }
+  if (right != nullptr) {
+    justify(kJustRight);
+    data(*right, kHeadingRightX);
+  }
+  stextalign(saved, 1);
 }
 
 }  // namespace qor

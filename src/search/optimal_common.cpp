@@ -122,23 +122,10 @@ bool shared_choice(int choice, float& frangd, float& frcoef, float& frangr, int&
 }
 
 void page_info(int icmd, int ntensors) {
-  int isub = 16;
-  ssubplot(isub, 1);
-  int just0 = 0;
-  stextalign(just0, 3);
-  int just = -2;
-  stextalign(just, 1);
   scmndinfo(icmd);
-  cmplotruninfo2(10.5f, 28.0f);
-  just = -1;
-  stextalign(just, 1);
-  cmplotdatainfo0("FAULT", fsblk2.typfsnam(fsblk1.itypfs), fsblk2.finamfs, fsblk2.titlefs, fsblk1.nfs, 2.0f,
-                  28.0f, 1);
-  just = -3;
-  stextalign(just, 1);
-  cmplotdatainfo0("STRESS TENSOR", sttblk2.typsttnam(sttblk1.itypstt), sttblk2.finamstt, sttblk2.titstt,
-                  ntensors, 19.0f, 28.0f, 1);
-  stextalign(just0, 1);
+  const HeadingData faults = fault_heading(0);
+  const HeadingData tensors = tensor_heading(0, ntensors);
+  page_heading(RunColumn::kCentre, &faults, &tensors);
 }
 
 void axis_nets(const FArray1<int, 6>& isubplt, const FArray1<std::string, 3>& plotnam, int it1, int n,

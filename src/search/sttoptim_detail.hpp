@@ -42,12 +42,13 @@ struct OptimState {
 void optimise_run(const OptimState& st, int c);
 
 // The drawing steps of a run (sttoptim_plot.cpp).
-// optim_plot_setup -- the x axis of choice c, axis 2, box 1 and the user box
-// of subplot 13 for the misfit diagram.
+// optim_plot_setup -- the x axis of choice c and axis 2 of the misfit
+// diagram.
 void optim_plot_setup(int c, const std::string& long_name);
 // optim_plot_frame -- the page question and the frame of the page before
-// the trials of tensor k.
-void optim_plot_frame(const OptimState& st, int k, const std::string& run_title);
+// the trials of tensor k, with the misfit diagram's box on the axes of
+// choice c in subplot 13.
+void optim_plot_frame(const OptimState& st, int c, int k, const std::string& run_title);
 // optim_plot_tensor -- the axes of source k, copy j and trials t1..t1+m-1
 // on the three nets, and the misfit diagram of choice c.
 void optim_plot_tensor(const OptimState& st, int c, int k, int j, int t1);

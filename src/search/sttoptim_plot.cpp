@@ -34,7 +34,7 @@ namespace qor {
 namespace {
 
 constexpr int kDiagramSubplot = 13;
-constexpr int kPageSubplot = 16;
+constexpr float kRunTitleY = 26.5f;  // cm, the run's title under the heading
 constexpr int kFaultSubplot = 3;
 constexpr int kYAxis = 2;
 constexpr int kErrorAxis = 7;
@@ -84,7 +84,6 @@ void set_colour(int c) { slinecolor(c, 1); }
 }  // namespace
 
 void optim_plot_setup(int c, const std::string& long_name) {
-  int ix = x_axis(c);
   if (c == 200) {
     std::string lab = "Theta";
     s1axlabel(lab, 10, 1);
@@ -105,42 +104,21 @@ void optim_plot_setup(int c, const std::string& long_name) {
   y.wau2 = kMisfitMax;
   y.walab = long_name;
   write_axis(y, kYAxis);
-
-  int isub = kDiagramSubplot;
-  ssubplot(isub, 1);
-  int iy = kYAxis;
-  s1bx2ax(ix, iy, 1, 1);
-  float xcm0 = 0.0f, ycm0 = 0.0f, xlcm = 0.0f, ylcm = 0.0f;
-  float xumin = 0.0f, xumax = 0.0f, yumin = 0.0f, yumax = 0.0f;
-  int ixy = 0;
-  sus2cm3(xcm0, ycm0, xlcm, ylcm, xumin, xumax, yumin, yumax, ixy, 3);
-  g1axbd(xumin, xumax, ix);
-  g1axbd(yumin, yumax, kYAxis);
-  ixy = 0;
-  sus2cm3(xcm0, ycm0, xlcm, ylcm, xumin, xumax, yumin, yumax, ixy, 1);
 }
 
-void optim_plot_frame(const OptimState& st, int k, const std::string& run_title) {
+void optim_plot_frame(const OptimState& st, int c, int k, const std::string& run_title) {
   const Optparam& o = optparam;
   if (k != st.i1 && !o.lsuperp) newpage();
   if (k != st.i1 && o.lsuperp) return;
 
-  int isub = kPageSubplot;
-  ssubplot(isub, 1);
+  const HeadingData faults = fault_heading(0);
+  const HeadingData tensors = tensor_heading(0, st.n);
+  page_heading(RunColumn::kCentre, &faults, &tensors);
   int jsave = 0;
   stextalign(jsave, 3);
-  int just = -2;
+  int just = kJustCentre;
   stextalign(just, 1);
-  cmplotruninfo2(10.5f, 28.0f);
-  cmtext2(10.5f, 26.5f, run_title);
-  just = -1;
-  stextalign(just, 1);
-  cmplotdatainfo0("FAULT", fsblk2.typfsnam(fsblk1.itypfs), fsblk2.finamfs, fsblk2.titlefs, fsblk1.nfs,
-                  2.0f, 28.0f, 0);
-  just = -3;
-  stextalign(just, 1);
-  cmplotdatainfo0("STRESS TENSOR", sttblk2.typsttnam(sttblk1.itypstt), sttblk2.finamstt, sttblk2.titstt,
-                  st.n, 19.0f, 28.0f, 0);
+  cmtext2(kHeadingCentreX, kRunTitleY, run_title);
   stextalign(jsave, 1);
 
   Fsblk1& f = fsblk1;
@@ -161,7 +139,7 @@ void optim_plot_frame(const OptimState& st, int k, const std::string& run_title)
   lab = sttblk2.titstt;
   srepstereolabel1(lab, ion, ilab, 1);
   for (int i = 1; i <= 3; ++i) {
-    isub = o.isubplt(i);
+    int isub = o.isubplt(i);
     ssubplot(isub, 1);
     ion = 1;
     ilab = 4;
@@ -169,9 +147,9 @@ void optim_plot_frame(const OptimState& st, int k, const std::string& run_title)
     srepstereolabel1(lab, ion, ilab, 1);
     repstereo();
   }
-  isub = kDiagramSubplot;
+  int isub = kDiagramSubplot;
   ssubplot(isub, 1);
-  d1bx2d(1);
+  box_on_axes(x_axis(c), kYAxis);
 }
 
 void optim_plot_tensor(const OptimState& st, int c, int k, int j, int t1) {

@@ -147,7 +147,7 @@ void optimise_run(const OptimState& st, int c) {
   const int t2 = st.s + st.m;
   for (int k = st.i1; k <= st.i2; ++k) {
     stop_if_signalled();  // between sources: a stop signal ends the run here
-    if (plotting) optim_plot_frame(st, k, run_title);
+    if (plotting) optim_plot_frame(st, c, k, run_title);
     build_trials(st, c, k, t1);
     sttonfs2(t1, t2, 1);
     int best = k;

@@ -4,7 +4,9 @@
 //   Labels, by index: 1 beyond the projected north, 2 beyond the projected
 //   east (always drawn, 15 characters); 3 (0.5, 1) and 4 (0.5, -1) left-
 //   aligned, 5 (-0.5, -1) and 6 (-0.5, 1) right-aligned, vertically centred,
-//   each only when switched on, with its first 10 characters.  The plots
+//   each only when switched on, with its first 10 characters; 5 stands one
+//   text height lower, clear of label 4 of a net to its left, and 3 and 5
+//   labelrow text heights higher (superposed frames).  The plots
 //   put the count in 3, the plot type in 4, title and file name in 5, 6.
 //
 //   Reads/writes: stefram2.   Reads: sprojtype (through spron), anglerad.
@@ -113,11 +115,27 @@ void label_menu(std::string& label, int& ion, int& ilab) {
   }
 }
 
+// The first nmax characters of label k.
+std::string_view label_text(int k, int nmax) {
+  const std::string& t = stefram2.label(k);
+  return std::string_view(t).substr(0, std::min<std::size_t>(t.size(), static_cast<std::size_t>(nmax)));
+}
+
 // One label drawn with its first nmax characters at (x, y), justification j.
 void draw_label(float x, float y, int j, int k, int nmax) {
   stextalign(j, 1);
-  const std::string& t = stefram2.label(k);
-  ustext2(x, y, std::string_view(t).substr(0, std::min<std::size_t>(t.size(), static_cast<std::size_t>(nmax))));
+  ustext2(x, y, label_text(k, nmax));
+}
+
+// A corner label at (x, y), justification j, moved by rows text heights up
+// (down when negative).
+void draw_corner_label(float x, float y, int j, int k, float rows) {
+  float xc = 0.0f, yc = 0.0f;
+  us2cm(&xc, &yc, &x, &y, 1);
+  float h = 0.0f;
+  stextsize(h, 3);
+  stextalign(j, 1);
+  cmtext2(xc, yc + rows * h, label_text(k, kCornerLen));
 }
 
 // Label 1 or 2 beyond the projected horizontal line of azimuth az.
@@ -255,15 +273,28 @@ void repstereo() {
   draw_axis_label(0.0f, 1);
   draw_axis_label(anglerad.pi_2, 2);
 
+  // The lower corner labels reach out of the net: the lower left one stands
+  // a text height lower, clear of the lower right one of a net to its left.
+  // The frames of superposed data lift labels 3 and 5 by their row.
   struct Corner {
     int k;
     float x, y;
     int j;
+    float rows;
   };
-  constexpr Corner kCorners[] = {
-      {3, 0.5f, 1.0f, -5}, {4, 0.5f, -1.0f, -5}, {5, -0.5f, -1.0f, -7}, {6, -0.5f, 1.0f, -7}};
-  for (const Corner& c : kCorners)
-    if (stefram2.llabel(c.k)) draw_label(c.x, c.y, c.j, c.k, kCornerLen);
+  const float row = static_cast<float>(stefram2.labelrow);
+  const Corner corners[] = {{3, 0.5f, 1.0f, -5, row},
+                            {4, 0.5f, -1.0f, -5, 0.0f},
+                            {5, -0.5f, -1.0f, -7, row - 1.0f},
+                            {6, -0.5f, 1.0f, -7, 0.0f}};
+  for (const Corner& c : corners) {
+    if (!stefram2.llabel(c.k)) continue;
+    if (c.rows == 0.0f) {
+      draw_label(c.x, c.y, c.j, c.k, kCornerLen);
+    } else {
+      draw_corner_label(c.x, c.y, c.j, c.k, c.rows);
+    }
+  }
 
   stextangle(angle0, 1);
   stextalign(just0, 1);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/farray.hpp"
+#include "plot/draw.hpp"
 
 namespace qor {
 
@@ -102,6 +103,8 @@ struct Stefram2 {
   bool ltics = false;                         // draw the ticks [T]
   FArray1<std::string, kStereoLabels> label;  // texts, 15 characters, blank-padded
                                               // ["North", "East", "None" x 4]
+  int labelrow = 0;  // labels 3 and 5 this many text heights up: the frames of
+                     // data superposed on one net keep their labels apart [0]
 };
 extern Stefram2 stefram2;
 
@@ -126,7 +129,8 @@ void srepstereonp(int& np, int inter);
 // repstereo -- draws the frame of stefram2 in the current subplot with the
 // current projection and attributes; text angle and justification are left
 // as found.  Labels 1 and 2 are always drawn, 3..6 when switched on, with
-// their first 10 characters.
+// their first 10 characters; label 5 one text height under its corner, and
+// labels 3 and 5 labelrow text heights higher.
 void repstereo();
 
 // ---------------------------------------------------------------------------
@@ -514,5 +518,17 @@ void gtcrcll2xyz2(float* xe, float* ye, float* ze, int& np, float along, float a
 // column 2; np and npmax as in gtcrcll2xyz2.
 void smcrcm2xyz2(float* xe, float* ye, float* ze, int& np, const Mat3& g2g1, float radius,
                  float t1, float t2, int iflag, int npmax);
+
+// ===========================================================================
+// The data columns of a page heading, as page_heading takes them.
+
+// --- heading_data.cpp -------------------------------------------------------
+// fault_heading -- the loaded fault set: "FAULT", its type name, input file
+// name and title; idat 0: its number of data nfs, else datum idat of nfs.
+// tensor_heading -- the tensor set: "STRESS TENSOR", its texts, and ndata
+// tensors (idat 0) or tensor idat of ndata.  The texts are views of fsblk2
+// and sttblk2: draw the heading before they change.
+HeadingData fault_heading(int idat);
+HeadingData tensor_heading(int idat, int ndata);
 
 }  // namespace qor

@@ -213,6 +213,7 @@ TEST_F(PagesTest, ThinMatrixCellsAreFilledWithoutOutline) {
   analyse("210\n\n99\n");
   run("\n", [] { plend(); });
   // page 1 went to the recorder; page 2 is the plot file's own
+  ASSERT_TRUE(test::gs_ready());
   const test::RenderedPage page = test::render_page("fsxstt.ps", 150, 2);
   ASSERT_GT(page.w, 0) << "Ghostscript renders the page";
   // the cells span tensor numbers 0.5..400.5 of the user box 0..401 on 14 cm

@@ -318,6 +318,35 @@ TEST_F(R0Test, PageAndStateLeft) {
   EXPECT_EQ(hi, 1.0f);
 }
 
+// The four boxes of option 1 stand two by two: the lower ones leave the X
+// label of their top sides to the boxes above, the left ones draw their
+// right sides plain.  Each label is counted once per side that writes it.
+TEST_F(R0Test, BoxesThatMeetWriteTheirLabelsOnce) {
+  read_crete();
+  read_t3();
+  open_plot();
+  // the standard axes and box 1 with its four sides annotated, as the
+  // start-up pass leaves them
+  run("", [] {
+    sqoraxis(5);
+    int x = 0, y = 0, l = 0, r = 0, b = 0, t = 0, c = 0, m = 0;
+    std::string lab(25, ' ');
+    s1bx2d(x, y, l, r, b, t, c, m, lab, 1, 5);
+  });
+  DeviceRecorder rec;
+  call(1);
+  auto count = [&](const std::string& s) {
+    int n = 0;
+    for (const DeviceCall& c : rec.of(DeviceCall::text)) n += trimmed(c.str) == s ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(count("r0 = (s1-s2)/(s1-s3)"), 6) << "top and bottom above, bottom only below";
+  EXPECT_EQ(count("tau_r"), 1) << "left side only";
+  EXPECT_EQ(count("Rake"), 1) << "left side only";
+  EXPECT_EQ(count("sn_r"), 2);
+  EXPECT_EQ(count("s0"), 2);
+}
+
 // Every fault quantity of a two-plane datum comes from its active plane.
 TEST_F(R0Test, ActivePlaneTwo) {
   read_event_faults();

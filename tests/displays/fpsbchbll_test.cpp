@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -42,16 +41,7 @@ std::vector<DeviceCall> frames(const std::vector<DeviceCall>& lines) {
 }
 
 // Pages of a PostScript file, as Ghostscript's bbox device counts them.
-int gs_pages(const std::string& file) {
-  const std::string cmd = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox " + file + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  if (p == nullptr) return -1;
-  std::string all;
-  char buf[256];
-  while (fgets(buf, sizeof buf, p) != nullptr) all += buf;
-  pclose(p);
-  return count(all, "%%BoundingBox");
-}
+int gs_pages(const std::string& file) { return count(gs_bbox(file), "%%BoundingBox"); }
 
 // Datum 1: plane 30/60/45 and its auxiliary plane 273.43/52.24/140.77 (degrees).
 Fps planes(int n, std::size_t nmax = 0) {

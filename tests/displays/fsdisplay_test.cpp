@@ -185,7 +185,8 @@ void expect_at(const std::vector<test::DeviceCall>& t, Cm want, int justif) {
 TEST_F(FsDisplay, PageHeading) {
   load(crete(), 38);
   run("100\n\n");
-  expect_at(texts("Number of plotted data = 38"), {10.5f, 28.0f}, -2);
+  // the count one heading line above the run and data lines, clear of them
+  expect_at(texts("Number of plotted data = 38"), {10.5f, 28.5f}, -2);
   expect_at(texts("input fault & slip data"), {10.5f, 26.5f}, -2);
   EXPECT_TRUE(texts("Initial = 1  Final = 38").empty()) << "whole range: no range line";
   bool run_line = false, data_line = false;
@@ -205,6 +206,22 @@ TEST_F(FsDisplay, PageHeading) {
   EXPECT_TRUE(run_line) << "the run lines name the routine chain";
   EXPECT_TRUE(data_line);
 
+  // The large stereonet's "North" stands where the plane line does: the
+  // line goes one text height higher, its box (0.7 of the height from the
+  // baseline) clear of North's.
+  for (const char* keys : {"110\n\n", "120\n\n", "121\n\n", "122\n\n"}) {
+    SCOPED_TRACE(keys);
+    run(keys);
+    const auto plane = texts("input fault & slip data");
+    std::vector<test::DeviceCall> north;  // the frame's label, padded to 15
+    for (const auto& c : rec_.of(test::DeviceCall::text))
+      if (c.str.rfind("North", 0) == 0) north.push_back(c);
+    ASSERT_EQ(plane.size(), 1u);
+    ASSERT_EQ(north.size(), 1u);
+    expect_at(plane, {10.5f, 26.5f + plt2blk.textheight}, -2);
+    EXPECT_GT(cm(plane[0]).y, cm(north[0]).y + 0.7f * north[0].height);
+  }
+
   run("51\n5\n100\n\n");
   expect_at(texts("Initial = 5  Final = 38"), {10.5f, 27.5f}, -2);
   EXPECT_EQ(texts("Number of plotted data = 34").size(), 1u);
@@ -215,6 +232,17 @@ TEST_F(FsDisplay, PageHeading) {
   run("61\n3\n100\n\n");
   expect_at(texts("1st nodal plane"), {6.5f, 26.5f}, -2);
   expect_at(texts("2nd nodal plane"), {14.5f, 26.5f}, -2);
+
+  // 400: the top box's X label stands where the plane line did
+  run("61\n1\n57\n3\n400\n\n");
+  const auto plane = texts("1st nodal plane");
+  ASSERT_EQ(plane.size(), 1u);
+  expect_at(plane, {10.5f, 26.5f + plt2blk.textheight}, -2);
+  for (const auto& c : rec_.of(test::DeviceCall::text)) {
+    if (c.angle != 0.0f || cm(c).y > 26.5f + 0.5f * plt2blk.textheight || cm(c).y < 25.0f) continue;
+    SCOPED_TRACE(c.str);
+    EXPECT_GT(cm(plane[0]).y, cm(c).y + 0.7f * c.height) << "the plane line clear of the texts under it";
+  }
 }
 
 TEST_F(FsDisplay, StereonetSubplots) {

@@ -275,6 +275,57 @@ TEST_F(SttDisplay, StressRatioPanelScalesAxisFourToTheRange) {
   }
 }
 
+// Panels that meet keep their labels apart.  The r0 panel (subplot 9)
+// stands over the regime frame: its X label only on its top side, for the
+// box of 100 and the histogram of 101.  Of two histograms side by side
+// (210) the left one draws its right side plain, and the plunge frame drawn
+// over the weighted one leaves the count label to it: per axis "N" twice
+// (the right frame's sides) and "Plunge weighted N" once.
+TEST_F(SttDisplay, PanelsThatMeetKeepTheirLabelsApart) {
+  load(252, std::vector<TensorAxes>(2, TensorAxes{kD, kE, 0.5f, 1}), true);
+  auto named = [&](const std::string& s) {
+    std::vector<DeviceCall> out;
+    for (const DeviceCall& c : rec->of(DeviceCall::text))
+      if (c.str.substr(0, c.str.find_last_not_of(' ') + 1) == s) out.push_back(c);
+    return out;
+  };
+  // subplot 9's paper box, device points: the middle of its width, its top
+  float middle = 0.0f, top = 0.0f;
+  {
+    int isub = 9;
+    ssubplot(isub, 1);
+    float xcm0 = 0, ycm0 = 0, xl = 0, yl = 0, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    int ixy = 0;
+    sus2cm3(xcm0, ycm0, xl, yl, x1, x2, y1, y2, ixy, 3);
+    middle = 28.35f * (xcm0 + 0.5f * xl);
+    top = 28.35f * (ycm0 + std::fabs(yl));
+  }
+  // the texts s centred on subplot 9's middle
+  auto centred = [&](const std::string& t) {
+    std::vector<DeviceCall> out;
+    for (const DeviceCall& c : named(t))
+      if (std::fabs(c.x[0] - middle) < 0.5f) out.push_back(c);
+    return out;
+  };
+  run("100\n\n\n99\n");
+  const auto nb = centred("Stress tensor nb");
+  ASSERT_EQ(nb.size(), 1u);
+  EXPECT_GT(nb[0].y[0], top) << "over the box";
+
+  rec->clear();
+  run("101\n\n\n99\n");
+  std::string lab = blkhst8.labelhst0(5, qorhisblk.ihstr0);
+  lab = lab.substr(0, lab.find_last_not_of(' ') + 1);
+  const auto r0 = centred(lab);
+  ASSERT_EQ(r0.size(), 1u) << lab;
+  EXPECT_GT(r0[0].y[0], top) << "over the histogram";
+
+  rec->clear();
+  run("210\n\n\n99\n");
+  EXPECT_EQ(named("N").size(), 6u);
+  EXPECT_EQ(named("Plunge weighted N").size(), 3u);
+}
+
 // ------------------------------------------------------------ regime, triangle
 
 TEST_F(SttDisplay, RegimePanelPlacesEachTensorByRatioAndVerticalAxis) {

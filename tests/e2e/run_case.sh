@@ -5,6 +5,7 @@
 # prints every difference it accepts.
 set -u
 exe=$1 dir=$2 case=$3 bless=${4:-}
+. "$(dirname "$0")/../support/ghostscript.sh"
 # The run happens in another directory: make both names absolute first.
 exe=$(cd "$(dirname "$exe")" && pwd)/$(basename "$exe") || exit 1
 dir=$(cd "$dir" && pwd) || exit 1
@@ -73,22 +74,31 @@ if [ -d "$dir/$case.expect" ]; then
     fi
   done
 fi
-if command -v gs >/dev/null 2>&1; then
-  for ps in "$work"/*.ps "$work"/*.eps; do
-    [ -f "$ps" ] || continue
-    if ! gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage "$ps" > /dev/null 2>&1; then
-      echo "FAIL: Ghostscript rejects $(basename "$ps")"; fail=1
+# Every plot file the run leaves: Ghostscript reads it, and its pages pass the
+# page checker (tests/pages; QOR_PAGE_CHECK names the program, else it is
+# looked for in the build tree beside qor_fixed).  Illustrator 88 files
+# (*.ai) name procedure sets they do not hold: they are read after a prelude
+# that defines them.
+prelude=$dir/../data/plot/illustrator88_prelude.ps
+plots=()
+for f in "$work"/*.ps "$work"/*.eps "$work"/*.ai; do
+  [ -f "$f" ] && plots+=("$f")
+done
+if [ "${#plots[@]}" -gt 0 ]; then
+  if gs_require; then
+    for f in "${plots[@]}"; do
+      case $f in *.ai) gs_accepts "$f" "$prelude" ;; *) gs_accepts "$f" ;; esac ||
+        { echo "FAIL: Ghostscript rejects $(basename "$f")"; fail=1; }
+    done
+    checker=${QOR_PAGE_CHECK:-$(dirname "$exe")/tests/pages/page_check}
+    if [ ! -x "$checker" ]; then
+      echo "FAIL: no page checker at $checker"; fail=1
+    elif ! "$checker" --case "$case" --allow "$dir/../pages/allow.txt" --prelude "$prelude" "${plots[@]}"; then
+      fail=1
     fi
-  done
-  # Illustrator 88 files (*.ai) name procedure sets they do not hold: they
-  # are read after a prelude that defines them.
-  prelude=$dir/../data/plot/illustrator88_prelude.ps
-  for ai in "$work"/*.ai; do
-    [ -f "$ai" ] || continue
-    if ! gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage "$prelude" "$ai" > /dev/null 2>&1; then
-      echo "FAIL: Ghostscript rejects $(basename "$ai")"; fail=1
-    fi
-  done
+  else
+    fail=1
+  fi
 fi
 [ "$fail" = 0 ] && echo "ok $case"
 exit $fail

@@ -62,10 +62,17 @@ class Run:
         self.close()
 
 
+# What every test says when gs cannot be run (tests/support/ghostscript.sh).
+GHOSTSCRIPT_MISSING = "Ghostscript (gs) is not on the PATH: the plot tests need it (make check installs it)"
+
+
 def gs(device, path):
-    """Ghostscript on one file: (exit status, standard error)."""
+    """Ghostscript on one file: (exit status, standard error).  Without gs:
+    (None, the message), and the message printed, so that the failed check
+    that follows names it."""
     if shutil.which("gs") is None:
-        return None, "Ghostscript (gs) is not installed"
+        print("FAIL: " + GHOSTSCRIPT_MISSING)
+        return None, GHOSTSCRIPT_MISSING
     p = subprocess.run(["gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=" + device, path],
                        capture_output=True, timeout=120)
     return p.returncode, p.stderr.decode("latin-1")

@@ -448,10 +448,12 @@ TEST_F(DrawTest, LabelsOfARose) {
     std::string s;
   };
   const std::string whole = "cdefghijklmno" + std::string(10, ' ');
+  // the lower left label a text height (0.5) under the line of the bottom
+  // label, which hangs from -11
   const std::vector<Want> want = {
       {11, 0, -5, "L1" + whole},      {0, 11, -2, "L2" + whole},      {-11, 0, -7, "L3" + whole},
       {0, -11, -10, "L4" + whole},    {5, -10, -5, "L5cdefghij"},      {5, 10, -5, "L6cdefghij"},
-      {-5, 10, -7, "L7cdefghij"},     {-5, -10, -7, "L8cdefghij"},
+      {-5, 10, -7, "L7cdefghij"},     {-5, -11.75f, -7, "L8cdefghij"},
   };
   const auto got = texts(rec);
   ASSERT_EQ(got.size(), want.size());
@@ -465,6 +467,21 @@ TEST_F(DrawTest, LabelsOfARose) {
   for (const auto& c : rec.of(DeviceCall::text)) EXPECT_EQ(c.angle, 0.0f);
   EXPECT_EQ(plt2blk.textangle, -15.0f);
   EXPECT_EQ(plt2blk.justif, 9);
+
+  // without the bottom label, a text height under its corner: clear of the
+  // lower right label of a rose to its left, which reaches out to x = 5 +
+  // 10 characters on the corner's line
+  blkhst8.onlabelhst0(4, 4) = 0;
+  rec.clear();
+  hstfrmplt(ih);
+  bool seen = false;
+  for (const Text& t : texts(rec)) {
+    if (!t.s.starts_with("L8")) continue;
+    seen = true;
+    EXPECT_NEAR(t.x, -5.0f, 1e-4f);
+    EXPECT_NEAR(t.y, -10.5f, 1e-4f);
+  }
+  EXPECT_TRUE(seen);
 
   for (int l = 1; l <= 8; ++l) blkhst8.onlabelhst0(l, 4) = l == 3 ? 2 : 0;
   rec.clear();

@@ -210,6 +210,62 @@ TEST_F(Box, DrawnFromTheRecords) {
   EXPECT_EQ(drawing(1).second.find('T') == std::string::npos, false);
 }
 
+// A box on axes: the subplot keeps its paper box (3, 4) cm, 10 x 6 cm, and
+// takes the axes' user ranges (axis 3: 0..8, axis 4: -1..1) with separate
+// scales, or with its own equal-scale switch (1: the smaller scale, 10/8,
+// both ways), or a Y range of its own; box 1 is on the two axes and drawn.
+// Expected corners: the closed form of the box transform.
+TEST_F(Box, OnAxesInTheSubplotsPaperBox) {
+  test::plot_page(2.0f, 2.0f, 1.0f, 1.0f);
+  auto axis = [](int iaxis, float a, float b) {
+    float usa1 = a, usa2 = b, wau1 = a, wau2 = b, waud = (b - a) / 2.0f, walas = 0.5f;
+    std::string lab = "Axis " + std::to_string(iaxis);
+    int nawdig = 1, nasub = 1, nlab = 1;
+    s1axis1(usa1, usa2, wau1, wau2, waud, walas, lab, nawdig, nasub, nlab, iaxis, 1);
+  };
+  axis(3, 0.0f, 8.0f);
+  axis(4, -1.0f, 1.0f);
+  struct Case {
+    BoxPlacement placed;
+    float x2cm, y2cm;  // cm of the user corner (8, y2)
+    float y1, y2;      // the Y user range
+    const char* why;
+  };
+  BoxPlacement equal;
+  equal.keep_equal_scales = true;
+  BoxPlacement own;
+  own.own_y = true;
+  own.y1 = 0.0f;
+  own.y2 = 3.0f;
+  const Case cases[] = {
+      {BoxPlacement{}, 13.0f, 10.0f, -1.0f, 1.0f, "separate scales"},
+      {equal, 13.0f, 6.5f, -1.0f, 1.0f, "the subplot's equal scales"},
+      {own, 13.0f, 10.0f, 0.0f, 3.0f, "a Y range of its own"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    int isub = 7;
+    ssubplot(isub, 1);
+    float xcm0 = 3.0f, ycm0 = 4.0f, xl = 10.0f, yl = 6.0f, x1 = 0.0f, x2 = 1.0f, y1 = 0.0f, y2 = 1.0f;
+    int ixy = 1;
+    sus2cm3(xcm0, ycm0, xl, yl, x1, x2, y1, y2, ixy, 1);
+    test::AxesRecorder rec;
+    box_on_axes(3, 4, c.placed);
+    EXPECT_EQ(axisblk7a.ibxaxis, 3);
+    EXPECT_EQ(axisblk7a.ibyaxis, 4);
+    const float xu[2] = {0.0f, 8.0f}, yu[2] = {c.y1, c.y2};
+    float xc[2] = {}, yc[2] = {};
+    us2cm(xc, yc, xu, yu, 2);
+    EXPECT_NEAR(xc[0], 3.0f, 1e-4f);
+    EXPECT_NEAR(yc[0], 4.0f, 1e-4f);
+    EXPECT_NEAR(xc[1], c.x2cm, 1e-4f);
+    EXPECT_NEAR(yc[1], c.y2cm, 1e-4f);
+    int labels = 0;
+    for (const test::RecText& t : rec.texts) labels += t.text == "Axis 3" || t.text == "Axis 4" ? 1 : 0;
+    EXPECT_EQ(labels, 4) << "box 1 drawn from the records: every side of border type 1 labelled";
+  }
+}
+
 // Box 1 is zero until a drawing command's initialisation sets it: drawing
 // it then is refused instead of reading axis 0.
 TEST(BoxNotSet, DrawingIsRefused) {

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <regex>
 #include <string>
 #include <vector>
@@ -63,10 +62,9 @@ TEST_F(LayoutPicture, StandardSubplotsOnSevenPages) {
   }
   plend();
   ASSERT_TRUE(test::gs_accepts("layout.ps"));
-  ASSERT_EQ(std::system("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox layout.ps 2> bbox.txt > /dev/null"), 0);
   std::vector<std::string> boxes;
   const std::regex bb(R"(%%BoundingBox: (.*))");
-  for (const auto& l : test::split_lines(test::read_file("bbox.txt"))) {
+  for (const auto& l : test::split_lines(test::gs_bbox("layout.ps"))) {
     std::smatch m;
     if (std::regex_match(l, m, bb)) boxes.push_back(m[1]);
   }

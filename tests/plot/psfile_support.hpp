@@ -1,6 +1,7 @@
 // psfile_support -- what the plot-file tests share: a plot file captured on a
 // string stream, a fresh working folder, a page in a real file and its
-// boxes, and Ghostscript as the judge of every plot file a test writes.
+// boxes, and Ghostscript as the judge of every plot file a test writes
+// (support/ghostscript.hpp).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "plot/psfile_detail.hpp"
 #include "shell/iocom.hpp"
 #include "support/angles_fixture.hpp"
+#include "support/ghostscript.hpp"
 #include "support/opening_attributes.hpp"
 
 namespace qor::test {
@@ -94,17 +96,6 @@ class PsCapture {
   std::ostringstream out_;
 };
 
-// Runs Ghostscript on a plot file (after a prelude when given); true when it
-// reads the whole file without an error.
-inline bool gs_accepts(const std::filesystem::path& file, const std::string& prelude = "") {
-  std::string cmd = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage ";
-  if (!prelude.empty()) cmd += "'" + std::string(QOR_TEST_DATA_DIR) + "/plot/" + prelude + "' ";
-  cmd += "'" + file.string() + "' > /dev/null 2>&1";
-  return std::system(cmd.c_str()) == 0;
-}
-
-inline bool gs_available() { return std::system("command -v gs > /dev/null 2>&1") == 0; }
-
 // A fresh folder as the working directory of one test (the settings file and
 // the plot files land there); the previous one is restored afterwards.
 class InTempDir : public ::testing::Test {
@@ -115,7 +106,7 @@ class InTempDir : public ::testing::Test {
     ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     dir_ = tmpl;
     std::filesystem::current_path(dir_);
-    ASSERT_TRUE(gs_available()) << "Ghostscript (gs) is needed by the plot tests";
+    ASSERT_TRUE(gs_ready());
   }
   void TearDown() override {
     std::filesystem::current_path(old_);

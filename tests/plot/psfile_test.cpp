@@ -127,8 +127,7 @@ TEST_F(PlotFile, DialogueStoresTheNewDefaults) {
                    " 0.000  0.000  0.000 setrgbcolor", "% Ready to go", "%%Page:   1   1"}));
   EXPECT_TRUE(test::gs_accepts("t1.ps"));
   // three copies: three pages rendered
-  ASSERT_EQ(std::system("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pnggray -r10 -o page%d.png t1.ps > /dev/null 2>&1"),
-            0);
+  ASSERT_EQ(test::gs_run("-sDEVICE=pnggray -r10 -o page%d.png t1.ps").status, 0);
   EXPECT_TRUE(fs::exists("page3.png"));
   EXPECT_FALSE(fs::exists("page4.png"));
 
@@ -396,9 +395,7 @@ TEST_F(PlotFile, DegreeByteDrawsTheDegreeSign) {
   write("name.ps", by_name);
   write("byte.ps", by_standard_byte);
   const auto render = [](const std::string& in, const std::string& out) {
-    const std::string cmd =
-        "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pnggray -r72 -o " + out + " " + in + " > /dev/null 2>&1";
-    return std::system(cmd.c_str()) == 0;
+    return test::gs_run("-sDEVICE=pnggray -r72 -o " + out + " " + in).status == 0;
   };
   ASSERT_TRUE(render("deg.ps", "deg.png"));
   ASSERT_TRUE(render("name.ps", "name.png"));

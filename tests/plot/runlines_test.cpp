@@ -144,14 +144,6 @@ TEST_F(RunLines, FreeLineAndDataLines) {
                                                      p60("File name: f.txt"), p60("Title: a) show (b"),
                                                      p60("Number of data: 3000")}));
   EXPECT_FLOAT_EQ(plt2blk.textheight, 0.5f);
-
-  rec.clear();
-  const std::string full(80, 'T');
-  cmplotdatainfo1("STRESS TENSOR", typnam, finnam, full, 7, 3000, kX, kY, 0);
-  const auto l = texts(0.25f);
-  ASSERT_EQ(l.size(), 4u);
-  EXPECT_EQ(l[2], "Title: " + std::string(53, 'T')) << "an 80-character title is cut to the line";
-  EXPECT_EQ(l[3], p60("Data nb 7 from total of 3000"));
   EXPECT_EQ(con.out(), "");
 
   rec.clear();
@@ -161,6 +153,146 @@ TEST_F(RunLines, FreeLineAndDataLines) {
   EXPECT_EQ(rec.calls[3].str, p60("Number of data: 999999"));
   EXPECT_NE(con.out().find("Cannot write integer ="), std::string::npos);
   EXPECT_FLOAT_EQ(plt2blk.textheight, 0.5f);
+}
+
+// A title line ("Title: " and the title) longer than 44 characters would
+// run into the centre column of a heading: it takes two lines, broken after
+// a blank that leaves the rest within 44 characters, else at 44, and keeps
+// every character; the number line follows.  The expected lines are the
+// titles cut by hand.
+TEST_F(RunLines, LongTitlesOnTwoLines) {
+  const std::string typnam = "Faults with slip         ";
+  const std::string finnam = "f.txt";
+  struct Case {
+    std::string title;
+    std::vector<std::string> lines;
+    const char* why;
+  };
+  const std::string forty = "Normal faults of the Messara basin, Crete";  // 41 characters
+  const Case cases[] = {
+      {std::string(37, 'T'), {"Title: " + std::string(37, 'T')}, "44 characters: one line"},
+      {std::string(80, 'T'), {"Title: " + std::string(37, 'T'), std::string(43, 'T')},
+       "80 characters and no blank: broken at 44"},
+      {"Normal faults of central Crete (Angelier, 1979)",
+       {"Title: Normal faults of central Crete", "(Angelier, 1979)"}, "47 characters: at the last blank"},
+      {forty + " " + std::string(38, 'x'), {"Title: " + forty.substr(0, 35), "Crete " + std::string(38, 'x')},
+       "the break at the last blank leaves 44"},
+      {forty + " " + std::string(39, 'x'), {"Title: " + forty.substr(0, 37), "rete " + std::string(39, 'x')},
+       "the break at the last blank would leave 45: at 44"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    rec.clear();
+    cmplotdatainfo1("STRESS TENSOR", typnam, finnam, c.title + std::string(5, ' '), 7, 3000, kX, kY, 0);
+    std::vector<std::string> want{p60("STRESS TENSOR data type: Faults with slip"), p60("File name: f.txt")};
+    for (const std::string& l : c.lines) want.push_back(p60(l));
+    want.push_back(p60("Data nb 7 from total of 3000"));
+    EXPECT_EQ(texts(0.25f), want);
+  }
+  EXPECT_EQ(con.out(), "");
+
+}
+
+// The page heading: subplot 16, the run lines in the column asked for, the
+// data columns left-aligned at 2 cm and right-aligned at 19 cm, every first
+// line 28 cm up; a column with a two-line title, or with rows of number
+// lines, starts a line higher for each so that its last line keeps its
+// place.  The caller's justification comes back.
+TEST_F(RunLines, PageHeadingColumns) {
+  runinfo2com.infocode = 3;
+  const std::string longtitle = "Normal faults of central Crete (Angelier, 1979)";
+  const HeadingData faults{"FAULT", "Faults with slip", "f.txt", "crete", 0, 38};
+  const HeadingData faults_long{"FAULT", "Faults with slip", "f.txt", longtitle, 0, 38};
+  const HeadingData tensors{"STRESS TENSOR", "Euler", "t.txt", "three", 2, 3};
+  struct Line {
+    std::string text;
+    float x, y;
+    int justif;
+  };
+  const float s = 0.25f, step = 1.5f * s;  // half the text height, the line step
+  const std::vector<Line> run_centre{{"Run on 2013-06-24 at 12:00:40", 10.5f, 28.0f, -2},
+                                     {"System : Linux6.1.0 i86-2.4GHz", 10.5f, 28.0f - step, -2},
+                                     {"qor_35.2 -> rtn2_1.0", 10.5f, 28.0f - 2 * step, -2}};
+  std::vector<Line> run_right = run_centre;
+  for (Line& l : run_right) l.x = 19.0f, l.justif = -3;
+  const std::vector<Line> left{{"FAULT data type: Faults with slip", 2.0f, 28.0f, -1},
+                               {"File name: f.txt", 2.0f, 28.0f - step, -1},
+                               {"Title: crete", 2.0f, 28.0f - 2 * step, -1},
+                               {"Number of data: 38", 2.0f, 28.0f - 3 * step, -1}};
+  const std::vector<Line> left_long{{"FAULT data type: Faults with slip", 2.0f, 28.0f + step, -1},
+                                    {"File name: f.txt", 2.0f, 28.0f, -1},
+                                    {"Title: Normal faults of central Crete", 2.0f, 28.0f - step, -1},
+                                    {"(Angelier, 1979)", 2.0f, 28.0f - 2 * step, -1},
+                                    {"Number of data: 38", 2.0f, 28.0f - 3 * step, -1}};
+  const std::vector<Line> right{{"STRESS TENSOR data type: Euler", 19.0f, 28.0f, -3},
+                                {"File name: t.txt", 19.0f, 28.0f - step, -3},
+                                {"Title: three", 19.0f, 28.0f - 2 * step, -3},
+                                {"Data nb 2 from total of 3", 19.0f, 28.0f - 3 * step, -3}};
+  // A page shared by several tensors: the number line of each on a row of
+  // its own, the column lifted by the rows below the first; beyond the rows
+  // whose column still starts under the page's top (29.7 cm less a line
+  // height: three lifts of 0.375 cm), the last row is shared.
+  HeadingData second_of_three = tensors;
+  second_of_three.row = 2;
+  second_of_three.rows = 3;
+  const std::vector<Line> right_rows{{"STRESS TENSOR data type: Euler", 19.0f, 28.0f + 2 * step, -3},
+                                     {"File name: t.txt", 19.0f, 28.0f + step, -3},
+                                     {"Title: three", 19.0f, 28.0f, -3},
+                                     {"Data nb 2 from total of 3", 19.0f, 28.0f - 2 * step, -3}};
+  HeadingData ninth_of_ten{"STRESS TENSOR", "Euler", "t.txt", "three", 9, 10, 9, 10};
+  const std::vector<Line> right_full{{"STRESS TENSOR data type: Euler", 19.0f, 28.0f + 3 * step, -3},
+                                     {"File name: t.txt", 19.0f, 28.0f + 2 * step, -3},
+                                     {"Title: three", 19.0f, 28.0f + step, -3},
+                                     {"Data nb 9 from total of 10", 19.0f, 28.0f - 3 * step, -3}};
+  HeadingData first_fault{"FAULT", "Faults with slip", "f.txt", longtitle, 1, 38, 1, 5};
+  const std::vector<Line> left_rows{{"FAULT data type: Faults with slip", 2.0f, 28.0f + 3 * step, -1},
+                                    {"File name: f.txt", 2.0f, 28.0f + 2 * step, -1},
+                                    {"Title: Normal faults of central Crete", 2.0f, 28.0f + step, -1},
+                                    {"(Angelier, 1979)", 2.0f, 28.0f, -1},
+                                    {"Data nb 1 from total of 38", 2.0f, 28.0f - step, -1}};
+  auto join = [](std::initializer_list<std::vector<Line>> parts) {
+    std::vector<Line> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+  };
+  struct Case {
+    RunColumn run;
+    const HeadingData* l;
+    const HeadingData* r;
+    std::vector<Line> want;
+    const char* why;
+  };
+  const Case cases[] = {
+      {RunColumn::kCentre, &faults, &tensors, join({run_centre, left, right}), "the analysis pages"},
+      {RunColumn::kRight, &faults, nullptr, join({run_right, left}), "the displays"},
+      {RunColumn::kNone, nullptr, &tensors, right, "a later tensor on a shared page"},
+      {RunColumn::kCentre, &faults_long, &tensors, join({run_centre, left_long, right}),
+       "a two-line title lifts its column"},
+      {RunColumn::kNone, nullptr, &second_of_three, right_rows, "tensor 2 of 3 on a shared page"},
+      {RunColumn::kNone, nullptr, &ninth_of_ten, right_full, "more rows than the page's top leaves"},
+      {RunColumn::kNone, &first_fault, nullptr, left_rows, "a two-line title and rows: three lifts in all"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    rec.clear();
+    int isub = 3;
+    ssubplot(isub, 1);
+    int just = -6;
+    stextalign(just, 1);
+    page_heading(c.run, c.l, c.r);
+    ASSERT_EQ(rec.calls.size(), c.want.size());
+    for (std::size_t k = 0; k < c.want.size(); ++k) {
+      const auto& got = rec.calls[k];
+      EXPECT_EQ(got.str, p60(c.want[k].text)) << k;
+      EXPECT_NEAR(got.x[0] / kPt, c.want[k].x, 1e-4f) << c.want[k].text;
+      EXPECT_NEAR(got.y[0] / kPt, c.want[k].y, 1e-4f) << c.want[k].text;
+      EXPECT_EQ(got.justif, c.want[k].justif) << c.want[k].text;
+      EXPECT_FLOAT_EQ(got.height, s);
+    }
+    EXPECT_EQ(plt2blk.justif, -6) << "justification back";
+    ssubplot(isub, 3);
+    EXPECT_EQ(isub, 16);
+  }
 }
 
 }  // namespace

@@ -144,6 +144,66 @@ TEST_F(Frame, TopAndBottomCarryTheXLabel) {
   EXPECT_EQ(n, 2);
 }
 
+// What each side writes (BoxSides): the box 0..8 x 0..5 at (10, 10) cm with
+// every side annotated except the top one (a histogram's frame); the texts
+// and ticks found on each side of it, counted from the geometry.
+TEST_F(Frame, SidesWriteWhatTheyAreTold) {
+  struct Count {
+    int annotations, labels, ticks;
+  };
+  struct Case {
+    BoxSides sides;
+    Count left, right, bottom, top;
+    const char* why;
+  };
+  constexpr SideText kAll = SideText::kAll;
+  const Count y_axis{6, 1, 6 + 5}, x_axis{5, 1, 5 + 4}, none{0, 0, 0};
+  const Count x_unlabelled{5, 0, 9}, y_unlabelled{6, 0, 11}, x_label_only{0, 1, 0};
+  const Case cases[] = {
+      {BoxSides{}, y_axis, y_axis, x_axis, none, "every side as its border type says"},
+      {BoxSides{kAll, kAll, SideText::kNoLabel, kAll}, y_axis, y_axis, x_unlabelled, none,
+       "a box over another: the bottom side unlabelled"},
+      {BoxSides{kAll, SideText::kNone, kAll, kAll}, y_axis, none, x_axis, none,
+       "the left box of a pair: the right side plain"},
+      {BoxSides{SideText::kNoLabel, kAll, kAll, SideText::kNoLabel}, y_unlabelled, y_axis, x_axis, none,
+       "kNoLabel leaves a plain side plain"},
+      {BoxSides{kAll, kAll, SideText::kNoLabel, SideText::kLabelOnly}, y_axis, y_axis, x_unlabelled,
+       x_label_only, "the label moved to the plain top side, without ticks"},
+  };
+  test::plot_page(10.0f, 10.0f, 1.0f, 1.0f);
+  const Rect box{10.0f, 18.0f, 10.0f, 15.0f};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    rec.clear();
+    usbax6(0, 8, 0, 5, 0, 8, 2, "X label", 0, 0.5f, 2, 1, 0, 5, 1, "Y label", 0, 0.5f, 2, 1, 0, 0, 1, 1, 1,
+           c.sides);
+    Count got[4] = {};  // left, right, bottom, top
+    auto side_of = [&](float x, float y) {
+      if (x < box.x0 - kTol) return 0;
+      if (x > box.x1 + kTol) return 1;
+      return y < box.y0 + kTol ? 2 : 3;
+    };
+    for (const RecText& t : rec.texts) {
+      Count& n = got[side_of(t.x, t.y)];
+      (t.text == "X label" || t.text == "Y label" ? n.labels : n.annotations)++;
+    }
+    for (const RecLine& l : rec.lines) {
+      if (l.length() > 0.3f) continue;  // the sides
+      // a tick's tip lies outside the box, on the tick's side
+      const float tx = l.x[1], ty = l.y[1];
+      got[side_of(tx, ty)].ticks++;
+    }
+    const Count* want[4] = {&c.left, &c.right, &c.bottom, &c.top};
+    const char* name[4] = {"left", "right", "bottom", "top"};
+    for (int k = 0; k < 4; ++k) {
+      SCOPED_TRACE(name[k]);
+      EXPECT_EQ(got[k].annotations, want[k]->annotations);
+      EXPECT_EQ(got[k].labels, want[k]->labels);
+      EXPECT_EQ(got[k].ticks, want[k]->ticks);
+    }
+  }
+}
+
 // usbax5 takes subticks between two ticks and annotates every tick.
 TEST_F(Frame, EveryTickBoxSubticks) {
   test::plot_page(10.0f, 10.0f, 1.0f, 1.0f);

@@ -8,6 +8,7 @@
 #include "plot/draw.hpp"
 #include "shell/text.hpp"
 #include "support/device_recorder.hpp"
+#include "support/ghostscript.hpp"
 #include "support/temp_dir.hpp"
 
 #include <cstdlib>
@@ -285,10 +286,7 @@ TEST_F(OptimalStress, PlotFileOpenedAndDrawn) {
   const std::string ps = TempDir::read(dir.name("opt.ps"));
   for (const char* t : {"(S1)", "(S2)", "(S3)"}) EXPECT_EQ(count_of(ps, t), 1) << t;
   EXPECT_EQ(count_of(ps, "(N = 3)"), 6);
-  if (std::system("command -v gs >/dev/null 2>&1") == 0) {
-    const std::string cmd = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage '" + dir.name("opt.ps") + "'";
-    EXPECT_EQ(std::system(cmd.c_str()), 0);
-  }
+  EXPECT_TRUE(gs_accepts(dir.name("opt.ps")));
 }
 
 }  // namespace

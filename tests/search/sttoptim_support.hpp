@@ -13,6 +13,7 @@
 #include "search/search.hpp"
 #include "program/main_program.hpp"
 #include "support/fault_fixture.hpp"
+#include "support/ghostscript.hpp"
 #include "support/temp_dir.hpp"
 #include "support/test_console.hpp"
 #include "tensors/tensors.hpp"
@@ -113,10 +114,5 @@ inline float euler_of(int i, int k) { return sttblk1.rstt(i, tcol(sttblk1.iveust
 inline float ftm_of(int i) { return sttblk1.rstt(i, tcol(sttblk1.ivftmstt)); }
 inline int id_of(int i) { return sttblk1.istt(i, tcol(sttblk1.ividstt)); }
 inline std::string label_of(int i) { return sttblk2.cstt(i, tcol(sttblk1.ivlabstt)); }
-
-inline bool gs_accepts(const std::string& file) {
-  const std::string cmd = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage '" + file + "' > /dev/null 2>&1";
-  return std::system(cmd.c_str()) == 0;
-}
 
 }  // namespace qor::test

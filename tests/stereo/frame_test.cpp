@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "stereonet_fixture.hpp"
 
@@ -88,23 +89,39 @@ TEST_F(Frame, LabelsFollowTheProjectionAndTheCornerLabelsTheirSwitches) {
     double x, y;
     int justif;
   };
-  const Want want[] = {
+  // One text height in net units (5 cm a unit): the lower left label stands
+  // that much under its corner, clear of a lower right label beside it.
+  const double h = static_cast<double>(plt2blk.textheight) / 5.0;
+  auto expect_labels = [&](const std::vector<Want>& want) {
+    const auto texts = of(DeviceCall::text);
+    ASSERT_EQ(texts.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(trim(texts[i].str), want[i].text);
+      EXPECT_NEAR(user_of(texts[i].x[0]), want[i].x, kTol);
+      EXPECT_NEAR(user_of(texts[i].y[0]), want[i].y, kTol);
+      EXPECT_EQ(texts[i].justif, want[i].justif);
+      EXPECT_EQ(texts[i].angle, 0.0f);
+    }
+  };
+  expect_labels({
       {"Northward123456", 1.1, 0.0, -5}, {"East", 0.0, 1.1, -2},
       {"ABCDEFGHIJ", 0.5, 1.0, -5},      {"ABCDEFGHIJ", 0.5, -1.0, -5},
-      {"ABCDEFGHIJ", -0.5, -1.0, -7},    {"ABCDEFGHIJ", -0.5, 1.0, -7},
-  };
-  const auto texts = of(DeviceCall::text);
-  ASSERT_EQ(texts.size(), 6u);
-  for (std::size_t i = 0; i < 6; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(trim(texts[i].str), want[i].text);
-    EXPECT_NEAR(user_of(texts[i].x[0]), want[i].x, kTol);
-    EXPECT_NEAR(user_of(texts[i].y[0]), want[i].y, kTol);
-    EXPECT_EQ(texts[i].justif, want[i].justif);
-    EXPECT_EQ(texts[i].angle, 0.0f);
-  }
+      {"ABCDEFGHIJ", -0.5, -1.0 - h, -7}, {"ABCDEFGHIJ", -0.5, 1.0, -7},
+  });
   EXPECT_EQ(plt2blk.textangle, 30.0f);
   EXPECT_EQ(plt2blk.justif, 2);
+
+  // the third of the data superposed on one net: labels 3 and 5 two rows up
+  stefram2.labelrow = 2;
+  rec.clear();
+  repstereo();
+  stefram2.labelrow = 0;
+  expect_labels({
+      {"Northward123456", 1.1, 0.0, -5}, {"East", 0.0, 1.1, -2},
+      {"ABCDEFGHIJ", 0.5, 1.0 + 2 * h, -5}, {"ABCDEFGHIJ", 0.5, -1.0, -5},
+      {"ABCDEFGHIJ", -0.5, -1.0 + h, -7},   {"ABCDEFGHIJ", -0.5, 1.0, -7},
+  });
 
   // the plots' reset clears the corner labels, not the axis labels
   srepstereo0(7);

@@ -6,12 +6,13 @@
 
 #include <cctype>
 #include <cstddef>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/ghostscript.hpp"
 
 namespace qor::test {
 
@@ -39,15 +40,16 @@ struct RenderedPage {
 };
 
 // Renders page `page` of a plot file at dpi; w = 0 when Ghostscript fails
-// or its output cannot be read.
+// or its output cannot be read (a test that renders checks gs_ready first,
+// so that a missing gs is named).
 inline RenderedPage render_page(const std::filesystem::path& ps, int dpi, int page = 1) {
   const std::filesystem::path out = ps.string() + ".ppm";
   const std::string pages = std::to_string(page);
-  const std::string cmd = "gs -q -dSAFER -dBATCH -dNOPAUSE -dFirstPage=" + pages + " -dLastPage=" + pages +
-                          " -sDEVICE=ppmraw -r" + std::to_string(dpi) + " -sOutputFile='" + out.string() + "' '" +
-                          ps.string() + "' > /dev/null 2>&1";
   RenderedPage p;
-  if (std::system(cmd.c_str()) != 0) return p;
+  if (gs_run("-dFirstPage=" + pages + " -dLastPage=" + pages + " -sDEVICE=ppmraw -r" + std::to_string(dpi) +
+             " -sOutputFile=" + shell_quoted(out.string()) + " " + shell_quoted(ps.string()))
+          .status != 0)
+    return p;
   std::ifstream in(out, std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
