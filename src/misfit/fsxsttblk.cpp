@@ -4,8 +4,9 @@
 //   faults 1..nfcap_ contiguously.  A tensor gets its block the first time
 //   it is written; a higher fault number re-lays every block at the new
 //   capacity, copying each layer's values.  So the memory follows the
-//   faults loaded and the tensors computed, and a 100-fault set against
-//   3000 tensors takes 13 MB instead of the 396 MB of the fixed limits.
+//   faults loaded and the tensors the analysis computes (the searches write
+//   no cell), and a 100-fault set against 3000 tensors takes 13 MB instead
+//   of the 396 MB of the fixed limits.
 #include <algorithm>
 #include <cstddef>
 #include <memory>

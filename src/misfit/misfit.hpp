@@ -9,7 +9,9 @@
 // shear stress and the observed slip, the shear and normal stress, the
 // predicted rake and the stress ratio that would put the shear on the slip
 // line; per fault the individual misfit under the settings; per tensor the
-// global misfit, in the tensor's misfit variable "ftm".
+// global misfit, in the tensor's misfit variable "ftm".  The searches (mode
+// 1) read only the misfit variable, so mode 1 writes nothing else; the
+// analysis (mode 4) reads the table.
 //
 // All arithmetic is single precision, in the order the comments of
 // sttonfs2.cpp give: the searches rank tensors on the last digits.
@@ -35,7 +37,8 @@ inline constexpr int kFsxLayers = 11;        // layers
 // tensor it, layer k.  A dense table of the fixed limits would take 396 MB;
 // this one holds, per tensor, only what has been asked for: a block of 11
 // layers of fault_capacity() faults each, fault 1 first, allocated the first
-// time the tensor is written.  The fault capacity grows to the highest fault
+// time the tensor is written (by the engine in modes 2 to 4, never by the
+// searches' mode 1).  The fault capacity grows to the highest fault
 // number asked for (never to 3000 unless 3000 faults were loaded); growing
 // keeps every value.  A cell never written reads 0, and nothing but
 // release() ever clears the table.
@@ -149,26 +152,41 @@ void rfsinv1(std::string& name23, std::string& name16);
 // sttonfs2 -- misfit of tensors it1..it2 on all loaded faults.
 //   it1, it2  first and last tensor number (1..3000); nothing is computed
 //             when it2 < it1.  Slots beyond nstt are computed like any other.
-//   mode      1 (and any value but 2, 3, 4): angles of the chosen plane (of
-//             every plane for choices 3, 4, 5), individual and global misfit
-//             2: also shear and normal stress, every plane
-//             3: also the predicted rake       4: also the matching ratio
+//   mode      1 (and any value but 2, 3, 4): the global misfit only, from
+//             the angles of the chosen plane (of every plane for choices 3,
+//             4, 5); angles and individual misfits stay in the engine's
+//             scratch and the table is neither laid out nor touched
+//             2: the table's angles, shear and normal stress of every plane,
+//             and individual misfits     3: also the predicted rake
+//             4: also the matching ratio
 //   Reads: fsblk1, fsblk2, sttblk1 (frames, r0), sttblk2, fsinvblk, anglerad.
-//   Writes: fsxsttblk.rfsxstt (the layers of the mode, faults 1..nfs, tensors
-//   it1..it2), the misfit variable of tensors it1..it2 and its name in
-//   varsttnam, fsblk1.ifs column 2 (ranking of the individual misfits, when
-//   fewer than all faults count), fsinvblk.nfs2inva and iftmg2inva when they
-//   are found out of range.
-//   Keeps: its working arrays, so that calls batch after batch allocate
-//   nothing; no value carries over from one call to the next.
+//   Writes: fsxsttblk.rfsxstt (modes 2 to 4: the layers of the mode, faults
+//   1..nfs, tensors it1..it2), the misfit variable of tensors it1..it2 and
+//   its name in varsttnam, fsblk1.ifs column 2 (ranking of the individual
+//   misfits, when fewer than all faults count), fsinvblk.nfs2inva and
+//   iftmg2inva when they are found out of range.
+//   Keeps: its working arrays (sized for the faults loaded, growing only),
+//   so that calls batch after batch allocate nothing; no value carries over
+//   from one call to the next.
 //   Threads: the global misfits (mode 1) of a batch of many tensors are
-//   computed side by side on every core (QOR_THREADS, when set, gives the
-//   number of threads; 1 keeps the calling thread only) when the settings
-//   need no report; every value, report and fsblk1.ifs column 2 are the
+//   shared out over worker threads and the calling thread when the settings
+//   need no report (QOR_THREADS, when set, gives the number of threads, the
+//   calling one included; 1 keeps the calling thread only; else every
+//   core).  The workers are started by the first such batch (with the stop
+//   signals blocked: those reach the main thread) and kept until the
+//   program ends or an orderly stop; a call returns only when the whole
+//   batch is done.  Every value, report and fsblk1.ifs column 2 are the
 //   same as on one thread.
 //   Reports: warning blocks for faults without slip or tensors without r0
 //   (nothing computed), an error block per cosine beyond 1.000001, the
 //   blocks of the global stage.
 void sttonfs2(int it1, int it2, int mode);
+
+// The engine's worker threads, for tests and benchmarks: the number
+// started since the program began, the number alive now, and their end
+// (the next shared batch starts them again).
+int engine_threads_started();
+int engine_threads_running();
+void engine_threads_stop();
 
 }  // namespace qor

@@ -10,9 +10,12 @@
 //   or the maximum of m, over faults 1..nfs in fault order when every fault
 //   counts, over the nfs2inva smallest in ranking order otherwise.  No data
 //   to explain (nfs2inva 0, or no fault) gives 0, never 0 / 0.
-//   Reads: fsblk1, fsblk2, fsinvblk, anglerad, iocom, the angle layers.
-//   Writes: layer kftm, rstt misfit column, varsttnam(ivftmstt), ifs column
-//   2 (ranking), fsinvblk.nfs2inva and iftmg2inva when out of range.
+//   Reads: fsblk1, fsblk2, fsinvblk, anglerad, iocom, the angles the engine
+//   hands over (table layers or a worker's scratch).
+//   Writes: the individual misfits where the engine asks (layer kftm, or
+//   its scratch), varsttnam(ivftmstt), ifs column 2 (ranking), fsinvblk.
+//   nfs2inva and iftmg2inva when out of range; the global misfit goes back
+//   to the engine, which stores it.
 #include "misfit/misfit_stage.hpp"
 
 #include <algorithm>
@@ -65,12 +68,15 @@ void bad_global_error() {
   errortail00();
 }
 
-// m := angle of one plane, the mean or the smaller of two.
-void individual_misfit(float* m, int it, int pa, int pb, int nfs) {
-  const Fsxsttblk& x = fsxsttblk;
+// The individual misfits before the data error: the angle of one plane,
+// the mean or the smaller of two.  Returns where they are: m, or the
+// angles of the chosen plane themselves when reuse allows it.  A plane
+// choice outside 1..5 writes nothing: the table's layer keeps what it
+// held, a scratch m reads 0 (as a table cell never written).
+float* individual_misfit(float* const drake[2], int pa, int pb, int nfs, float* m, bool reuse) {
   const int ifp = fsinvblk.ifp2inva;
-  const float* da = x.rfsxstt.layer(it, x.kdrake(pa));
-  const float* db = x.rfsxstt.layer(it, x.kdrake(pb));
+  const float* da = drake[pa - 1];
+  const float* db = drake[pb - 1];
   switch (ifp) {
     case 1:
     case 2:
@@ -80,7 +86,8 @@ void individual_misfit(float* m, int it, int pa, int pb, int nfs) {
         p = fsblk1.iplactfs;
         if (p < 1 || p > fsblk1.nmultfs || p > 2) p = 1;
       }
-      const float* d = x.rfsxstt.layer(it, x.kdrake(p));
+      float* d = drake[p - 1];
+      if (reuse) return d;
       std::copy(d, d + nfs, m);
       break;
     }
@@ -91,8 +98,10 @@ void individual_misfit(float* m, int it, int pa, int pb, int nfs) {
       for (int j = 0; j < nfs; ++j) m[j] = std::min(da[j], db[j]);
       break;
     default:
+      if (reuse) std::fill(m, m + nfs, 0.0f);
       break;
   }
+  return m;
 }
 
 void data_error(float* m, int nfs) {
@@ -167,12 +176,11 @@ void name_misfit_variable() {
   sttblk2.varsttnam(sttblk1.ivftmstt) = padded(name, kSttVarNamLen);
 }
 
-void tensor_misfit(int it, int pa, int pb, int* rank) {
+float tensor_misfit(float* const drake[2], int pa, int pb, float* m, bool reuse, int* rank) {
   const int nfs = fsblk1.nfs;
-  float* m = nfs > 0 ? fsxsttblk.rfsxstt.layer(it, fsxsttblk.kftm) : nullptr;
-  if (nfs > 0 && pa <= pb) individual_misfit(m, it, pa, pb, nfs);
+  if (nfs > 0 && pa <= pb) m = individual_misfit(drake, pa, pb, nfs, m, reuse);
   data_error(m, nfs);
-  sttblk1.rstt(it, sttblk1.jsttacol(sttblk1.ivftmstt)) = global_misfit(m, nfs, rank);
+  return global_misfit(m, nfs, rank);
 }
 
 bool misfit_settings_quiet(int nfs) {

@@ -23,24 +23,41 @@
 // vector and scalar IEEE operations round alike, nothing is re-associated
 // and nothing is contracted into fused multiply-adds (-ffp-contract=off).
 //
+// Memory: mode 1 (the searches) keeps a tensor's angles and individual
+// misfits in the scratch of the thread computing it and stores only the
+// global misfit: the searches read nothing else, and a table of every
+// tensor tried would take 396 MB at 3000 faults.  Modes 2 to 4 (the
+// analysis) write the table.
+//
+// Threads: a batch of global misfits (mode 1) is shared out over kept
+// worker threads (worker_pool.cpp) and the calling thread, each taking one
+// run of consecutive tensors.  A worker writes only its own scratch (its
+// angles, misfits, ranking buffer, noted reports and the global misfits of
+// its run); the calling thread stores those misfits into rstt after the
+// batch.  So no memory is written by two threads within a batch.
+//
 //   Reads: fsblk1 (nfs, nmultfs, egfs, rfs, ivrak, jfsacol, islipfs,
 //   itypfs, idtypfs), fsblk2 (typfsnam), sttblk1 (sgstt, rstt, jsttacol,
 //   ivr0stt, lr0stt, itypstt, idtypstt), sttblk2 (typsttnam), fsinvblk
 //   (ifp2inva), anglerad, iocom.
-//   Writes: fsxsttblk.rfsxstt; the rest through misfit_stage.cpp.
+//   Writes: fsxsttblk.rfsxstt (modes 2 to 4), the misfit variable; the rest
+//   through misfit_stage.cpp.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
-#include <thread>
+#include <new>
 #include <string>
-#include <utility>
+#include <thread>
 #include <vector>
 
 #include "faults/faults.hpp"
 #include "math/math.hpp"
 #include "misfit/misfit.hpp"
 #include "misfit/misfit_stage.hpp"
+#include "misfit/worker_pool.hpp"
 #include "platform/numtext.hpp"
+#include "platform/stop.hpp"
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
 #include "shell/text.hpp"
@@ -57,6 +74,26 @@ constexpr float kCosLimit = 1.000001f;
 constexpr float kNoRatio = -0.08f;
 constexpr float kAboveOne = 1.08f;
 constexpr float kOppositeSense = -0.09f;
+
+// One cache line: what two threads must never both write.
+constexpr std::size_t kLine = 64;
+
+// Storage that starts on a cache line, for the scratch of a worker.
+template <class T>
+struct LineAligned {
+  using value_type = T;
+  LineAligned() = default;
+  template <class U>
+  LineAligned(const LineAligned<U>&) noexcept {}
+  T* allocate(std::size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), std::align_val_t{kLine})); }
+  void deallocate(T* p, std::size_t) noexcept { ::operator delete(p, std::align_val_t{kLine}); }
+  template <class U>
+  bool operator==(const LineAligned<U>&) const noexcept {
+    return true;
+  }
+};
+template <class T>
+using LineVector = std::vector<T, LineAligned<T>>;
 
 // Rows S1, S2 of E (S3 does not enter) and w = 1 - r0 of one tensor.
 struct Axes {
@@ -81,29 +118,39 @@ struct Beyond {
   float c, drake;
 };
 
-// The scratch of one worker: the values of one tensor at a time.
-struct Scratch {
-  std::vector<float> cosv[2];   // c
-  std::vector<float> tau[2];    // tau, when it has no layer (mode 1)
-  std::vector<float> tau23[2];  // fre(2), for the predicted rake
-  std::vector<Beyond> beyond;   // planes to report, in (tensor, fault, plane) order
-  std::vector<int> rank;        // ranking of the faults (side-by-side workers)
-  void size(int pa, int pb, std::size_t nz) {
-    for (int p = pa; p <= pb; ++p) {
-      cosv[p - 1].resize(nz);
-      tau[p - 1].resize(nz);
-      tau23[p - 1].resize(nz);
+// The scratch of one thread: the values of one tensor at a time, for both
+// planes whatever the call computes.  Sized for the faults loaded; it only
+// grows, so batch after batch allocates nothing.
+struct alignas(kLine) Scratch {
+  LineVector<float> cosv[2];   // c
+  LineVector<float> tau[2];    // tau, when it has no layer (mode 1)
+  LineVector<float> tau23[2];  // fre(2), for the predicted rake
+  LineVector<float> drake[2];  // the angles, when they have no layer (mode 1)
+  LineVector<float> m;         // the individual misfits, when they have no layer
+  LineVector<int> rank;        // ranking of the faults (pool workers)
+  LineVector<float> ftm;       // global misfits of the run, first..last (pool workers)
+  std::vector<Beyond> beyond;  // planes to report, in (tensor, fault, plane) order
+  int first = 0, last = -1;    // the run of tensors (pool workers)
+  void size(std::size_t nz) {
+    for (int q = 0; q < 2; ++q) {
+      cosv[q].resize(nz);
+      tau[q].resize(nz);
+      tau23[q].resize(nz);
+      drake[q].resize(nz);
     }
+    m.resize(nz);
   }
 };
 
-// The work of one call, kept between calls so that a search calling the
-// engine batch after batch allocates nothing: the frames (read by every
-// worker) and the scratch of the calling thread and of each helper.
+// The work of the engine, kept for the whole run: the frames (read by every
+// thread of a batch), the scratch of the calling thread and of each worker,
+// and the workers.  The pool is the last member, so that at the end of the
+// program its threads are joined before the scratch they use goes.
 struct Work {
   PlaneFrames frames[2];
   Scratch main;
   std::vector<Scratch> helpers;
+  WorkerPool pool;
 };
 Work work;
 
@@ -257,25 +304,34 @@ void report_beyond(const std::vector<Beyond>& list) {
   }
 }
 
-// Tensor it: the layers of the call's depth, then its individual and global
-// misfits.  Planes beyond 1.000001 are noted in w.beyond (reported by the
-// caller); rank: the ranking buffer (nullptr: fsblk1.ifs column 2).
-void one_tensor(const Call& call, int it, Scratch& w, int* rank) {
+// Tensor it: the angles (and, in modes 2 to 4, the other layers), then its
+// individual and global misfits; the global misfit goes to ftm.  Planes
+// beyond 1.000001 are noted in w.beyond (reported by the caller); rank: the
+// ranking buffer (nullptr: fsblk1.ifs column 2).
+void one_tensor(const Call& call, int it, Scratch& w, int* rank, float& ftm) {
   Fsxsttblk& x = fsxsttblk;
   const Fsblk1& fb = fsblk1;
   const int level = call.level, pa = call.pa, pb = call.pb, nfs = call.nfs;
+  const bool table = level >= 2;
   const int jr0 = sttblk1.jsttacol(sttblk1.ivr0stt);
   const float raddeg = anglerad.raddeg;
   const float degrad = anglerad.degrad;
+  // The angles of both planes, computed or not: a plane the settings name
+  // but the call does not compute reads what the table holds, or the
+  // scratch's leftovers in mode 1 (where every plane read is computed).
+  float* drake[2] = {w.drake[0].data(), w.drake[1].data()};
+  float* m = w.m.data();
+  if (table && nfs > 0) {
+    for (int p = 1; p <= 2; ++p) drake[p - 1] = x.rfsxstt.layer(it, x.kdrake(p));
+    m = x.rfsxstt.layer(it, x.kftm);
+  }
   if (nfs > 0) {
     const Axes a = tensor_axes(it, jr0);
-    float* drake[2] = {nullptr, nullptr};
     float* tau[2] = {nullptr, nullptr};
     for (int p = pa; p <= pb; ++p) {
       const int q = p - 1;
-      drake[q] = x.rfsxstt.layer(it, x.kdrake(p));
-      tau[q] = level >= 2 ? x.rfsxstt.layer(it, x.ktau(p)) : w.tau[q].data();
-      float* sigma = level >= 2 ? x.rfsxstt.layer(it, x.ksign(p)) : nullptr;
+      tau[q] = table ? x.rfsxstt.layer(it, x.ktau(p)) : w.tau[q].data();
+      float* sigma = table ? x.rfsxstt.layer(it, x.ksign(p)) : nullptr;
       float* r0match = level >= 4 ? x.rfsxstt.layer(it, x.kr0match(p)) : nullptr;
       plane_loop(level, a, work.frames[q], nfs, w.cosv[q].data(), tau[q], sigma, w.tau23[q].data(), r0match);
     }
@@ -324,8 +380,9 @@ void one_tensor(const Call& call, int it, Scratch& w, int* rank) {
     }
   }
 
-  // 4. Individual and global misfit.
-  tensor_misfit(it, pa, pb, rank);
+  // 4. Individual and global misfit.  In mode 1 nothing reads the angles
+  // again, so a single plane's angles become the misfits in place.
+  ftm = tensor_misfit(drake, pa, pb, m, !table, rank);
 }
 
 // Number of workers for a call: QOR_THREADS when set (1 or more), else the
@@ -346,32 +403,58 @@ int workers_for(int level, int nt, int nfs) {
   return std::min(n, nt);
 }
 
-// Tensors it1..it2 shared out over nworkers threads in consecutive runs;
-// each tensor is computed by exactly the code of the one-thread path, so
-// every value is the same.  The last tensor is done last, on this thread,
-// so that fsblk1.ifs column 2 holds its ranking as after the one-thread
-// path; the reports come afterwards in tensor order.
-void side_by_side(const Call& call, int it1, int it2, int nworkers) {
-  const std::size_t nz = static_cast<std::size_t>(call.nfs);
-  if (static_cast<int>(work.helpers.size()) < nworkers) work.helpers.resize(static_cast<std::size_t>(nworkers));
-  const int nt = it2 - it1;  // the tensors before the last
-  std::vector<std::thread> threads;
-  threads.reserve(static_cast<std::size_t>(nworkers));
-  for (int k = 0; k < nworkers; ++k) {
-    const int a = it1 + static_cast<int>(static_cast<long long>(nt) * k / nworkers);
-    const int b = it1 + static_cast<int>(static_cast<long long>(nt) * (k + 1) / nworkers) - 1;
-    Scratch& w = work.helpers[static_cast<std::size_t>(k)];
-    w.size(call.pa, call.pb, nz);
-    w.rank.resize(nz);
-    w.beyond.clear();
-    if (b < a) continue;
-    threads.emplace_back([&call, &w, a, b] {
-      for (int it = a; it <= b; ++it) one_tensor(call, it, w, w.rank.data());
-    });
+// The engine's threads end with every orderly stop (before the files are
+// closed and the process ends), not only with the program's normal end.
+void stop_threads_on_stop() { work.pool.stop(); }
+
+// Job k of a batch: worker k's run of tensors, into its own scratch.
+void worker_run(const void* ctx, int k) {
+  const Call& call = *static_cast<const Call*>(ctx);
+  Scratch& w = work.helpers[static_cast<std::size_t>(k)];
+  for (int it = w.first; it <= w.last; ++it) {
+    one_tensor(call, it, w, w.rank.data(), w.ftm[static_cast<std::size_t>(it - w.first)]);
   }
-  for (std::thread& t : threads) t.join();
-  for (int k = 0; k < nworkers; ++k) report_beyond(work.helpers[static_cast<std::size_t>(k)].beyond);
-  one_tensor(call, it2, work.main, nullptr);
+}
+
+// Tensors it1..it2 shared out in consecutive runs over the kept workers
+// and this thread; each tensor is computed by exactly the code of the
+// one-thread path, so every value is the same.  This thread takes the last
+// run, ranking in fsblk1.ifs column 2 (no worker writes it), so that the
+// column holds the last tensor's ranking as after the one-thread path.
+// After the batch it stores the workers' misfits and makes the reports, in
+// tensor order.
+void side_by_side(const Call& call, int it1, int it2, int nworkers) {
+  static bool hooked = false;
+  if (!hooked) {
+    add_stop_hook(stop_threads_on_stop);
+    hooked = true;
+  }
+  const int nhelp = work.pool.reserve(nworkers - 1);
+  const int nruns = nhelp + 1;
+  const int nt = it2 - it1 + 1;
+  const std::size_t nz = static_cast<std::size_t>(call.nfs);
+  if (static_cast<int>(work.helpers.size()) < nhelp) work.helpers.resize(static_cast<std::size_t>(nhelp));
+  auto run_start = [&](int k) { return it1 + static_cast<int>(static_cast<long long>(nt) * k / nruns); };
+  for (int k = 0; k < nhelp; ++k) {
+    Scratch& w = work.helpers[static_cast<std::size_t>(k)];
+    w.size(nz);
+    w.rank.resize(nz);
+    w.first = run_start(k);
+    w.last = run_start(k + 1) - 1;
+    w.ftm.resize(static_cast<std::size_t>(w.last - w.first + 1));
+    w.beyond.clear();
+  }
+  const int jftm = sttblk1.jsttacol(sttblk1.ivftmstt);
+  work.pool.dispatch(nhelp, worker_run, &call);
+  {
+    BatchWait batch(work.pool);
+    for (int it = run_start(nhelp); it <= it2; ++it) one_tensor(call, it, work.main, nullptr, sttblk1.rstt(it, jftm));
+  }
+  for (int k = 0; k < nhelp; ++k) {
+    const Scratch& w = work.helpers[static_cast<std::size_t>(k)];
+    for (int it = w.first; it <= w.last; ++it) sttblk1.rstt(it, jftm) = w.ftm[static_cast<std::size_t>(it - w.first)];
+  }
+  for (int k = 0; k < nhelp; ++k) report_beyond(work.helpers[static_cast<std::size_t>(k)].beyond);
   report_beyond(work.main.beyond);
   work.main.beyond.clear();
 }
@@ -406,16 +489,16 @@ void sttonfs2(int it1, int it2, int mode) {
 
   // 3. Tensor after tensor.
   const int nfs = fb.nfs;
-  if (nfs > 0) x.rfsxstt.grow(nfs, it1, it2);
-  const std::size_t nz = static_cast<std::size_t>(nfs);
+  if (nfs > 0 && level >= 2) x.rfsxstt.grow(nfs, it1, it2);
   for (int p = pa; p <= pb; ++p) copy_frames(work.frames[p - 1], p, nfs);
-  work.main.size(pa, pb, nz);
+  work.main.size(static_cast<std::size_t>(nfs));
   Call call{level, pa, pb, nfs, {jrake[0], jrake[1]}};
   const int nt = it2 - it1 + 1;
   const int nworkers = workers_for(level, nt, nfs);
   if (nworkers <= 1) {
+    const int jftm = tb.jsttacol(tb.ivftmstt);
     for (int it = it1; it <= it2; ++it) {
-      one_tensor(call, it, work.main, nullptr);
+      one_tensor(call, it, work.main, nullptr, sttblk1.rstt(it, jftm));
       report_beyond(work.main.beyond);
       work.main.beyond.clear();
     }
@@ -423,5 +506,11 @@ void sttonfs2(int it1, int it2, int mode) {
   }
   side_by_side(call, it1, it2, nworkers);
 }
+
+int engine_threads_started() { return work.pool.started(); }
+
+int engine_threads_running() { return work.pool.running(); }
+
+void engine_threads_stop() { work.pool.stop(); }
 
 }  // namespace qor

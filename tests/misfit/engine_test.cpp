@@ -89,7 +89,7 @@ constexpr double kMinTau = 1e-3;        // below it the shear direction is noise
 
 class EngineTest : public test::MisfitTest {};
 
-TEST_F(EngineTest, ModesOneToFourMatchTheDoublePrecisionReference) {
+TEST_F(EngineTest, ModesTwoToFourMatchTheDoublePrecisionReference) {
   Lcg g;
   const std::vector<Tensor> ts = tensor_set();
   const Fsxsttblk& x = fsxsttblk;
@@ -98,8 +98,9 @@ TEST_F(EngineTest, ModesOneToFourMatchTheDoublePrecisionReference) {
     const FaultSet fs = fault_set(id, g);
     load_faults(fs);
     load_tensors(ts);
-    for (int mode = 1; mode <= 4; ++mode) {
-      // Mode 1 with "both planes" computes every plane, like the others.
+    // Mode 1 leaves the table alone: its misfits are checked against these
+    // modes' in mode_one_test.cpp.
+    for (int mode = 2; mode <= 4; ++mode) {
       set_settings(3, 1, 1, 100.0f, fsblk1.nfs);
       fsxsttblk.rfsxstt.release();
       sttonfs2(1, static_cast<int>(ts.size()), mode);
@@ -110,10 +111,8 @@ TEST_F(EngineTest, ModesOneToFourMatchTheDoublePrecisionReference) {
             const Reference r = reference(ts[static_cast<std::size_t>(it - 1)], pl);
             SCOPED_TRACE("type " + std::to_string(id) + " mode " + std::to_string(mode) + " tensor " +
                          std::to_string(it) + " fault " + std::to_string(i) + " plane " + std::to_string(p));
-            if (mode >= 2) {
-              EXPECT_NEAR(x.rfsxstt(i, it, x.ktau(p)), r.tau, kStressTol);
-              EXPECT_NEAR(x.rfsxstt(i, it, x.ksign(p)), r.sigma, kStressTol);
-            }
+            EXPECT_NEAR(x.rfsxstt(i, it, x.ktau(p)), r.tau, kStressTol);
+            EXPECT_NEAR(x.rfsxstt(i, it, x.ksign(p)), r.sigma, kStressTol);
             if (mode == 4 && std::fabs(r.b) >= 1e-3 && r.code_sure) {
               const double m = x.rfsxstt(i, it, x.kr0match(p));
               if (r.r0match >= 0.0 && r.r0match <= 1.0) {
@@ -140,7 +139,7 @@ TEST_F(EngineTest, ModesOneToFourMatchTheDoublePrecisionReference) {
       }
     }
   }
-  EXPECT_GT(compared, 1200) << "most of the 1280 plane-tensor pairs must be compared";
+  EXPECT_GT(compared, 900) << "most of the 960 plane-tensor pairs must be compared";
 }
 
 // Closed forms (published with the task): Andersonian normal faulting,
@@ -358,11 +357,12 @@ TEST_F(EngineTest, CellsOutsideTheComputedRangeKeepTheirValues) {
     const char* why;
   };
   const std::vector<Case> cases = {
-      {1, 1, {1, 11}, "mode 1, first plane: its angle only"},
-      {1, 2, {6, 11}, "mode 1, second plane: its angle only"},
-      {1, 3, {1, 6, 11}, "mode 1, both planes"},
-      {1, 4, {1, 6, 11}, "mode 1, best plane"},
-      {7, 1, {1, 11}, "another mode acts as mode 1"},
+      {1, 1, {}, "mode 1, first plane: the misfit variable only"},
+      {1, 2, {}, "mode 1, second plane"},
+      {1, 3, {}, "mode 1, both planes"},
+      {1, 4, {}, "mode 1, best plane"},
+      {1, 5, {}, "mode 1, the active plane"},
+      {7, 1, {}, "another mode acts as mode 1"},
       {2, 1, {1, 2, 3, 6, 7, 8, 11}, "mode 2: stresses of both planes whatever the choice"},
       {3, 2, {1, 2, 3, 4, 6, 7, 8, 9, 11}, "mode 3: and the predicted rakes"},
       {4, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, "mode 4: every layer"},
@@ -451,11 +451,22 @@ TEST_F(EngineTest, CosineBeyondOneIsSetAndReported) {
   }
   set_settings(1, 1, 1, 100.0f, 3);
   tc_.set_keyboard("\n\n");
-  sttonfs2(1, 1, 1);
+  sttonfs2(1, 1, 2);
   const Fsxsttblk& x = fsxsttblk;
   EXPECT_EQ(x.rfsxstt(1, 1, x.kdrake(1)), 0.0f);
   EXPECT_EQ(x.rfsxstt(2, 1, x.kdrake(1)), 180.0f);
   EXPECT_NEAR(x.rfsxstt(3, 1, x.kdrake(1)), 0.0f, 0.01f) << "the next fault is computed";
+  const float misfit = misfit_of(1);
+  const std::string reports = tc_.out();
+  // Mode 1 keeps the angles to itself, and reports the same planes.
+  fsxsttblk.rfsxstt.release();
+  tc_.clear();
+  tc_.set_keyboard("\n\n");
+  sttblk1.rstt(1, test::kFtmCol) = -1.0f;
+  sttonfs2(1, 1, 1);
+  EXPECT_EQ(tc_.out(), reports);
+  EXPECT_EQ(misfit_of(1), misfit);
+  EXPECT_EQ(fsxsttblk.rfsxstt.bytes(), 0u);
   const std::string star(50, '*');
   const std::string blank = " ***" + std::string(44, ' ') + "***";
   auto block = [&](const std::string& n, const std::string& tau13, const std::string& cosine,
@@ -471,7 +482,7 @@ TEST_F(EngineTest, CosineBeyondOneIsSetAndReported) {
   const float c = f / std::sqrt(f * f);
   std::snprintf(cpos, sizeof cpos, "%8.5f", static_cast<double>(c));
   std::snprintf(cneg, sizeof cneg, "%8.5f", static_cast<double>(-c));
-  EXPECT_EQ(tc_.out(), block("1", " 0.00000", cpos, " 0.00000") + block("2", "-0.00000", cneg, "********"));
+  EXPECT_EQ(reports, block("1", " 0.00000", cpos, " 0.00000") + block("2", "-0.00000", cneg, "********"));
 }
 
 // The name of the misfit variable, also when no tensor is computed.

@@ -116,7 +116,8 @@ TEST_F(GlobalTest, EverySettingOnFixturesOfKnownAngles) {
               set_settings(ifp, iftm, iftmg, pct, n2);
               sttonfs2(1, 1, mode);
               const std::vector<double> m = expected_individual(*s.f, ifp, iftm, fsblk1.iplactfs);
-              for (int i = 1; i <= nfs; ++i) {
+              // The table holds the individual misfits in mode 4 only.
+              for (int i = 1; i <= nfs && mode == 4; ++i) {
                 EXPECT_NEAR(fsxsttblk.rfsxstt(i, 1, fsxsttblk.kftm), m[static_cast<std::size_t>(i - 1)], kTol)
                     << "fault " << i;
               }
@@ -155,7 +156,7 @@ TEST_F(GlobalTest, DocumentedExamples) {
     load(*c.f);
     load_tensors({kNormal});
     set_settings(c.ifp, c.iftm, 1, 100.0f, fsblk1.nfs);
-    sttonfs2(1, 1, 1);
+    sttonfs2(1, 1, 4);
     EXPECT_NEAR(fsxsttblk.rfsxstt(c.fault, 1, fsxsttblk.kftm), c.m, kTol);
   }
 }

@@ -80,7 +80,8 @@ class TableTest : public test::MisfitTest {};
 
 // The engine grows the table to the highest fault and tensor numbers it is
 // asked to write, also beyond the tensors loaded; loading other data never
-// clears or shrinks it.
+// clears or shrinks it, and the searches' mode 1 neither lays out nor
+// touches a block.
 TEST_F(TableTest, FollowsTheEngineAndKeepsEarlierResults) {
   FaultSet five;
   for (int i = 0; i < 5; ++i) five.p1.push_back({20.0 * i, 50.0, 10.0 * i});
@@ -92,25 +93,37 @@ TEST_F(TableTest, FollowsTheEngineAndKeepsEarlierResults) {
   test::set_tensor(120, make_tensor(10, 80, 0, 0.5));
   set_settings(1, 1, 1, 100.0f, 5);
   sttonfs2(1, 3, 1);
-  sttonfs2(120, 120, 4);
   const FsxsttTable& t = fsxsttblk.rfsxstt;
+  EXPECT_EQ(t.bytes(), 0u) << "mode 1 lays out nothing";
+  sttonfs2(1, 3, 2);
+  sttonfs2(120, 120, 4);
   EXPECT_EQ(t.fault_capacity(), 5);
   EXPECT_EQ(t.tensor_capacity(), 120) << "not nstt, not 3000";
   EXPECT_EQ(t.bytes(), 4u * 11u * 5u * sizeof(float));
   const float kept = t(5, 120, fsxsttblk.kr0match(1));
-  const float angle4 = t(4, 2, fsxsttblk.kdrake(1));
+  std::vector<float> tensor2;
+  for (int i = 1; i <= 5; ++i)
+    for (int k = 1; k <= 11; ++k) tensor2.push_back(t(i, 2, k));
 
   FaultSet three;
   for (int i = 0; i < 3; ++i) three.p1.push_back({5.0 + i, 70.0, -40.0});
   load_faults(three);
   set_settings(1, 1, 1, 100.0f, 3);
   sttonfs2(2, 2, 1);
+  sttonfs2(121, 121, 1);
   EXPECT_EQ(t.fault_capacity(), 5) << "fewer faults do not shrink it";
-  EXPECT_EQ(t(4, 2, fsxsttblk.kdrake(1)), angle4) << "fault 4 is above nfs: kept";
+  EXPECT_EQ(t.tensor_capacity(), 120);
+  std::size_t n = 0;
+  for (int i = 1; i <= 5; ++i)
+    for (int k = 1; k <= 11; ++k) EXPECT_EQ(t(i, 2, k), tensor2[n++]) << "fault " << i << " layer " << k;
   EXPECT_EQ(t(5, 120, fsxsttblk.kr0match(1)), kept);
+  sttonfs2(2, 2, 2);
+  EXPECT_NE(t(1, 2, fsxsttblk.kdrake(1)), tensor2[0]) << "mode 2 rewrites fault 1 of tensor 2";
+  EXPECT_EQ(t(4, 2, fsxsttblk.kdrake(1)), tensor2[3 * 11]) << "fault 4 is above nfs: kept";
 }
 
-// 100 faults against 3000 tensor slots take 100 x 3000 x 11 floats.
+// 100 faults against 3000 tensor slots take 100 x 3000 x 11 floats in the
+// analysis's mode, nothing in the searches'.
 TEST_F(TableTest, MemoryFollowsTheDataNotTheLimits) {
   FaultSet s;
   for (int i = 0; i < 100; ++i) s.p1.push_back({3.6 * i, 30.0 + 0.5 * i, -90.0 + i});
@@ -119,6 +132,8 @@ TEST_F(TableTest, MemoryFollowsTheDataNotTheLimits) {
   for (int it = 2; it <= 3000; ++it) test::set_tensor(it, make_tensor(0.1 * it, 0.02 * it, 0.05 * it, 0.5));
   set_settings(1, 1, 1, 100.0f, 100);
   sttonfs2(1, 3000, 1);
+  EXPECT_EQ(fsxsttblk.rfsxstt.bytes(), 0u);
+  sttonfs2(1, 3000, 4);
   EXPECT_EQ(fsxsttblk.rfsxstt.bytes(), 100u * 3000u * 11u * sizeof(float));
 }
 

@@ -199,7 +199,8 @@ TEST(RandomSearchRun, BatchRule) {
 // The misfits of a batch are computed side by side on several threads:
 // the kept tensors, the written file and the console are the same for any
 // number of threads, with every fault counted and with a share of them
-// (each thread ranks the faults in its own buffer).
+// (each thread ranks the faults in its own buffer), over four batches
+// handed to the same kept threads.
 TEST(RandomSearchRun, SameResultsForAnyNumberOfThreads) {
   const test::FixtureTensor t{200.0, 70.0, 10.0, 0.3};
   auto faults = test::stress_consistent_faults(t, 150, 11);
@@ -209,12 +210,12 @@ TEST(RandomSearchRun, SameResultsForAnyNumberOfThreads) {
   const std::string saved_value = saved != nullptr ? saved : "";
   for (const char* pct : {"100", "60"}) {
     SCOPED_TRACE(pct);
-    std::string file[2], out[2];
-    const char* threads[2] = {"1", "4"};
-    for (int k = 0; k < 2; ++k) {
+    const char* threads[] = {"1", "4", "8"};
+    std::string file[3], out[3];
+    for (int k = 0; k < 3; ++k) {
       setenv("QOR_THREADS", threads[k], 1);
       const auto s = run_session(kBanner + read_faults("many.txt") +
-                                     std::vector<std::string>{"250", "8", "10", pct, "99"} + search(5000, 20) +
+                                     std::vector<std::string>{"250", "8", "10", pct, "99"} + search(10000, 20) +
                                      kWriteTensors + kQuit,
                                  {{"many.txt", text}});
       out[k] = s.out;
@@ -222,8 +223,12 @@ TEST(RandomSearchRun, SameResultsForAnyNumberOfThreads) {
         if (name.find("_3eu1r") != std::string::npos) file[k] = content;
     }
     ASSERT_FALSE(file[0].empty()) << out[0];
-    EXPECT_EQ(file[0], file[1]);
-    EXPECT_EQ(out[0], out[1]);
+    EXPECT_EQ(lines_with(out[0], " Starting drawing loop ntir =      4").size(), 1u);
+    for (int k = 1; k < 3; ++k) {
+      SCOPED_TRACE(threads[k]);
+      EXPECT_EQ(file[0], file[k]);
+      EXPECT_EQ(out[0], out[k]);
+    }
   }
   if (saved != nullptr) {
     setenv("QOR_THREADS", saved_value.c_str(), 1);
