@@ -23,6 +23,8 @@ namespace {
 using test::cross;
 using test::deg_d;
 using test::FaultSet;
+using test::Lcg;
+using test::random_plane;
 using test::line_ap;
 using test::load_faults;
 using test::load_tensors;
@@ -35,19 +37,6 @@ using test::set_settings;
 using test::Tensor;
 using test::V3;
 
-// A small linear congruential generator: the same faults on every machine.
-class Lcg {
- public:
-  double uniform(double lo, double hi) {
-    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-    return lo + (hi - lo) * static_cast<double>(state_ >> 11) / 9007199254740992.0;
-  }
-
- private:
-  std::uint64_t state_ = 12345;
-};
-
-Plane random_plane(Lcg& g) { return {g.uniform(0.0, 360.0), g.uniform(3.0, 88.0), g.uniform(-180.0, 180.0)}; }
 
 // Ten faults of a type, with a few planes of special orientation first.
 FaultSet fault_set(int id, Lcg& g) {
@@ -90,7 +79,7 @@ constexpr double kMinTau = 1e-3;        // below it the shear direction is noise
 class EngineTest : public test::MisfitTest {};
 
 TEST_F(EngineTest, ModesTwoToFourMatchTheDoublePrecisionReference) {
-  Lcg g;
+  Lcg g(12345);
   const std::vector<Tensor> ts = tensor_set();
   const Fsxsttblk& x = fsxsttblk;
   int compared = 0;
@@ -192,7 +181,7 @@ TEST_F(EngineTest, AndersonianAndStrikeSlipClosedForms) {
 // ratio as r0, leave no misfit.
 TEST_F(EngineTest, PredictedRakeAndMatchingRatioLeaveNoMisfit) {
   constexpr double kNoMisfit = 0.05;  // degrees
-  Lcg g;
+  Lcg g(12345);
   const std::vector<Tensor> ts = tensor_set();
   FaultSet fs;
   for (int i = 0; i < 30; ++i) fs.p1.push_back(random_plane(g));
@@ -302,7 +291,7 @@ Plain plain_engine(int it, int ifs, int p) {
 }
 
 TEST_F(EngineTest, StoresExactlyWhatAPlainTranscriptionComputes) {
-  Lcg g;
+  Lcg g(12345);
   FaultSet fs;
   fs.id = 300;
   // Planes whose normal or slip lies along a principal axis of tensor 1
@@ -346,7 +335,7 @@ TEST_F(EngineTest, StoresExactlyWhatAPlainTranscriptionComputes) {
 // outside the computed planes, layers, faults and tensors keeps it.
 TEST_F(EngineTest, CellsOutsideTheComputedRangeKeepTheirValues) {
   constexpr float kSentinel = -777.0f;
-  Lcg g;
+  Lcg g(12345);
   FaultSet fs = fault_set(300, g);
   load_faults(fs);
   load_tensors(tensor_set());

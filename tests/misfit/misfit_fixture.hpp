@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,23 @@ inline V3 ar_down_normal(const Plane& p) {
 }
 
 // A stress tensor as axes and ratio.
+// A small linear congruential generator: the same faults on every machine.
+class Lcg {
+ public:
+  explicit Lcg(std::uint64_t seed) : state_(seed) {}
+  double uniform(double lo, double hi) {
+    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+    return lo + (hi - lo) * static_cast<double>(state_ >> 11) / 9007199254740992.0;
+  }
+
+ private:
+  std::uint64_t state_;
+};
+
+inline Plane random_plane(Lcg& g) {
+  return {g.uniform(0.0, 360.0), g.uniform(3.0, 88.0), g.uniform(-180.0, 180.0)};
+}
+
 struct Tensor {
   V3 s1, s2, s3;
   double r0;

@@ -22,6 +22,8 @@ namespace qor {
 namespace {
 
 using test::FaultSet;
+using test::Lcg;
+using test::random_plane;
 using test::load_faults;
 using test::load_tensors;
 using test::make_tensor;
@@ -29,19 +31,6 @@ using test::misfit_of;
 using test::Plane;
 using test::set_settings;
 using test::Tensor;
-
-class Lcg {
- public:
-  double uniform(double lo, double hi) {
-    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-    return lo + (hi - lo) * static_cast<double>(state_ >> 11) / 9007199254740992.0;
-  }
-
- private:
-  std::uint64_t state_ = 4242;
-};
-
-Plane random_plane(Lcg& g) { return {g.uniform(0.0, 360.0), g.uniform(3.0, 88.0), g.uniform(-180.0, 180.0)}; }
 
 // 130 faults and 160 tensors: 20 800 pairs, enough for the engine to share
 // a batch out when more than one thread is allowed.
@@ -120,7 +109,7 @@ class ModeOneTest : public test::MisfitTest {};
 // untouched when every fault counts), and lays out no table.
 TEST_F(ModeOneTest, SameMisfitsAsTheTableModesOnAnyNumberOfThreads) {
   Threads env;
-  Lcg g;
+  Lcg g(4242);
   const std::vector<Tensor> ts = tensor_set(g);
   struct Setup {
     int id;
@@ -187,7 +176,7 @@ TEST_F(ModeOneTest, SameMisfitsAsTheTableModesOnAnyNumberOfThreads) {
 // results.
 TEST_F(ModeOneTest, ThreadsAreKeptFromBatchToBatchAndEndWithAStop) {
   Threads env;
-  Lcg g;
+  Lcg g(4242);
   load_faults(fault_set(100, g));
   load_tensors(tensor_set(g));
   set_settings(1, 1, 1, 60.0f, 78);
