@@ -259,8 +259,13 @@ TEST_F(PlotFile, OverlayHasNoHeader) {
 
 // With one colour (black and white) the opening writes no colour line.
 TEST_F(PlotFile, BlackAndWhiteWritesNoColour) {
-  // the fill colour's reduction pauses once
+  // line, fill and text colours within the one colour left, whatever an
+  // earlier test set them to, so that the reduction warns of none
   TestConsole con("\n\n\n\n");
+  for (auto* set : {slinecolor, sfillcolor, stextcolor}) {
+    int one = 1;
+    set(one, 1);
+  }
   int n = 1;
   scolornb(n, 1);
   open_and_close("bw.ps");
