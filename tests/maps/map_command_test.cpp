@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "faults/faults.hpp"
+#include "map_run_fixture.hpp"
 #include "maps/maps.hpp"
 #include "math/math.hpp"
 #include "plot/draw.hpp"
@@ -50,25 +51,13 @@ class MapCommandTest : public ::testing::Test {
  protected:
   MapCommandTest() {
     trigoset();
-    sqorplot(5);
-    int iproj = 0;
-    sprojll2(iproj, 5);
-    fsxsttmap(5);
-    iocom.iplotopen = 1;
-    scm2de();
-    opening_attributes();
-    plt2blk.ncolor = 12;
+    start_map_components();
     load_faults(kFaults);
     load_tensors(kTensors);
     con.clear();
     rec.clear();
   }
-  ~MapCommandTest() override {
-    iocom.iplotopen = 0;
-    int id = 0;
-    fstype(id, 5);
-    stttype(id, 5);
-  }
+  ~MapCommandTest() override { end_map_run(); }
 
   static void load_faults(const std::vector<FaultRow>& rows) {
     int id = 0;

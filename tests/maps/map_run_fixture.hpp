@@ -23,6 +23,27 @@
 
 namespace qor::test {
 
+// The components a map run uses, as the start-up pass sets them, with the
+// plot-open flag raised (no file) and twelve colours.
+inline void start_map_components() {
+  sqorplot(5);
+  int iproj = 0;
+  sprojll2(iproj, 5);
+  fsxsttmap(5);
+  iocom.iplotopen = 1;
+  scm2de();
+  opening_attributes();
+  plt2blk.ncolor = 12;
+}
+
+// Lowers the plot-open flag and resets both data types.
+inline void end_map_run() {
+  iocom.iplotopen = 0;
+  int id = 0;
+  fstype(id, 5);
+  stttype(id, 5);
+}
+
 struct PaperPoint {
   double x = 0.0;  // device points
   double y = 0.0;
@@ -40,23 +61,11 @@ class MapRunTest : public MapsTest {
     stttype(id, 5);
     sttread0(5);
     stt2shv(5);
-    sqorplot(5);
-    int iproj = 0;
-    sprojll2(iproj, 5);
-    fsxsttmap(5);
-    iocom.iplotopen = 1;
-    scm2de();
-    opening_attributes();
-    plt2blk.ncolor = 12;
+    start_map_components();
     con.clear();
     rec.clear();
   }
-  ~MapRunTest() override {
-    iocom.iplotopen = 0;
-    int id = 0;
-    fstype(id, 5);
-    stttype(id, 5);
-  }
+  ~MapRunTest() override { end_map_run(); }
 
   // Faults read as type 313 from a file of rows "S1 D1 R1 S2 D2 R2 X Y Z".
   void read_faults(const std::string& rows) {
