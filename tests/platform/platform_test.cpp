@@ -293,6 +293,53 @@ TEST(OrderlyStop, HooksFilesStatusAndStderr) {
   EXPECT_EQ(tc.err(), " STOP\n");
 }
 
+// A stop hook that finds its file not written whole (hooks stay added for
+// the whole test program: this one reports only while the flag is set).
+bool g_hook_write_fails = false;
+void failed_write_hook() {
+  if (g_hook_write_fails) report_failed_write_at_stop({"ERROR WHILE WRITING FILE", "p.ps", "====> LOST"});
+}
+
+// 2026-12-15: a stop that finished the plot file dropped the result of its
+// last writes; the end of the keyboard input then ended with status 2 and
+// nothing said.  The hook's lines go to the console and the error stream
+// (after the signal's line, before STOP); an end of input becomes an error's
+// end, the other stops keep their status.
+TEST(OrderlyStop, AFileNotWrittenWholeIsSaid) {
+  const std::string lines = " ERROR WHILE WRITING FILE\n p.ps\n ====> LOST\n";
+  struct Case {
+    int signo;   // 0: orderly_stop(status)
+    int status;
+    int want;
+    std::string err;
+    const char* why;
+  };
+  const Case cases[] = {
+      {0, kExitEndOfInput, kExitError, lines + " STOP\n", "end of input: an error's end"},
+      {0, kExitError, kExitError, lines + " STOP\n", "a stop after an error stays one"},
+      {SIGTERM, 0, 128 + SIGTERM, " RUN INTERRUPTED BY SIGNAL 15\n" + lines + " STOP\n",
+       "a signal: still ended by it"},
+  };
+  add_stop_hook(failed_write_hook);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    TestConsole tc;
+    g_hook_write_fails = true;
+    if (c.signo != 0) note_stop_signal(c.signo);
+    EXPECT_EQ(run_to_stop([&] {
+                if (c.signo != 0) stop_if_signalled();
+                orderly_stop(c.status);
+              }),
+              c.want);
+    g_hook_write_fails = false;
+    EXPECT_EQ(tc.err(), c.err);
+    EXPECT_EQ(tc.out(), lines) << "on the console too, with no pause";
+    tc.clear();
+    EXPECT_EQ(run_to_stop([] { orderly_stop(kExitEndOfInput); }), kExitEndOfInput) << "the next stop starts clean";
+    EXPECT_EQ(tc.err(), " STOP\n");
+  }
+}
+
 // 2026-12-14: Ctrl-C, SIGTERM or SIGHUP killed the run with its plot file
 // cut.  The signal is noted and acted on at the next line read, or at the
 // end of a read it broke (which must not pass for the end of the input):
