@@ -114,6 +114,7 @@ void install_stop_signals() {
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGXFSZ, &ignore, nullptr);
+  sigaction(SIGPIPE, &ignore, nullptr);
   for (const int signo : kStopSignals) {
     struct sigaction old {};
     if (sigaction(signo, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;

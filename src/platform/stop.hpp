@@ -59,6 +59,10 @@ void report_failed_write_at_stop(std::initializer_list<std::string_view> lines);
 // tests never do.
 //   SIGXFSZ ignored: a write beyond the file-size limit fails (EFBIG) and is
 //     reported as any failed write, instead of killing the run.
+//   SIGPIPE ignored: a console output whose reader has gone (a pager quit,
+//     `| head`) fails (EPIPE) as a write on a full disk does: the run goes on
+//     to its end, its files finished, and ends with kExitError (see
+//     checked_exit_status).
 //   SIGINT, SIGTERM, SIGHUP: a handler that only notes the signal's number,
 //     installed without SA_RESTART (a blocked read returns at once) and reset
 //     at delivery (the same signal a second time ends the process at once).
