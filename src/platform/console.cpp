@@ -104,21 +104,69 @@ ReadResult read_file_line(std::FILE* f, std::string& line, LineState& st) {
                           st);
 }
 
-// True when the regular file `st` describes starts as a plot file of ours:
-// "%!" (types 1 and 2; type 3 starts "%!PS-Adobe"), or the line "% Ready to
-// go" that alone opens an overlay.  Its head is read through a descriptor of
-// its own, and only when that descriptor names the same file (device and
-// inode): the name may have changed hands since it was opened.
+// The opening lines of the plot files qor writes, one row per type.  Types 1
+// and 2 are told by their first two lines; type 3 by its first three, since
+// other programs' EPSF-1.2 files share its first line.  The title line of
+// type 3 is known by its start only: the rest is the file's own name.
+struct HeadLine {
+  std::string_view text;
+  bool start_only = false;  // the line need only begin with text
+};
+struct PlotHead {
+  HeadLine lines[3];
+  int n;
+};
+constexpr PlotHead kPlotHeads[] = {
+    {{{"%!"}, {"%%Pages: (atend)"}}, 2},
+    {{{"%!"}, {"% Initialize coordinate system and scales"}}, 2},
+    {{{"%!PS-Adobe-2.0 EPSF-1.2"}, {"%%Title: ", true}, {"%%DocumentProcessColors: Black"}}, 3},
+};
+
+// The line alone of an overlay (types 1 and 2), which has no header.
+constexpr std::string_view kOverlayLine = "% Ready to go";
+
+// How much of a file's head is read to tell: the three lines of type 3, whose
+// title holds a name of at most PATH_MAX bytes.
+constexpr std::size_t kHeadBytes = 8192;
+
+// The next whole line of `head` from `at`, without its LF or CR LF; false
+// when no line end follows (a line cut, or one longer than kHeadBytes).
+bool whole_line(std::string_view head, std::size_t& at, std::string_view& line) {
+  const std::size_t lf = head.find('\n', at);
+  if (lf == std::string_view::npos) return false;
+  line = head.substr(at, lf - at);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  at = lf + 1;
+  return true;
+}
+
+bool starts_with_head(std::string_view head, const PlotHead& p) {
+  std::size_t at = 0;
+  for (int i = 0; i < p.n; ++i) {
+    std::string_view line;
+    if (!whole_line(head, at, line)) return false;
+    const HeadLine& want = p.lines[i];
+    if (want.start_only ? line.substr(0, want.text.size()) != want.text : line != want.text) return false;
+  }
+  return true;
+}
+
+// True when the regular file `st` describes is a plot file of ours: its
+// first lines are those of one of the three types, or it starts with the
+// line "% Ready to go" that alone opens an overlay.  A file another program
+// wrote ("%!PS-Adobe-3.0", an Illustrator EPSF-1.2 file) is none.  Its head
+// is read through a descriptor of its own, and only when that descriptor
+// names the same file (device and inode): the name may have changed hands
+// since it was opened.
 bool starts_as_plot_file(const std::string& path, const struct stat& st) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat rst {};
   bool same = fstat(fd, &rst) == 0 && rst.st_dev == st.st_dev && rst.st_ino == st.st_ino;
-  constexpr std::string_view kOverlay = "% Ready to go";
-  char head[kOverlay.size() + 1];
+  std::string head(kHeadBytes, '\0');
   std::size_t n = 0;
-  while (same && n < sizeof head) {
-    const ssize_t k = ::read(fd, head + n, sizeof head - n);
+  while (same && n < head.size()) {
+    const ssize_t k = ::read(fd, head.data() + n, head.size() - n);
     if (k < 0 && errno == EINTR) continue;
     if (k < 0) same = false;
     if (k <= 0) break;
@@ -126,10 +174,12 @@ bool starts_as_plot_file(const std::string& path, const struct stat& st) {
   }
   ::close(fd);
   if (!same) return false;
-  const std::string_view h(head, n);
-  if (h.substr(0, 2) == "%!") return true;
-  if (h.substr(0, kOverlay.size()) != kOverlay) return false;
-  return n == kOverlay.size() || h[kOverlay.size()] == '\n' || h[kOverlay.size()] == '\r';
+  const std::string_view h(head.data(), n);
+  for (const PlotHead& p : kPlotHeads) {
+    if (starts_with_head(h, p)) return true;
+  }
+  if (h.substr(0, kOverlayLine.size()) != kOverlayLine) return false;
+  return n == kOverlayLine.size() || h[kOverlayLine.size()] == '\n' || h[kOverlayLine.size()] == '\r';
 }
 
 // The plot file's open: it must see what the name holds before anything is

@@ -52,11 +52,16 @@ enum class OpenResult { ok, missing, exists, failed, unit_busy, not_plot };
 //   new_file      write; exclusive create, never overwrites
 //   unknown       write; creates or replaces
 //   append        write; creates, or appends to an existing file
-//   replace_plot  write; creates, or replaces what is itself a plot file: an
-//                 empty file, one starting "%!" (types 1 to 3) or with the
-//                 line "% Ready to go" (an overlay).  Any other regular file,
-//                 and one that cannot be read for the check, is kept as it
-//                 is: not_plot.  Devices and FIFOs open as for unknown.
+//   replace_plot  write; creates, or replaces what is itself a plot file of
+//                 ours: an empty file, one whose first lines (LF or CR LF
+//                 ended) are those a plot file of type 1, 2 or 3 opens with
+//                 ("%!" then "%%Pages: (atend)" or "% Initialize coordinate
+//                 system and scales"; "%!PS-Adobe-2.0 EPSF-1.2", "%%Title: "
+//                 and a name, "%%DocumentProcessColors: Black"), or one
+//                 starting with the line "% Ready to go" (an overlay).  Any
+//                 other regular file (PostScript of another program too), and
+//                 one that cannot be read for the check, is kept as it is:
+//                 not_plot.  Devices and FIFOs open as for unknown.
 OpenResult unit_open(int unit, const std::string& path, FileStatus status);
 // Closes a unit; false when a write on it or the close failed.  Closing a
 // unit that is not open is a no-op returning true.  Units 5 and 6 are never

@@ -167,8 +167,22 @@ TEST(ConsoleUnits, PlotFileReplacesOnlyAPlotFile) {
   const Case cases[] = {
       {nullptr, OpenResult::ok, "a missing file is created"},
       {"", OpenResult::ok, "an empty file"},
-      {"%!\n%%Pages: (atend)\n", OpenResult::ok, "types 1 and 2"},
-      {"%!PS-Adobe-2.0 EPSF-1.2\n", OpenResult::ok, "type 3"},
+      {"%!\n%%Pages: (atend)\n%%BoundingBox: 0 0 595 842\n", OpenResult::ok, "type 1"},
+      {"%!\r\n%%Pages: (atend)\r\n", OpenResult::ok, "type 1 with CR LF line ends"},
+      {"%!\n% Initialize coordinate system and scales\n", OpenResult::ok, "type 2"},
+      {"%!PS-Adobe-2.0 EPSF-1.2\n%%Title: t3.ai                                             \n"
+       "%%DocumentProcessColors: Black\n%%DocumentFonts: Helvetica\n",
+       OpenResult::ok, "type 3, its title the name in its field"},
+      {"%!\n%%Pages: (atend)", OpenResult::not_plot, "a header line without its end"},
+      {"%!\r%%Pages: (atend)\r", OpenResult::not_plot, "CR alone ends no header line"},
+      {"%! \n%%Pages: (atend)\n", OpenResult::not_plot, "header lines compared whole"},
+      // 2026-12-15: any file starting "%!" was replaced, PostScript of
+      // other programs among it.
+      {"%!PS-Adobe-3.0\n%%Creator: GPL Ghostscript\n", OpenResult::not_plot, "another program's PostScript"},
+      {"%!PS-Adobe-2.0 EPSF-1.2\n%%Creator:Adobe Illustrator(TM) 1.0\n%%Title: fig.ai\n",
+       OpenResult::not_plot, "an Illustrator EPSF-1.2 file"},
+      {"%!PS-Adobe-2.0 EPSF-1.2\n%%Title: f\n%%DocumentProcessColors: Cyan\n", OpenResult::not_plot,
+       "type 3 told by its third line"},
       {"% Ready to go\n0.57 slw\n", OpenResult::ok, "an overlay, which has no header"},
       {"% Ready to go\r\n", OpenResult::ok, "an overlay with CR LF line ends"},
       {"% Ready to go", OpenResult::ok, "an overlay of that one line, no line end"},
