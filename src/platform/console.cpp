@@ -117,9 +117,9 @@ struct PlotHead {
   int n;
 };
 constexpr PlotHead kPlotHeads[] = {
-    {{{"%!"}, {"%%Pages: (atend)"}}, 2},
-    {{{"%!"}, {"% Initialize coordinate system and scales"}}, 2},
-    {{{"%!PS-Adobe-2.0 EPSF-1.2"}, {"%%Title: ", true}, {"%%DocumentProcessColors: Black"}}, 3},
+    {{{"%!"}, {"%%Pages: (atend)"}}, 2},                                   // type 1
+    {{{"%!"}, {"% Initialize coordinate system and scales"}}, 2},          // type 2
+    {{{"%!PS-Adobe-2.0 EPSF-1.2"}, {"%%Title: ", true}, {"%%DocumentProcessColors: Black"}}, 3},  // type 3
 };
 
 // The line alone of an overlay (types 1 and 2), which has no header.
