@@ -24,15 +24,14 @@ namespace {
 
 constexpr Ident kFsxsttmap{"fsxsttmap", " 3.9", "2013-03-20"};
 
-// The map box of a fitted page, cm: lower-left corner, width, and the
-// height of the X-Y grid's box.  A projected grid, labels included, stays
-// below kProjectedTop, clear of the run and data information lines (at
-// most four, from 28 cm down to 26.88 cm at 0.25 cm text).
+// The map box of a fitted page, cm: lower-left corner and width.  The
+// grid, labels included, stays below kBoxTop, clear of the run and data
+// information lines (at most four, from 28 cm down to 26.88 cm at 0.25 cm
+// text).
 constexpr float kBoxX0 = 2.0f;
 constexpr float kBoxY0 = 2.0f;
 constexpr float kBoxWidth = 17.0f;
-constexpr float kBoxHeight = 26.0f;
-constexpr float kProjectedTop = 26.5f;
+constexpr float kBoxTop = 26.5f;
 
 void dashes(int n) { out1x(std::string(static_cast<std::size_t>(n), '-')); }
 
@@ -124,16 +123,16 @@ double largest_scale(const std::vector<Span>& x, const std::vector<Span>& y, dou
   return lo;
 }
 
-// The user box of a projected map: the largest equal scale that puts the
-// grid as drawn and every label box inside kBoxWidth by kProjectedTop -
-// kBoxY0 cm, the drawing's lower-left corner (labels included) at the
-// box's.  When the labels alone cannot fit, the grid's lines and ticks are
-// fitted without them.  A grid all in one place gives its empty box back,
-// which the box fit refuses.
-void projected_box(const GridExtent& e, float& xmin, float& xmax, float& ymin, float& ymax,
-                   float& yl) {
+// The user box of a map: the largest equal scale that puts the grid as
+// drawn and every label box inside kBoxWidth by kBoxTop - kBoxY0 cm, the
+// drawing's lower-left corner (labels included) at the box's.  When the
+// labels alone cannot fit, the grid's lines and ticks are fitted without
+// them.  A grid all in one place gives its empty box back, which the box
+// fit refuses.
+void grid_box(const GridExtent& e, float& xmin, float& xmax, float& ymin, float& ymax,
+              float& yl) {
   const double xl = static_cast<double>(kBoxWidth);
-  yl = kProjectedTop - kBoxY0;
+  yl = kBoxTop - kBoxY0;
   const double yld = static_cast<double>(yl);
   std::vector<Span> sx = spans(e, true, true);
   std::vector<Span> sy = spans(e, false, true);
@@ -156,13 +155,14 @@ void projected_box(const GridExtent& e, float& xmin, float& xmax, float& ymin, f
   ymax = static_cast<float>(y0 + yld / s);
 }
 
-// The page fit of a run: a projected grid as it will be drawn, labels
-// included (its four corners must be representable, as before); the X-Y
-// grid by its rectangle.
+// The page fit of a run: the grid as it will be drawn, labels included.
+// A projected grid's four corners must be representable, as before; an X-Y
+// grid whose rectangle has no width or no height has no scale of its own
+// and goes to the box fit as it is, which refuses it.
 void fit_to_grid() {
   framed("SCALING GRID IN A4 Portrait");
   float xmin = 0.0f, xmax = 0.0f, ymin = 0.0f, ymax = 0.0f;
-  float yl = kBoxHeight;
+  float yl = kBoxTop - kBoxY0;
   if (mapcmdpar.lprojmap) {
     extrllgrid(xmin, ymin, xmax, ymax);
     if (!fit_extent_usable(xmin, ymin, xmax, ymax)) {
@@ -174,11 +174,17 @@ void fit_to_grid() {
     }
     GridExtent e;
     llgrid_extent(plt2blk.textheight, e);
-    projected_box(e, xmin, xmax, ymin, ymax, yl);
+    grid_box(e, xmin, xmax, ymin, ymax, yl);
   } else {
     float xinc = 0.0f, yinc = 0.0f, tic = 0.0f;
     int npt = 0, nptt = 0, itype = 0, ndec = 0;
     sxygrid2(xmin, xmax, ymin, ymax, xinc, yinc, npt, tic, nptt, itype, ndec, 3);
+    const float w = xmax - xmin, hgt = ymax - ymin;
+    if (w != 0.0f && hgt != 0.0f && std::isfinite(w) && std::isfinite(hgt)) {
+      GridExtent e;
+      xygrid_extent(plt2blk.textheight, e);
+      grid_box(e, xmin, xmax, ymin, ymax, yl);
+    }
   }
   float x0 = kBoxX0, y0 = kBoxY0, xl = kBoxWidth;
   int ixy = 1;

@@ -418,6 +418,9 @@ void sxygrid2(float& xmin, float& xmax, float& ymin, float& ymax, float& xinc, f
 // drawxygrid -- the X-Y grid in the user units of the current subplot, with
 //   its report (type, constant-X lines).
 void drawxygrid();
+// xygrid_extent -- the extent of the X-Y grid as drawxygrid draws it (see
+//   grid_common), labels of text height h cm.
+void xygrid_extent(float h, GridExtent& e);
 
 // ---------------------------------------------------------------------------
 // Fault map symbols (smapfs.cpp, dmapfs.cpp).
