@@ -255,6 +255,28 @@ std::vector<float> turned(const float* az, const std::vector<float>& gamma, int 
   return t;
 }
 
+// The positions (0-based) of the n data of a range whose coordinates start
+// at a and b that lie in the map's window: the data drawn.
+std::vector<int> in_window(const float* a, const float* b, int n, bool lproj) {
+  std::vector<int> at;
+  for (int i = 0; i < n; ++i)
+    if (in_map_window(a[i], b[i], lproj)) at.push_back(i);
+  return at;
+}
+
+// The elements of v at those positions, in order.
+template <class T>
+std::vector<T> kept(const T* v, const std::vector<int>& at) {
+  std::vector<T> k;
+  k.reserve(at.size());
+  for (int i : at) k.push_back(v[i]);
+  return k;
+}
+
+void left_out_line(const char* what, int n) {
+  out1x(std::string(what) + " OUTSIDE THE MAP WINDOW, NOT DRAWN =" + fmt_i(n, 6));
+}
+
 }  // namespace
 
 void maprun(const MapSelection& sel) {
@@ -336,11 +358,32 @@ void maprun(const MapSelection& sel) {
     }
   }
 
-  if (sel.lmapfs && m.lfsloc) {
+  // Only the data in the grid's window are drawn (their work columns are
+  // written all the same); the others are counted after the set's symbols.
+  const std::vector<int> fsin =
+      do_fs ? in_window(at(f.rfs, i1, f.jfsacol(f.ivccfs(1))),
+                        at(f.rfs, i1, f.jfsacol(f.ivccfs(2))), nfs, m.lprojmap)
+            : std::vector<int>{};
+  const std::vector<int> sttin =
+      do_stt ? in_window(at(t.rstt, k1, t.jsttacol(t.ivccstt(1))),
+                         at(t.rstt, k1, t.jsttacol(t.ivccstt(2))), nst, m.lprojmap)
+             : std::vector<int>{};
+  const int nfsin = static_cast<int>(fsin.size());
+  const int nstin = static_cast<int>(sttin.size());
+  const std::vector<float> fsx = do_fs ? kept(at(f.rfs, i1, jxfs), fsin) : std::vector<float>{};
+  const std::vector<float> fsy = do_fs ? kept(at(f.rfs, i1, jyfs), fsin) : std::vector<float>{};
+  const std::vector<float> sttx =
+      do_stt ? kept(at(t.rstt, k1, jxstt), sttin) : std::vector<float>{};
+  const std::vector<float> stty =
+      do_stt ? kept(at(t.rstt, k1, jystt), sttin) : std::vector<float>{};
+
+  const bool fs_loc = sel.lmapfs && m.lfsloc;
+  const bool fs_dirs = sel.lmapfs && f.islipfs == 1 && (m.lfsdir || m.lfsslip);
+  if (fs_loc) {
     framed("PLOTTING FAULT LOCATIONS");
-    dmapfsloc(at(f.rfs, i1, jxfs), at(f.rfs, i1, jyfs), nfs);
+    dmapfsloc(fsx.data(), fsy.data(), nfsin);
   }
-  if (sel.lmapfs && f.islipfs == 1 && (m.lfsdir || m.lfsslip)) {
+  if (fs_dirs) {
     const int p1 = m.nplanemap == 0 ? 1 : m.nplanemap;
     const int p2 = m.nplanemap == 0 ? f.nmultfs : m.nplanemap;
     if (m.lfsdir) {
@@ -348,8 +391,9 @@ void maprun(const MapSelection& sel) {
       for (int p = p1; p <= p2; ++p) {
         const std::vector<float> strike =
             turned(at(f.rfs, i1, f.jfsacol(f.ivazi(p))), fsnorth, nfs);
-        dmapfs(at(f.rfs, i1, jxfs), at(f.rfs, i1, jyfs), strike.data(),
-               at(f.rfs, i1, f.jfsacol(f.ivdip(p))), at(f.rfs, i1, f.jfsacol(f.ivrak(p))), nfs);
+        dmapfs(fsx.data(), fsy.data(), kept(strike.data(), fsin).data(),
+               kept(at(f.rfs, i1, f.jfsacol(f.ivdip(p))), fsin).data(),
+               kept(at(f.rfs, i1, f.jfsacol(f.ivrak(p))), fsin).data(), nfsin);
       }
     }
     if (m.lfsslip) {
@@ -361,24 +405,29 @@ void maprun(const MapSelection& sel) {
                at(f.rfs, i1, f.jfsacol(f.ivdip(p))), at(f.rfs, i1, f.jfsacol(f.ivrak(p))), nfs);
         out1x("Mapping nodal plane # " + fmt_i(p, 3));
         const std::vector<float> slipaz = turned(at(f.rfs, i1, 12), fsnorth, nfs);
-        dmapslip(at(f.rfs, i1, jxfs), at(f.rfs, i1, jyfs), slipaz.data(), at(f.rfs, i1, 13), nfs);
+        dmapslip(fsx.data(), fsy.data(), kept(slipaz.data(), fsin).data(),
+                 kept(at(f.rfs, i1, 13), fsin).data(), nfsin);
       }
       dashes(43);
     }
   }
+  if ((fs_loc || fs_dirs) && nfsin < nfs) left_out_line("FAULTS", nfs - nfsin);
 
-  if (m.lsttloc && sel.lmapstt) {
-    framed("PLOTTING STRESS LOCATIONS");
-    dmapstloc(at(t.rstt, k1, jxstt), at(t.rstt, k1, jystt), nst);
-  }
+  const bool stt_loc = m.lsttloc && sel.lmapstt;
   const bool shsv = t.lshsvstt == 1;
-  if (m.lshdir && sel.lmapstt && shsv) {
+  const bool stt_dirs = m.lshdir && sel.lmapstt && shsv;
+  if (stt_loc) {
+    framed("PLOTTING STRESS LOCATIONS");
+    dmapstloc(sttx.data(), stty.data(), nstin);
+  }
+  if (stt_dirs) {
     framed("PLOTTING STRESS DIRECTIONS");
     const std::vector<float> azsh =
         turned(at(t.rstt, k1, t.jsttacol(t.ivshstt(1))), sttnorth, nst);
-    dmapsh2(at(t.rstt, k1, jxstt), at(t.rstt, k1, jystt), azsh.data(),
-            at(t.istt, k1, t.jsttacol(t.ivshstt(2))), nst);
+    dmapsh2(sttx.data(), stty.data(), kept(azsh.data(), sttin).data(),
+            kept(at(t.istt, k1, t.jsttacol(t.ivshstt(2))), sttin).data(), nstin);
   }
+  if ((stt_loc || stt_dirs) && nstin < nst) left_out_line("TENSORS", nst - nstin);
 
   if (m.lsttlist && sel.lmapstt) {
     const int jc1 = t.jsttacol(t.ivccstt(1));

@@ -296,6 +296,41 @@ TEST_F(MapCommandTest, ProjectedRunWritesMercatorCoordinates) {
   EXPECT_NEAR(centres[0].second, ycm, 1e-3f);
 }
 
+// Data outside the grid's window (here 40..50 N by -10..10 E) are projected
+// into their work columns but not drawn, and counted after their set's
+// symbols.  Faults at (0, 45) in, (20, 45) and (0, 60) out; tensors at
+// (5, 45) in, (-20, 45) out.  PROJ's "+proj=merc +R=1" less the origin
+// (0, 45N) gives (0.349065850, 0) for (20, 45) and (0, 0.435584311) for
+// (0, 60).
+TEST_F(MapCommandTest, OutsideTheWindowProjectedNotDrawnAndCounted) {
+  load_faults({{0.0f, 45.0f, 10, 60, -90}, {20.0f, 45.0f, 10, 60, -90}, {0.0f, 60.0f, 10, 60, -90}});
+  load_tensors({{5.0f, 45.0f, 30.0f, 2}, {-20.0f, 45.0f, 30.0f, 2}});
+  mapcmdpar.lprojmap = true;
+  mapcmdpar.lshdir = false;
+  mapcmdpar.lsttloc = true;
+  gridll.latmin = rad(40.0f);
+  gridll.latmax = rad(50.0f);
+  gridll.lonmin = rad(-10.0f);
+  gridll.lonmax = rad(10.0f);
+  maprun(whole_sets());
+  const std::string out = con.out();
+  EXPECT_NEAR(fsblk1.rfs(2, 10), 0.349065850, 2e-5);
+  EXPECT_NEAR(fsblk1.rfs(2, 11), 0.0, 2e-5);
+  EXPECT_NEAR(fsblk1.rfs(3, 10), 0.0, 2e-5);
+  EXPECT_NEAR(fsblk1.rfs(3, 11), 0.435584311, 2e-5);
+  EXPECT_NEAR(sttblk1.rstt(2, 16), -0.349065850, 2e-5);
+  // one fault square and one tensor circle
+  EXPECT_EQ(rec.of(DeviceCall::polygon).size(), 2u);
+  const std::size_t fs = out.find("\n FAULTS OUTSIDE THE MAP WINDOW, NOT DRAWN =     2\n");
+  const std::size_t stt = out.find("\n TENSORS OUTSIDE THE MAP WINDOW, NOT DRAWN =     1\n");
+  ASSERT_NE(fs, std::string::npos) << out;
+  ASSERT_NE(stt, std::string::npos) << out;
+  EXPECT_LT(out.find(" PLOTTING FAULT LOCATIONS"), fs);
+  EXPECT_LT(fs, out.find(" PLOTTING STRESS LOCATIONS"));
+  EXPECT_LT(out.find(" PLOTTING STRESS LOCATIONS"), stt);
+  EXPECT_LT(stt, out.find(" Selected stress tensor spatial data"));
+}
+
 // A grid reaching the pole under Mercator cannot be fitted: a warning, and
 // subplot 31 keeps the transform of the standard layout.
 TEST_F(MapCommandTest, PoleCornerUnderMercatorKeepsTheTransform) {
