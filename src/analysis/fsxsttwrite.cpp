@@ -16,7 +16,9 @@
 //
 // A write, flush or close of unit 23 that fails gives the error block of
 // the output visit; nothing more is written, the unit is closed and the
-// answer becomes 99 (no completion lines, no close question).
+// answer becomes 99 (no completion lines, no close question).  The file is
+// then removed, or, after an earlier output kept open, cut back to it; a stop
+// during a write does the same.
 #include <string>
 
 #include "analysis/analysis.hpp"
@@ -149,6 +151,7 @@ void fsxsttwrite(int ndone, int it1, int it2, int if1, int if2, int iopt, int mo
       opef2(resultname, "result output", kUnit, "new", 0);
       isopen = 1;
     }
+    output_begin(file, resultname);
     o.ndone = ndone;
     o.it1 = it1;
     o.it2 = it2;
@@ -158,13 +161,9 @@ void fsxsttwrite(int ndone, int it1, int it2, int if1, int if2, int iopt, int mo
     o.tabulated = tabulated;
     o.name = resultname;
     answer = 99;
-    // Lines wait in the file's buffer: a full disk shows only when flushed.
-    bool ok = fsxstt::write_output(o);
-    if (ok) {
-      flush_all_units();
-      ok = unit_write_ok(kUnit);
-    }
-    if (!ok) {
+    // Lines wait in the file's buffer: a full disk may show only when
+    // output_done flushes it.
+    if (!fsxstt::write_output(o) || !output_done(file)) {
       output_failed(file, resultname);
       continue;
     }
@@ -178,11 +177,7 @@ void fsxsttwrite(int ndone, int it1, int it2, int if1, int if2, int iopt, int mo
       inlogicdef(close, "close output file", close, ierr);
     }
     if (close) {
-      isopen = 0;
-      if (!unit_close(kUnit)) {
-        output_failed(file, resultname);  // the unit is closed already: the block only
-        continue;
-      }
+      if (!output_close(file, resultname)) continue;
       closed_line();
     }
     menutail();
