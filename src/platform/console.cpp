@@ -38,8 +38,9 @@ struct Unit {
   // at the close.
   std::string temp;               // "" for a file written under its name
   bool taken = false;             // new: the open created `name`, empty ...
-  dev_t taken_dev = 0;            // ... as this file
-  ino_t taken_ino = 0;
+  dev_t taken_dev = 0;            // ... as this file, held open until the
+  ino_t taken_ino = 0;            // close (so that no other file can be given
+  int taken_fd = -1;              // its inode meanwhile)
   long long checkpoint = -1;      // the length noted by unit_checkpoint; -1 none
 };
 
@@ -198,17 +199,21 @@ void release_taken(const Unit& u) {
   }
 }
 
+void close_taken(const Unit& u) {
+  if (u.taken_fd >= 0) ::close(u.taken_fd);
+}
+
 // A new file: the name taken empty, the data written beside it.
 OpenResult open_new_file(const std::string& path, Unit& u) {
   const int nfd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (nfd < 0) return errno == EEXIST ? OpenResult::exists : OpenResult::failed;
   struct stat st {};
   const bool seen = fstat(nfd, &st) == 0;
-  ::close(nfd);
   u.name = path;
   u.taken = true;
   u.taken_dev = st.st_dev;
   u.taken_ino = st.st_ino;
+  u.taken_fd = nfd;
   const int fd = seen ? create_beside(path, u.temp) : -1;
   u.file = fd < 0 ? nullptr : fdopen(fd, "w");
   if (u.file == nullptr) {
@@ -216,15 +221,16 @@ OpenResult open_new_file(const std::string& path, Unit& u) {
       ::close(fd);
       ::unlink(u.temp.c_str());
     }
-    release_taken(u);
+    if (seen) release_taken(u);
+    close_taken(u);
     return OpenResult::failed;
   }
   return OpenResult::ok;
 }
 
-// A settings file rewritten whole: the old one stays until the new one is
-// complete.  False when the name is no regular file (or none): it is then
-// written in place.
+// A file rewritten whole: the old one stays until the new one is complete.
+// False when the name is there and is no regular file (a symbolic link, a
+// device): it is then written in place.
 bool rewrite_beside(const std::string& path, Unit& u, OpenResult& r) {
   struct stat st {};
   const bool exists = lstat(path.c_str(), &st) == 0;
@@ -254,18 +260,25 @@ bool rewrite_beside(const std::string& path, Unit& u, OpenResult& r) {
 // close of `temp` went well; `fd` a descriptor of `temp` still open (-1 when
 // none could be kept), closed here.
 CloseResult finish_beside(const Unit& u, bool ok, int fd) {
+  CloseResult r = CloseResult::nothing_left;
   if (!ok && u.taken && u.checkpoint >= 0 && fd >= 0 &&
       ftruncate(fd, static_cast<off_t>(u.checkpoint)) == 0) {
     ::close(fd);
     fd = -1;
-    if (std::rename(u.temp.c_str(), u.name.c_str()) == 0) return CloseResult::earlier_only;
+    if (std::rename(u.temp.c_str(), u.name.c_str()) == 0) r = CloseResult::earlier_only;
   }
   if (fd >= 0) ::close(fd);
-  if (ok && std::rename(u.temp.c_str(), u.name.c_str()) == 0) return CloseResult::ok;
-  ::unlink(u.temp.c_str());
-  if (!u.taken) return CloseResult::failed;
-  release_taken(u);
-  return CloseResult::nothing_left;
+  if (ok && std::rename(u.temp.c_str(), u.name.c_str()) == 0) r = CloseResult::ok;
+  if (r == CloseResult::nothing_left) {
+    ::unlink(u.temp.c_str());
+    if (u.taken) {
+      release_taken(u);
+    } else {
+      r = CloseResult::failed;  // a rewrite: the old file stays
+    }
+  }
+  close_taken(u);
+  return r;
 }
 
 }  // namespace
