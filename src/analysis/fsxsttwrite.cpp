@@ -49,6 +49,10 @@ constexpr const char* kDefaultName = "fsxstt_out.txt";
 bool tabulated = true;
 std::string resultname = kDefaultName;
 
+// The results file is open: 0 at the start of every call, which never leaves
+// it open.  Kept here, not in the call, so that a stop can clear it.
+int isopen = 0;
+
 bool is_write_option(int a) {
   switch (a) {
     case 100: case 101: case 200: case 201: case 202: case 300: case 301: case 302: return true;
@@ -115,7 +119,7 @@ void fsxsttwrite(int ndone, int it1, int it2, int if1, int if2, int iopt, int mo
   }
 
   const bool even = mode % 2 == 0;
-  int isopen = 0;
+  isopen = 0;
   const OutputFile file{kFsxsttwrite, kUnit, "result output", isopen};
   int answer = iopt;
   for (;;) {

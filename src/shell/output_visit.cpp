@@ -22,7 +22,7 @@ namespace {
 struct OpenOutput {
   int unit;
   std::string name;
-  int* isopen;   // the command's flag (its visit is under way while it is listed)
+  int* isopen;   // the command's flag (a run-long variable)
   bool writing;  // a write has begun and is not yet done
 };
 
@@ -73,6 +73,7 @@ void finish_outputs_on_stop() {
   const std::vector<OpenOutput> open = std::move(open_outputs());
   open_outputs().clear();
   for (const OpenOutput& o : open) {
+    if (!unit_is_open(o.unit)) continue;  // closed behind the visit's back (a test's console)
     if (o.writing) unit_fail(o.unit);
     *o.isopen = 0;
     const CloseResult r = unit_finish(o.unit);

@@ -26,7 +26,7 @@ struct OutputFile {
   Ident who;              // the command: heads its menus and blocks
   int unit;               // the unit the file is written on
   std::string_view desc;  // what opef2 opens ("fault data output")
-  int& isopen;            // the command's flag: 1 while the unit holds its file
+  int& isopen;            // the command's flag, a run-long variable: 1 while the unit holds its file
 };
 
 // --- output_visit.cpp -------------------------------------------------------

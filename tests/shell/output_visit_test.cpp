@@ -21,6 +21,8 @@ using test::run_to_stop;
 using test::TempDir;
 using test::TestConsole;
 
+int g_isopen = 0;  // the command's flag
+
 // 2026-12-15: a stop closed an output file as it was: a results file cut in
 // the middle of its rows kept its name, and nothing was said.
 TEST(OutputVisit, AStopKeepsOnlyCompletedWrites) {
@@ -42,8 +44,8 @@ TEST(OutputVisit, AStopKeepsOnlyCompletedWrites) {
     TempDir d;
     const std::string path = d.name("r.txt");
     TestConsole tc(path + "\n");
-    int isopen = 0;
-    const OutputFile f{{"tester", " 1.0", "2026-12-15"}, 23, "result output", isopen};
+    g_isopen = 0;
+    const OutputFile f{{"tester", " 1.0", "2026-12-15"}, 23, "result output", g_isopen};
     std::string name;
     output_open(f, name, "r.txt");
     write_line(23, "first");
@@ -58,7 +60,7 @@ TEST(OutputVisit, AStopKeepsOnlyCompletedWrites) {
     tc.clear();
     note_stop_signal(SIGTERM);
     EXPECT_EQ(run_to_stop([] { stop_if_signalled(); }), 128 + SIGTERM);
-    EXPECT_EQ(isopen, 0);
+    EXPECT_EQ(g_isopen, 0);
     EXPECT_FALSE(unit_is_open(23));
     const std::string said =
         *c.said ? " ERROR WHILE WRITING FILE\n " + path + "\n ====> OUTPUT FILE IS INCOMPLETE\n" + c.said : "";
