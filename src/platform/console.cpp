@@ -34,6 +34,14 @@ struct Unit {
   bool writing = false;
   bool write_failed = false;
   LineState lines;
+  // A file opened new or rewrite: `file` writes `temp`, renamed over `name`
+  // at the close.
+  std::string temp;               // "" for a file written under its name
+  bool taken = false;             // new: the open created `name`, empty ...
+  dev_t taken_dev = 0;            // ... as this file, held open until the
+  ino_t taken_ino = 0;            // close (so that no other file can be given
+  int taken_fd = -1;              // its inode meanwhile)
+  long long checkpoint = -1;      // the length noted by unit_checkpoint; -1 none
 };
 
 struct ConsoleState {
@@ -211,6 +219,118 @@ OpenResult open_plot_file(const std::string& path, std::FILE*& f) {
   return OpenResult::ok;
 }
 
+// Creates a file beside `path` under a temporary name that no file has
+// (exclusive create, mode 0666 less the umask): "NAME.qor-tmp-K", or
+// "qor-tmp-K" in the same folder when that name is too long.  Returns its
+// descriptor and sets `temp`; -1 when none can be created.
+int create_beside(const std::string& path, std::string& temp) {
+  const std::size_t slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  const std::string base = path.substr(dir.size());
+  constexpr int kTries = 1000;
+  for (int k = 1; k <= kTries; ++k) {
+    const std::string tail = "qor-tmp-" + std::to_string(k);
+    for (const std::string& t : {dir + base + "." + tail, dir + tail}) {
+      temp = t;
+      const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd >= 0) return fd;
+      if (errno == EEXIST) break;              // the next K
+      if (errno != ENAMETOOLONG) return -1;    // the short name next
+    }
+  }
+  return -1;
+}
+
+// Removes the name a new file took at its open, while it is still that file.
+void release_taken(const Unit& u) {
+  struct stat st {};
+  if (lstat(u.name.c_str(), &st) == 0 && st.st_dev == u.taken_dev && st.st_ino == u.taken_ino) {
+    ::unlink(u.name.c_str());
+  }
+}
+
+void close_taken(const Unit& u) {
+  if (u.taken_fd >= 0) ::close(u.taken_fd);
+}
+
+// A new file: the name taken empty, the data written beside it.
+OpenResult open_new_file(const std::string& path, Unit& u) {
+  const int nfd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (nfd < 0) return errno == EEXIST ? OpenResult::exists : OpenResult::failed;
+  struct stat st {};
+  const bool seen = fstat(nfd, &st) == 0;
+  u.name = path;
+  u.taken = true;
+  u.taken_dev = st.st_dev;
+  u.taken_ino = st.st_ino;
+  u.taken_fd = nfd;
+  const int fd = seen ? create_beside(path, u.temp) : -1;
+  u.file = fd < 0 ? nullptr : fdopen(fd, "w");
+  if (u.file == nullptr) {
+    if (fd >= 0) {
+      ::close(fd);
+      ::unlink(u.temp.c_str());
+    }
+    if (seen) release_taken(u);
+    close_taken(u);
+    return OpenResult::failed;
+  }
+  return OpenResult::ok;
+}
+
+// A file rewritten whole: the old one stays until the new one is complete.
+// False when the name is there and is no regular file (a symbolic link, a
+// device): it is then written in place.
+bool rewrite_beside(const std::string& path, Unit& u, OpenResult& r) {
+  struct stat st {};
+  const bool exists = lstat(path.c_str(), &st) == 0;
+  if (exists && !S_ISREG(st.st_mode)) return false;
+  r = OpenResult::failed;
+  if (exists) {
+    // A file we may not write is not replaced behind its back.
+    const int wfd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (wfd < 0) return true;
+    ::close(wfd);
+  }
+  const int fd = create_beside(path, u.temp);
+  if (fd < 0) return true;
+  if (exists) (void)fchmod(fd, st.st_mode & 07777);
+  u.file = fdopen(fd, "w");
+  if (u.file == nullptr) {
+    ::close(fd);
+    ::unlink(u.temp.c_str());
+    return true;
+  }
+  u.name = path;
+  r = OpenResult::ok;
+  return true;
+}
+
+// The close of a file written beside its name: `ok` when every write and the
+// close of `temp` went well; `fd` a descriptor of `temp` still open (-1 when
+// none could be kept), closed here.
+CloseResult finish_beside(const Unit& u, bool ok, int fd) {
+  CloseResult r = CloseResult::nothing_left;
+  if (!ok && u.taken && u.checkpoint >= 0 && fd >= 0 &&
+      ftruncate(fd, static_cast<off_t>(u.checkpoint)) == 0) {
+    ::close(fd);
+    fd = -1;
+    if (std::rename(u.temp.c_str(), u.name.c_str()) == 0) r = CloseResult::earlier_only;
+  }
+  if (fd >= 0) ::close(fd);
+  if (ok && std::rename(u.temp.c_str(), u.name.c_str()) == 0) r = CloseResult::ok;
+  if (r == CloseResult::nothing_left) {
+    ::unlink(u.temp.c_str());
+    if (u.taken) {
+      release_taken(u);
+    } else {
+      r = CloseResult::failed;  // a rewrite: the old file stays
+    }
+  }
+  close_taken(u);
+  return r;
+}
+
 }  // namespace
 
 void console_attach(std::istream& keyboard, std::ostream& out, std::ostream& err) {
@@ -313,19 +433,32 @@ OpenResult unit_open(int unit, const std::string& path, FileStatus status) {
     state().units[unit] = u;
     return OpenResult::ok;
   }
+  if (status == FileStatus::new_file || status == FileStatus::rewrite) {
+    Unit u;
+    OpenResult r = OpenResult::ok;
+    if (status == FileStatus::new_file) {
+      r = open_new_file(path, u);
+    } else if (!rewrite_beside(path, u, r)) {
+      return unit_open(unit, path, FileStatus::unknown);
+    }
+    if (r != OpenResult::ok) return r;
+    u.writing = true;
+    state().units[unit] = u;
+    return OpenResult::ok;
+  }
   const char* how = "r";
   switch (status) {
     case FileStatus::old_file: how = "r"; break;
-    case FileStatus::new_file: how = "wx"; break;  // exclusive create
     case FileStatus::unknown: how = "w"; break;
     case FileStatus::append: how = "a"; break;
+    case FileStatus::new_file:
+    case FileStatus::rewrite:
     case FileStatus::replace_plot: break;  // above
   }
   errno = 0;
   std::FILE* f = std::fopen(path.c_str(), how);
   if (f == nullptr) {
     if (status == FileStatus::old_file && errno == ENOENT) return OpenResult::missing;
-    if (status == FileStatus::new_file && errno == EEXIST) return OpenResult::exists;
     return OpenResult::failed;
   }
   // A directory opens for reading but holds no lines: it is no file to read.
@@ -342,19 +475,53 @@ OpenResult unit_open(int unit, const std::string& path, FileStatus status) {
   return OpenResult::ok;
 }
 
-bool unit_close(int unit) {
-  if (unit == kKeyboardUnit || unit == kConsoleUnit) return true;
+bool unit_close(int unit) { return unit_finish(unit) == CloseResult::ok; }
+
+CloseResult unit_finish(int unit) {
+  if (unit == kKeyboardUnit || unit == kConsoleUnit) return CloseResult::ok;
+  Unit* found = find_unit(unit);
+  if (found == nullptr) return CloseResult::ok;
+  const Unit u = *found;
+  state().units.erase(unit);
+  bool ok = !u.write_failed;
+  if (u.file != nullptr && !u.temp.empty()) {
+    if (std::fflush(u.file) != 0) ok = false;
+    // Kept past the close, to cut the file back should the close fail too:
+    // whatever a failed flush left in the buffer fclose may still write,
+    // after the checkpoint.
+    const int fd = u.taken && u.checkpoint >= 0 ? ::dup(fileno(u.file)) : -1;
+    if (std::fclose(u.file) != 0) ok = false;
+    return finish_beside(u, ok, fd);
+  }
+  if (u.file != nullptr) {
+    if (std::fclose(u.file) != 0) ok = false;
+  } else if (u.out != nullptr) {
+    u.out->flush();
+    if (!u.out->good()) ok = false;
+  }
+  return ok ? CloseResult::ok : CloseResult::failed;
+}
+
+bool unit_checkpoint(int unit) {
   Unit* u = find_unit(unit);
-  if (u == nullptr) return true;
-  bool ok = !u->write_failed;
+  if (u == nullptr || !u->writing) return false;
   if (u->file != nullptr) {
-    if (std::fclose(u->file) != 0) ok = false;
+    if (std::fflush(u->file) != 0) u->write_failed = true;
   } else if (u->out != nullptr) {
     u->out->flush();
-    if (!u->out->good()) ok = false;
+    if (!u->out->good()) u->write_failed = true;
   }
-  state().units.erase(unit);
-  return ok;
+  if (u->write_failed) return false;
+  if (u->file != nullptr) {
+    const off_t at = ftello(u->file);
+    if (at < 0) return false;
+    u->checkpoint = at;
+  }
+  return true;
+}
+
+void unit_fail(int unit) {
+  if (Unit* u = find_unit(unit)) u->write_failed = true;
 }
 
 bool unit_is_open(int unit) {

@@ -3,6 +3,9 @@
 // orderly stop and the fixed platform.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <csignal>
@@ -212,6 +215,120 @@ TEST(ConsoleUnits, PlotFileReplacesOnlyAPlotFile) {
   EXPECT_EQ(unit_open(50, d.path().string(), FileStatus::replace_plot), OpenResult::failed) << "a directory";
   ASSERT_EQ(unit_open(50, "/dev/null", FileStatus::replace_plot), OpenResult::ok) << "a device opens as before";
   EXPECT_TRUE(unit_close(50));
+}
+
+std::vector<std::string> listing(const TempDir& d) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(d.path())) names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// 2026-12-15: a fault, tensor or results file whose write failed stayed cut
+// under its name, and a later read took it for a smaller data set.  A new
+// file is written beside its name and renamed over it at the close; a
+// failed write leaves nothing, or what the last checkpoint held.
+TEST(ConsoleUnits, NewFilesGetTheirNameOnlyWhole) {
+  TempDir d;
+  TestConsole tc;
+  const std::string path = d.name("w.txt");
+  struct Case {
+    bool checkpoint;  // a checkpoint after the first line
+    bool fail;        // the second line's write fails
+    CloseResult expect;
+    const char* left;  // nullptr: no file
+    const char* why;
+  };
+  const Case cases[] = {
+      {false, false, CloseResult::ok, "one\ntwo\n", "written whole"},
+      {true, false, CloseResult::ok, "one\ntwo\n", "a checkpoint changes nothing then"},
+      {false, true, CloseResult::nothing_left, nullptr, "a first write that fails leaves nothing"},
+      {true, true, CloseResult::earlier_only, "one\n", "a later one leaves the checkpoint's length"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    ASSERT_EQ(unit_open(55, path, FileStatus::new_file), OpenResult::ok);
+    EXPECT_EQ(listing(d), (std::vector<std::string>{"w.txt", "w.txt.qor-tmp-1"})) << "the name is taken at once";
+    EXPECT_EQ(TempDir::read(path), "");
+    EXPECT_TRUE(write_line(55, "one"));
+    if (c.checkpoint) {
+      EXPECT_TRUE(unit_checkpoint(55));
+    }
+    EXPECT_TRUE(write_line(55, "two"));
+    if (c.fail) unit_fail(55);
+    EXPECT_EQ(unit_finish(55), c.expect);
+    if (c.left != nullptr) {
+      EXPECT_EQ(listing(d), std::vector<std::string>{"w.txt"});
+      EXPECT_EQ(TempDir::read(path), c.left);
+    } else {
+      EXPECT_TRUE(listing(d).empty());
+    }
+    std::filesystem::remove(path);
+  }
+
+  // The mode of a new file: 0666 less the umask.
+  const mode_t mask = ::umask(027);
+  ASSERT_EQ(unit_open(55, path, FileStatus::new_file), OpenResult::ok);
+  ::umask(mask);
+  EXPECT_TRUE(unit_close(55));
+  EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));
+  std::filesystem::remove(path);
+
+  // A temporary name that exists is passed over and kept; a name too long
+  // for a suffix gets the short temporary name.
+  d.file("w.txt.qor-tmp-1", "someone's");
+  const std::string longer = d.name(std::string(250, 'n'));
+  ASSERT_EQ(unit_open(55, path, FileStatus::new_file), OpenResult::ok);
+  ASSERT_EQ(unit_open(56, longer, FileStatus::new_file), OpenResult::ok);
+  EXPECT_EQ(listing(d), (std::vector<std::string>{std::string(250, 'n'), "qor-tmp-1", "w.txt", "w.txt.qor-tmp-1",
+                                                  "w.txt.qor-tmp-2"}));
+  unit_fail(55);
+  unit_fail(56);
+  // The name taken changes hands before the close: the other file stays.
+  std::filesystem::remove(path);
+  d.file("w.txt", "another file\n");
+  EXPECT_EQ(unit_finish(55), CloseResult::nothing_left);
+  EXPECT_EQ(unit_finish(56), CloseResult::nothing_left);
+  EXPECT_EQ(listing(d), (std::vector<std::string>{"w.txt", "w.txt.qor-tmp-1"}));
+  EXPECT_EQ(TempDir::read(path), "another file\n");
+  EXPECT_EQ(TempDir::read(d.name("w.txt.qor-tmp-1")), "someone's");
+}
+
+// 2026-12-15: a rewrite of the settings file that failed left it empty.  It
+// is replaced whole, with its permissions, or not at all; a symbolic link is
+// written through in place.
+TEST(ConsoleUnits, RewriteReplacesWholeOrNotAtAll) {
+  TempDir d;
+  TestConsole tc;
+  const std::string path = d.name("k.txt");
+  for (const bool fail : {true, false}) {
+    SCOPED_TRACE(fail ? "a failed write" : "written whole");
+    d.file("k.txt", "old\n");
+    std::filesystem::permissions(path, std::filesystem::perms(0604));
+    ASSERT_EQ(unit_open(50, path, FileStatus::rewrite), OpenResult::ok);
+    EXPECT_EQ(TempDir::read(path), "old\n") << "untouched while written";
+    EXPECT_TRUE(write_line(50, "new"));
+    if (fail) unit_fail(50);
+    EXPECT_EQ(unit_close(50), !fail);
+    EXPECT_EQ(TempDir::read(path), fail ? "old\n" : "new\n");
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0604));
+    EXPECT_EQ(listing(d), std::vector<std::string>{"k.txt"});
+  }
+  std::filesystem::remove(path);
+  ASSERT_EQ(unit_open(50, path, FileStatus::rewrite), OpenResult::ok) << "a missing file is created";
+  EXPECT_TRUE(write_line(50, "made"));
+  EXPECT_TRUE(unit_close(50));
+  EXPECT_EQ(TempDir::read(path), "made\n");
+
+  const std::string real = d.file("real.txt", "old\n");
+  const std::string link = d.name("link.txt");
+  std::filesystem::create_symlink("real.txt", link);
+  ASSERT_EQ(unit_open(50, link, FileStatus::rewrite), OpenResult::ok);
+  EXPECT_TRUE(write_line(50, "through"));
+  EXPECT_TRUE(unit_close(50));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(TempDir::read(real), "through\n");
+  EXPECT_EQ(listing(d), (std::vector<std::string>{"k.txt", "link.txt", "real.txt"}));
 }
 
 TEST(ConsoleUnits, AFailedWriteIsReportedAtTheClose) {
