@@ -19,7 +19,9 @@
 //   tilt a vertical plane and turn its slip trend by up to 2e-4 degree.  So
 //   whole-degree data give whole-degree results within 4e-5 degree (the
 //   rounding of the float angles and results).  A slip exactly vertical
-//   (h = 0) has azimuth 0.
+//   (h = 0: every whole-degree vertical slip on a vertical plane) has no
+//   trend of its own and takes the strike's, so that its map arrow lies in
+//   the plane's trace rather than pointing north.
 //   The azimuth is reduced into [0, 2pi) in double, then by modulr in float
 //   (which only turns a sum rounded up to 2pi into 0).
 //   Reads: anglerad.   Writes: nothing.   Reports: none.
@@ -67,11 +69,9 @@ void sdr2ap(float* az, float* pl, const float* s, const float* d, const float* r
     const double h = std::hypot(rake.cos, across);
     // + 0.0: a horizontal slip has plunge +0, never -0 ("-0.0" in a file)
     const double plunge = std::atan2(-rake.sin * dip.sin, h) + 0.0;
-    double azimuth = 0.0;
-    if (h != 0.0) {
-      azimuth = std::fmod(si + std::atan2(-across, rake.cos), kTwoPi);
-      if (azimuth < 0.0) azimuth += kTwoPi;
-    }
+    const double dazim = h == 0.0 ? 0.0 : std::atan2(-across, rake.cos);
+    double azimuth = std::fmod(si + dazim, kTwoPi);
+    if (azimuth < 0.0) azimuth += kTwoPi;
     az[i] = static_cast<float>(azimuth);
     pl[i] = static_cast<float>(plunge);
   }

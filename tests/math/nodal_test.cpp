@@ -284,8 +284,8 @@ TEST_F(NodalTest, SlipEdgeCases) {
       {7.0f, 0.5f, 0.0f, 7.0 - 2 * kPi, 0.0, "strike beyond 2pi"},
       {0, pi_2, pi_2 - 1.0e-4f, 0.0, -(kPi / 2 - 1.0e-4), "vertical plane, rake just below 90: up along the strike"},
       {0.5f, pi_2, -pi_2 + 1.0e-4f, 0.5, kPi / 2 - 1.0e-4, "vertical plane, rake just above -90: down along it"},
-      {1.0f, pi_2, pi_2, 0.0, -kPi / 2, "a vertical slip has azimuth 0"},
-      {1.0f, pi_2, -pi_2, 0.0, kPi / 2, "downward too"},
+      {1.0f, pi_2, pi_2, 1.0, -kPi / 2, "a vertical slip takes the strike's azimuth"},
+      {1.0f, pi_2, -pi_2, 1.0, kPi / 2, "downward too"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
