@@ -89,7 +89,8 @@ void listing(int n, const std::string (&colnames)[2]) {
   out1x("|" + fmt_a("nb", 3) + "|" + padded(kVarNames[0], 8) + "|" + padded(kVarNames[1], 8) + "|");
   out1x("|" + fmt_a("", 3) + "|" + padded(colnames[0], 8) + "|" + padded(colnames[1], 8) + "|");
   for (int i = 1; i <= n; ++i) {
-    out1x("|" + fmt_i(i, 3) + "|" + fmt_f(cc2dbuff.xp(i), 8, 3) + "|" +
+    // a file holds up to 1000 points: the last one's number in full
+    out1x("|" + fmt_i_fit(i, 3) + "|" + fmt_f(cc2dbuff.xp(i), 8, 3) + "|" +
           fmt_f(cc2dbuff.yp(i), 8, 3) + "|");
   }
   double_rule();

@@ -149,6 +149,20 @@ TEST_F(MapPointTest, PointsOutsideTheWindowAreNotDrawn) {
   }
 }
 
+// A file of the most points the buffer holds: the 1000th is numbered in
+// full in the listing, the 999th in its three columns.
+TEST_F(MapPointTest, ThousandthPointIsNumberedInFull) {
+  std::string text = "points\n\"lon\" \"lat\"\n";
+  for (int k = 0; k < 1000; ++k) text += "0 45\n";
+  file("pts.txt", text);
+  bool lp = true;
+  // (the reader warns that its array is full: one line for the pause)
+  const std::string out = points_run(lp, lines({"200", "pts.txt", "99", "99", "1000", "", "99"}));
+  EXPECT_TRUE(has_line(out, " NB OF DATA =   1000")) << out.substr(0, 3000);
+  EXPECT_TRUE(has_line(out, " |999|   0.000|   0.000|"));
+  EXPECT_TRUE(has_line(out, " |1000|   0.000|   0.000|"));
+}
+
 TEST_F(MapPointTest, FileNotReadSkipsThePlot) {
   file("pts.txt", "points\n\"lon\" \"lat\"\n0 45\n1 46\n-2 47\n");
   bool lp = true;
