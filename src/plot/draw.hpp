@@ -271,6 +271,17 @@ void usarrow1(const float* x1, const float* y1, const float* x2, const float* y2
 void arrow2d(float* x1, float* y1, int& np, int ndim);
 void rectangle1(float* x1, float* y1, int& np, int ndim);
 
+// --- textwidth.cpp ----------------------------------------------------------
+// text_width -- the length (cm) of text written with the current font and
+// text height, at the size the plot file gives it (whole points): the sum of
+// the font's advance widths.
+//   Reads: plt2blk.textheight, psparams.ipsfont.
+float text_width(std::string_view text);
+// cut_to_width -- text when it is at most room cm long (text_width), else
+// its longest start that is, with "..." after it; empty when not even "..."
+// is.
+std::string cut_to_width(std::string_view text, float room);
+
 // =========================================================== run-information lines
 
 // The information lines of a page, at half the current text height, 1.5 x
