@@ -6,6 +6,7 @@
 // Point arrays are plain: x[0] .. x[n-1] hold points 1 .. n.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -326,6 +327,11 @@ struct HeadingData {
 };
 // Where the run information of a heading stands.
 enum class RunColumn { kNone, kCentre, kRight };
+// What a text of a heading covers on the page, cm: its advance, from 0.21
+// of its height under its baseline to 0.72 over it.
+struct HeadingBox {
+  float x0 = 0.0f, x1 = 0.0f, y0 = 0.0f, y1 = 0.0f;
+};
 
 // --- runlines.cpp -----------------------------------------------------------
 void cmplotruninfo2(float x, float y);
@@ -341,8 +347,20 @@ void cmplotdatainfo1(std::string_view datkind, std::string_view typnam, std::str
 // the right column; the text justification is back to its value on entry.
 // A data column with several rows of number lines starts as many lines
 // higher, as far as the page's top allows; rows that no longer fit under
-// the top share the last row.
+// the top share the last row.  Each line of a data column is cut to the
+// room it has (ending in "..."): no further than the page's middle, and
+// short of the lines of the run information (in the centre for kNone: a
+// shared page draws them there with another datum) and of the texts beside
+// that the caller writes in the heading, by half the height of the lines.
 //   Reads and writes: as cmplotruninfo2.
-void page_heading(RunColumn run, const HeadingData* left, const HeadingData* right);
+void page_heading(RunColumn run, const HeadingData* left, const HeadingData* right,
+                  std::span<const HeadingBox> beside = {});
+// heading_text_box -- what text written at (x, y) cm with justification
+// justif and the current text height covers.
+HeadingBox heading_text_box(float x, float y, std::string_view text, int justif);
+// heading_lift -- how far (cm) page_heading lifts the first line of column
+// d above the heading's first line (a title on two lines, rows of number
+// lines), at the current text height.
+float heading_lift(const HeadingData& d);
 
 }  // namespace qor
