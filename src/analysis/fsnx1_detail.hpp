@@ -36,6 +36,7 @@ struct Fsnx1Page {
   bool lsuperpose = false;           // the tensors of the range share one page
   int icmd = 0;                      // the analysis command
   std::vector<int> panels;           // subplots of the page's boxes and diagrams
+  bool nets_on_top = false;          // the nets of subplots 3 and 6 fill the top row
 
   // Parts drawn once on a shared page: for the first tensor, or for every
   // tensor when each has a page of its own.

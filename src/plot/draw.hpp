@@ -6,6 +6,7 @@
 // Point arrays are plain: x[0] .. x[n-1] hold points 1 .. n.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -271,6 +272,17 @@ void usarrow1(const float* x1, const float* y1, const float* x2, const float* y2
 void arrow2d(float* x1, float* y1, int& np, int ndim);
 void rectangle1(float* x1, float* y1, int& np, int ndim);
 
+// --- textwidth.cpp ----------------------------------------------------------
+// text_width -- the length (cm) of text written with the current font and
+// text height, at the size the plot file gives it (whole points): the sum of
+// the font's advance widths.
+//   Reads: plt2blk.textheight, psparams.ipsfont.
+float text_width(std::string_view text);
+// cut_to_width -- text when it is at most room cm long (text_width), else
+// its longest start that is, with "..." after it; empty when not even "..."
+// is.
+std::string cut_to_width(std::string_view text, float room);
+
 // =========================================================== run-information lines
 
 // The information lines of a page, at half the current text height, 1.5 x
@@ -315,6 +327,11 @@ struct HeadingData {
 };
 // Where the run information of a heading stands.
 enum class RunColumn { kNone, kCentre, kRight };
+// What a text of a heading covers on the page, cm: its advance, from 0.21
+// of its height under its baseline to 0.72 over it.
+struct HeadingBox {
+  float x0 = 0.0f, x1 = 0.0f, y0 = 0.0f, y1 = 0.0f;
+};
 
 // --- runlines.cpp -----------------------------------------------------------
 void cmplotruninfo2(float x, float y);
@@ -330,8 +347,20 @@ void cmplotdatainfo1(std::string_view datkind, std::string_view typnam, std::str
 // the right column; the text justification is back to its value on entry.
 // A data column with several rows of number lines starts as many lines
 // higher, as far as the page's top allows; rows that no longer fit under
-// the top share the last row.
+// the top share the last row.  Each line of a data column is cut to the
+// room it has (ending in "..."): no further than the page's middle, and
+// short of the lines of the run information (in the centre for kNone: a
+// shared page draws them there with another datum) and of the texts beside
+// that the caller writes in the heading, by half the height of the lines.
 //   Reads and writes: as cmplotruninfo2.
-void page_heading(RunColumn run, const HeadingData* left, const HeadingData* right);
+void page_heading(RunColumn run, const HeadingData* left, const HeadingData* right,
+                  std::span<const HeadingBox> beside = {});
+// heading_text_box -- what text written at (x, y) cm with justification
+// justif and the current text height covers.
+HeadingBox heading_text_box(float x, float y, std::string_view text, int justif);
+// heading_lift -- how far (cm) page_heading lifts the first line of column
+// d above the heading's first line (a title on two lines, rows of number
+// lines), at the current text height.
+float heading_lift(const HeadingData& d);
 
 }  // namespace qor

@@ -3,17 +3,23 @@
 //   cmtext2 at half the current text height s; line k stands at
 //   y - 1.5*s*(k - 1).  Parts taken from fields are trimmed first (an
 //   all-blank field gives one blank).  The text height is restored on return.
-//   The data lines put a title line longer than kTitleLineLen on two lines
-//   (no character of the title is lost), the number line after them.
+//   A line longer than 60 characters is cut to 57 and "..." (a long file
+//   name).  The data lines put a title line longer than kTitleLineLen on two
+//   lines (no character of the title is lost), the number line after them.
 //   page_heading places the run information and the data lines of a page
 //   in the heading's columns; a data column with a two-line title starts
 //   one line higher, its last line in its usual place, and so does a
 //   column with several rows of number lines (a page shared by several
-//   data), while its first line stays under the page's top.
+//   data), while its first line stays under the page's top.  Each line of a
+//   data column is cut (and ends in "...") to the room it has: up to the
+//   page's middle, and short of every line of the run information and every
+//   text the caller names beside it, by half the line height.
 //   Reads: runinfo2com, plt2blk.textheight, plt2blk.justif (page_heading).
-//   Writes: runinfo2com.rundate, runtime (cmplotruninfo2); the current
-//   subplot (page_heading).
+//   Writes: runinfo2com.rundate, runtime (cmplotruninfo2, page_heading); the
+//   current subplot (page_heading).
 #include <algorithm>
+#include <cstdlib>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,10 +45,46 @@ constexpr std::size_t kTitleLineLen = 44;
 // The top edge of the page in the heading's subplot (cm, A4 upright).
 constexpr float kPageTop = 29.7f;
 
+// What a text covers of a letter's height over its baseline and under it.
+constexpr float kAscent = 0.72f;
+constexpr float kDescent = 0.21f;
+// The mark of a line cut at kLineLen characters.
+constexpr std::string_view kCutMark = "...";
+
+// A line of at most kLineLen characters: a longer one is cut and ends in
+// the mark.
+std::string line_text(std::string_view text) {
+  const std::string t = rtrim(text);
+  if (t.size() <= static_cast<std::size_t>(kLineLen)) return t;
+  return rtrim(std::string_view(t).substr(0, kLineLen - kCutMark.size())) + std::string(kCutMark);
+}
+
+// The room of the lines of one data column: the column's anchor and side,
+// and the texts of the heading that its lines keep clear of.
+struct Room {
+  float x = 0.0f;
+  bool left = true;  // left-aligned at x (else right-aligned)
+  std::vector<HeadingBox> taken;
+
+  // The width a line of height s on baseline y has, cm.
+  float width(float y, float s) const {
+    const float gap = 0.5f * s;
+    const float bottom = y - kDescent * s, top = y + kAscent * s;
+    float lo = left ? x : kHeadingCentreX + 0.5f * gap;
+    float hi = left ? kHeadingCentreX - 0.5f * gap : x;
+    for (const HeadingBox& b : taken) {
+      if (b.y0 >= top || b.y1 <= bottom) continue;
+      if (left && b.x1 > x) hi = std::min(hi, b.x0 - gap);
+      if (!left && b.x0 < x) lo = std::max(lo, b.x1 + gap);
+    }
+    return hi - lo;
+  }
+};
+
 // The lines of one call: half height while it lasts, full height after.
 class InfoLines {
  public:
-  InfoLines(float x, float y) : x_(x), y_(y) {
+  InfoLines(float x, float y, const Room* room = nullptr) : x_(x), y_(y), room_(room) {
     stextsize(h_, 3);
     s_ = h_ / 2.0f;
     stextsize(s_, 1);
@@ -51,15 +93,21 @@ class InfoLines {
   InfoLines(const InfoLines&) = delete;
   InfoLines& operator=(const InfoLines&) = delete;
 
-  // Draws the text on line k (1-based).
+  // The baseline of line k (1-based), cm.
+  float y_of(int k) const { return y_ - 1.5f * s_ * static_cast<float>(k - 1); }
+  // Draws the text on line k, cut to its room.
   void on_line(int k, std::string_view text) const {
-    cmtext2(x_, y_ - 1.5f * s_ * static_cast<float>(k - 1), padded(text, kLineLen));
+    const float y = y_of(k);
+    std::string t = line_text(text);
+    if (room_ != nullptr) t = cut_to_width(t, room_->width(y, s_));
+    cmtext2(x_, y, padded(t, kLineLen));
   }
   // Draws the text on the next line.
   void next(std::string_view text) { on_line(++drawn_, text); }
 
  private:
   float x_, y_;
+  const Room* room_;
   float h_ = 0.0f, s_ = 0.0f;
   int drawn_ = 0;
 };
@@ -105,17 +153,18 @@ void data_head(InfoLines& lines, std::string_view datkind, std::string_view typn
   for (const std::string& t : title_lines(title)) lines.next(t);
 }
 
-}  // namespace
-
-void cmplotruninfo2(float x, float y) {
-  InfoLines lines(x, y);
+// The lines of the run information, in order; the date and time of the
+// run refreshed.  report: write the error and warning blocks of the
+// routine level (once, when the lines are drawn).
+std::vector<std::string> run_lines(bool report) {
+  std::vector<std::string> lines;
   Runinfo2com& r = runinfo2com;
   c10date(r.rundate);
   c8time(r.runtime);
   const int code = r.infocode;
-  lines.next("Run on " + trimmed(r.rundate) + " at " + trimmed(r.runtime));
-  if (code == 0 || code == 1) lines.next("by " + trimmed(r.usernam) + " on " + trimmed(r.hostnam));
-  lines.next("System : " + trimmed(r.osname) + " " + trimmed(r.cpuname));
+  lines.push_back("Run on " + trimmed(r.rundate) + " at " + trimmed(r.runtime));
+  if (code == 0 || code == 1) lines.push_back("by " + trimmed(r.usernam) + " on " + trimmed(r.hostnam));
+  lines.push_back("System : " + trimmed(r.osname) + " " + trimmed(r.cpuname));
 
   std::string pending;
   // A piece joins the pending line while the two hold at most 60 characters;
@@ -125,7 +174,7 @@ void cmplotruninfo2(float x, float y) {
     if (t.size() + piece.size() <= static_cast<std::size_t>(kLineLen)) {
       pending = t + piece;
     } else {
-      lines.next(pending);
+      lines.push_back(pending);
       pending = piece;
     }
   };
@@ -133,11 +182,13 @@ void cmplotruninfo2(float x, float y) {
 
   const int level = r.routlevel;
   if (level < 1) {
-    errorhead(kCmplotrunin);
-    out1x("Current routine level = " + fmt_i(level, 4));
-    out1x("Can store up to level = " + fmt_i(kMaxRoutLevel, 4));
-    out1x("=> No program information");
-    errortail00();
+    if (report) {
+      errorhead(kCmplotrunin);
+      out1x("Current routine level = " + fmt_i(level, 4));
+      out1x("Can store up to level = " + fmt_i(kMaxRoutLevel, 4));
+      out1x("=> No program information");
+      errortail00();
+    }
     pending = "*** program information ERROR : routine level < 1 ***";
   } else {
     pending = routine(1);
@@ -145,14 +196,34 @@ void cmplotruninfo2(float x, float y) {
     for (int i = 2; i <= last; ++i) add(" -> " + routine(i));
     if (level > kMaxRoutLevel) {
       add(" -> " + routine(3) + " -> x");
-      warninghead(kCmplotrunin);
-      out1x("Current subroutine level     = " + fmt_i(level - 1, 4));
-      out1x("Information only up to level = " + fmt_i(2, 4));
-      warningtail00();
+      if (report) {
+        warninghead(kCmplotrunin);
+        out1x("Current subroutine level     = " + fmt_i(level - 1, 4));
+        out1x("Information only up to level = " + fmt_i(2, 4));
+        warningtail00();
+      }
     }
   }
   if (code == 0 || code == 2) add(" Command = " + trimmed(fmt_i(r.cmndnumb, 4)));
-  lines.next(pending);
+  lines.push_back(pending);
+  return lines;
+}
+
+// The lines a column with a title on more lines, or with several rows of
+// number lines, starts higher, as long as its first line stays whole
+// under the page's top (s: the height of the lines, cm).
+int lift_of(const HeadingData& d, float s) {
+  const int extra = static_cast<int>(title_lines(d.title).size()) - 1;
+  const int room = std::max(0, saturating_trunc((kPageTop - s - kHeadingY) / (1.5f * s)) - extra);
+  const int rows = std::clamp(d.rows, 1, room + 1);
+  return extra + rows - 1;
+}
+
+}  // namespace
+
+void cmplotruninfo2(float x, float y) {
+  InfoLines lines(x, y);
+  for (const std::string& l : run_lines(true)) lines.next(l);
 }
 
 void cmplotcharinfo2(std::string_view text, int iline, float x, float y, int) {
@@ -174,12 +245,45 @@ void cmplotdatainfo1(std::string_view datkind, std::string_view typnam, std::str
   lines.next(number_line(idat, ndata));
 }
 
-void page_heading(RunColumn run, const HeadingData* left, const HeadingData* right) {
+HeadingBox heading_text_box(float x, float y, std::string_view text, int justif) {
+  float h = 0.0f;
+  stextsize(h, 3);
+  const float w = text_width(trimmed(text));
+  const int jh = std::abs(justif) % 4;
+  const int jv = std::abs(justif) / 4;
+  const float x0 = jh == 2 ? x - 0.5f * w : jh == 3 ? x - w : x;
+  // the baseline: a step of half the height down per vertical place
+  const float base = y - 0.5f * h * static_cast<float>(jv);
+  return HeadingBox{x0, x0 + w, base - kDescent * h, base + kAscent * h};
+}
+
+float heading_lift(const HeadingData& d) {
+  float h = 0.0f;
+  stextsize(h, 3);
+  const float s = h / 2.0f;
+  return 1.5f * s * static_cast<float>(lift_of(d, s));
+}
+
+void page_heading(RunColumn run, const HeadingData* left, const HeadingData* right,
+                  std::span<const HeadingBox> beside) {
   int saved = 0;
   stextalign(saved, 3);
   int isub = kHeadingSubplot;
   ssubplot(isub, 1);
   auto justify = [](int j) { stextalign(j, 1); };
+  // The room of the data columns: the run information stands in the
+  // centre, or on the right; a shared page that leaves it out here draws
+  // it in the centre with another datum, and its columns keep the room they
+  // have there.
+  std::vector<HeadingBox> taken(beside.begin(), beside.end());
+  {
+    const bool right_run = run == RunColumn::kRight;
+    const float x = right_run ? kHeadingRightX : kHeadingCentreX;
+    const int just = right_run ? kJustRight : kJustCentre;
+    InfoLines lines(x, kHeadingY);
+    int k = 0;
+    for (const std::string& l : run_lines(false)) taken.push_back(heading_text_box(x, lines.y_of(++k), l, just));
+  }
   if (run == RunColumn::kCentre) {
     justify(kJustCentre);
     cmplotruninfo2(kHeadingCentreX, kHeadingY);
@@ -192,25 +296,25 @@ void page_heading(RunColumn run, const HeadingData* left, const HeadingData* rig
   // drawn under the heading.  So do the rows of number lines of a shared
   // page, one line each, as long as the column's first line stays whole
   // under the page's top.
-  auto data = [](const HeadingData& d, float x) {
+  auto data = [&taken](const HeadingData& d, float x, bool on_left) {
     float h = 0.0f;
     stextsize(h, 3);
     const float s = h / 2.0f;
     const int extra = static_cast<int>(title_lines(d.title).size()) - 1;
-    const int room = std::max(0, saturating_trunc((kPageTop - s - kHeadingY) / (1.5f * s)) - extra);
-    const int rows = std::clamp(d.rows, 1, room + 1);
-    const int lift = extra + rows - 1;
-    InfoLines lines(x, kHeadingY + 1.5f * s * static_cast<float>(lift));
+    const int lift = lift_of(d, s);
+    const int rows = lift - extra + 1;
+    const Room room{x, on_left, taken};
+    InfoLines lines(x, kHeadingY + 1.5f * s * static_cast<float>(lift), &room);
     data_head(lines, d.datkind, d.typnam, d.finnam, d.title);
     lines.on_line(extra + 3 + std::clamp(d.row, 1, rows), number_line(d.idat, d.ndata));
   };
   if (left != nullptr) {
     justify(kJustLeft);
-    data(*left, kHeadingLeftX);
+    data(*left, kHeadingLeftX, true);
   }
   if (right != nullptr) {
     justify(kJustRight);
-    data(*right, kHeadingRightX);
+    data(*right, kHeadingRightX, false);
   }
   stextalign(saved, 1);
 }
