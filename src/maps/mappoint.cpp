@@ -1,9 +1,11 @@
 // mappoint -- marks locations on a map: one typed point or the points of a
 // point file, each drawn with the point settings' symbol at its projected
-// position (or at the typed map coordinates when lproj is off).
+// position (or at the typed map coordinates when lproj is off).  Projected
+// points are drawn in the branch of the map's grid window (map_branch):
+// their longitudes within 180 degrees of its middle.
 //   lproj  in-out  project longitudes and latitudes (degrees); menu entry 13
 //   inter  4, 5 reset the point settings; any other value runs the menu
-//   Reads: iocom, the projection state.   Writes: mappoint_settings,
+//   Reads: iocom, the projection state, gridll.   Writes: mappoint_settings,
 //   cc2dbuff; the plot attributes are restored on leaving.
 #include <algorithm>
 #include <span>
@@ -96,7 +98,7 @@ void single_point(bool lproj, const std::string (&colnames)[2]) {
   Cc2dbuff& b = cc2dbuff;
   projection_lines(lproj);
   if (lproj) {
-    b.xp(1) = rad(s.x);
+    b.xp(1) = rad(branch_longitude_deg(s.x, map_branch()));
     b.yp(1) = rad(s.y);
     projlln(&b.xp(1), &b.yp(1), &b.xp(1), &b.yp(1), 1);
   } else {
@@ -146,6 +148,8 @@ void point_file(bool lproj, std::string (&colnames)[2]) {
   out1x("====> GOING TO PLOT");
   projection_lines(lproj);
   if (lproj && n > 0) {
+    const MapBranch br = map_branch();
+    for (int i = 1; i <= n; ++i) b.xp(i) = branch_longitude_deg(b.xp(i), br);
     deg2rad(b.xp.data(), b.xp.data(), n);
     deg2rad(b.yp.data(), b.yp.data(), n);
     projlln(b.xp.data(), b.yp.data(), b.xp.data(), b.yp.data(), n);

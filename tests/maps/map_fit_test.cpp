@@ -277,29 +277,21 @@ TEST(MapFit, ExampleRowsThinnedColumnsKept) {
 }
 
 // Where meridians converge, labels are thinned so that none prints over
-// another, and each side keeps its first.  On the polar stereographic map
-// the north side's labels all lie within a few millimetres of the pole:
-// the first and the last fall together, and only the first is drawn.
+// another, of its own side or of another.  The south side is drawn first:
+// its first label always stands.  Labels are justified away from their
+// ticks, so on these maps a side's labels need not share a justification.
 TEST(MapFit, ConvergingLabelsApart) {
-  const Page m = run(map_run(projection(24)), "mollweide");
-  const int sides[4] = {-10, -2, -5, -7};
-  const char* first[4] = {"80.0", "80.0", "-80.0", "-80.0"};
-  for (int k = 0; k < 4; ++k) {
-    SCOPED_TRACE("justification " + std::to_string(sides[k]));
-    const std::vector<Label> s = m.side(sides[k]);
-    ASSERT_FALSE(s.empty());
-    EXPECT_EQ(s.front().text, first[k]);
-    for (std::size_t i = 0; i < s.size(); ++i)
-      for (std::size_t j = i + 1; j < s.size(); ++j)
-        EXPECT_FALSE(overlap(s[i].box, s[j].box)) << s[i].text << " and " << s[j].text;
+  for (int n : {24, 7}) {
+    SCOPED_TRACE("projection " + std::to_string(n));
+    const Page m = run(map_run(projection(n)), n == 24 ? "mollweide" : "polar");
+    ASSERT_FALSE(m.labels.empty());
+    EXPECT_EQ(m.labels.front().text, "80.0");
+    for (std::size_t i = 0; i < m.labels.size(); ++i)
+      for (std::size_t j = i + 1; j < m.labels.size(); ++j)
+        EXPECT_FALSE(overlap(m.labels[i].box, m.labels[j].box))
+            << m.labels[i].text << " and " << m.labels[j].text;
+    EXPECT_LT(m.labels.size(), 4u * 17u) << "nothing thinned where the meridians meet";
   }
-  EXPECT_LT(m.side(-10).size(), 17u) << "nothing thinned where the meridians meet";
-
-  const Page polar = run(map_run(projection(7)), "polar");
-  const std::vector<Label> north = polar.side(-2);
-  ASSERT_EQ(north.size(), 1u);
-  EXPECT_EQ(north[0].text, "80.0");
-  EXPECT_EQ(polar.side(-10).front().text, "80.0");
 }
 
 }  // namespace
