@@ -5,8 +5,8 @@
 // more separates them along x or along y.  A label is justified by its side
 // (-10 south, -2 north, -5 east, -7 west) unless its anchor lies more than
 // 45 degrees away from the side's usual direction from its tick: then by
-// the nearest of the four, so that the text stands on the far side of the
-// anchor from the tick.  Of the labels of a side, in drawing order, those
+// the nearest of the four sides and four corners, so that the text stands
+// on the far side of the anchor from the tick.  Of the labels of a side, in drawing order, those
 // left out beforehand (beyond a pole, the west side where the east side's
 // ticks stand) and those that would meet a label drawn on an earlier side
 // are never drawn; of the rest the first is drawn, the last when it is
@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "maps/maps.hpp"
 
@@ -41,6 +42,10 @@ Box label_box(int justif, std::size_t nchar, float h) {
     case kJustSouth: return {-0.5f * w, 0.5f * w, -h, 0.0f};
     case kJustNorth: return {-0.5f * w, 0.5f * w, 0.0f, h};
     case kJustEast: return {0.0f, w, -0.5f * h, 0.5f * h};
+    case kJustNorthEast: return {0.0f, w, 0.0f, h};
+    case kJustNorthWest: return {-w, 0.0f, 0.0f, h};
+    case kJustSouthEast: return {0.0f, w, -h, 0.0f};
+    case kJustSouthWest: return {-w, 0.0f, -h, 0.0f};
     default: return {-w, 0.0f, -0.5f * h, 0.5f * h};  // kJustWest
   }
 }
@@ -48,17 +53,23 @@ Box label_box(int justif, std::size_t nchar, float h) {
 // The justification of a label whose anchor lies (vx, vy) from its tick's
 // base: the text on the far side of the anchor from the tick.  Within 45
 // degrees of the side's usual direction (and when there is no direction)
-// the side's own; else that of the side whose direction is nearest.  On a
+// the side's own; else that of the nearest of the eight directions, sides
+// and corners, so that the whole text lies off the anchor that way.  On a
 // polar map the labels of the upper half of the outer ring then stand
-// above it instead of hanging into the map.
+// above it instead of hanging into the map, those beside it beside it.
 int away_from_side(int usual, float vx, float vy) {
   const float len = std::hypot(vx, vy);
   if (!(len > 0.0f) || !std::isfinite(len)) return usual;
   const float ux = usual == kJustEast ? 1.0f : usual == kJustWest ? -1.0f : 0.0f;
   const float uy = usual == kJustNorth ? 1.0f : usual == kJustSouth ? -1.0f : 0.0f;
   if (vx * ux + vy * uy >= kCos45 * len) return usual;
-  if (std::fabs(vx) >= std::fabs(vy)) return vx > 0.0f ? kJustEast : kJustWest;
-  return vy > 0.0f ? kJustNorth : kJustSouth;
+  // eighths of a turn counterclockwise from east
+  constexpr int kEighths[8] = {kJustEast,  kJustNorthEast, kJustNorth, kJustNorthWest,
+                               kJustWest,  kJustSouthWest, kJustSouth, kJustSouthEast};
+  const double eighth = std::atan2(static_cast<double>(vy), static_cast<double>(vx)) /
+                        (std::numbers::pi / 4.0);
+  const int k = static_cast<int>(std::lround(eighth));
+  return kEighths[((k % 8) + 8) % 8];
 }
 
 // Two tick bases (dx, dy cm apart on paper) in one place.

@@ -15,6 +15,13 @@ inline constexpr int kJustSouth = -10;
 inline constexpr int kJustNorth = -2;
 inline constexpr int kJustEast = -5;
 inline constexpr int kJustWest = -7;
+// The corners, for labels that stand diagonally off their ticks: the text
+// starting (-1, -9) or ending (-3, -11) at the anchor, its bottom (-1, -3)
+// or its top (-9, -11) there.
+inline constexpr int kJustNorthEast = -1;
+inline constexpr int kJustNorthWest = -3;
+inline constexpr int kJustSouthEast = -9;
+inline constexpr int kJustSouthWest = -11;
 // Labels closer than this many text heights on paper run together.
 inline constexpr float kLabelGap = 0.3f;
 
@@ -29,7 +36,7 @@ struct Box {
 Box label_box(int justif, std::size_t nchar, float h);
 
 // The justification of a label whose anchor lies (vx, vy) from its tick's
-// base, given its side's usual one (kJust...).
+// base, given its side's usual one (kJustSouth ... kJustWest).
 int away_from_side(int usual, float vx, float vy);
 
 // Two tick bases (dx, dy cm apart on paper) in one place.
