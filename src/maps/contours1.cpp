@@ -272,7 +272,7 @@ End read_ign(FileRead& f) {
   IgnRecord g;
   if (!ign_record(line, g)) return End::error;
   ClipPen pen;
-  LinePen lpen;
+  LinePen lpen{f.br};
   for (;;) {
     // g starts a line.
     ++f.counter;
@@ -298,7 +298,7 @@ End read_ign(FileRead& f) {
 // ------------------------------------------------------------ type 3: GEBCO
 
 End read_gebco(FileRead& f) {
-  LinePen pen;
+  LinePen pen{f.br};
   for (;;) {
     FreeValue head[2];
     head[0].integer = head[1].integer = true;
@@ -348,7 +348,7 @@ bool usgs_blank(const std::string& line) {
 End read_usgs(FileRead& f) {
   std::string line;
   End r = End::normal;
-  LinePen pen;
+  LinePen pen{f.br};
   for (;;) {
     if (!next_record(line, r)) return r;
     if (usgs_blank(line)) continue;

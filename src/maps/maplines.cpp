@@ -215,7 +215,7 @@ void clipplot(bool first, float lon, float lat, float xmin, float xmax, float ym
 }
 
 void plot_point_unclipped(float lon, float lat, int ipen, LinePen& pen, int k) {
-  const float lb = branch_longitude(lon, map_branch());
+  const float lb = branch_longitude(lon, pen.branch);
   if (ipen != 0 && across_branch_edge(pen.lon, lb)) ipen = 0;
   pen.lon = lb;
   projlln(&cc3dbuff.xe(k), &cc3dbuff.ye(k), &lb, &lat, 1);

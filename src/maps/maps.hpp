@@ -556,12 +556,13 @@ struct ClipPen {
 // cc3dbuff 1 and 2.
 void clipplot(bool first, float lon, float lat, float xmin, float xmax, float ymin, float ymax,
               ClipPen& pen);
-// The pen of an unclipped line drawn point by point: the longitude of the
-// previous point, in the map's branch (radians).
+// The pen of an unclipped line drawn point by point: the map's branch and
+// the longitude of the previous point in it (radians).
 struct LinePen {
+  MapBranch branch;
   float lon = 0.0f;
 };
-// plot_point_unclipped -- one point (radians) taken into the map's branch,
+// plot_point_unclipped -- one point (radians) taken into the pen's branch,
 // projected into cc3dbuff entry k (1 or 2) and usplot with pen ipen (0
 // move, 1 draw; a draw becomes a move across the edge of the branch).
 void plot_point_unclipped(float lon, float lat, int ipen, LinePen& pen, int k = 1);
