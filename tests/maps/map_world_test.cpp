@@ -515,7 +515,8 @@ TEST(MapWorld, ArcticLabelsOnceAndApart) {
 
 // Converging maps keep every pair of labels apart: the default Mollweide,
 // the world Mollweide (whose meridian labels would stand beyond the poles:
-// none), the framed Mercator -150..150 (type 2, its corner labels).
+// none), the framed Mercator -150..150 (type 2, its corner labels), the
+// default polar stereographic map.
 TEST(MapWorld, LabelsOfDifferentSidesApart) {
   const Page dm = read_page(run_whole_map(empty_map({"13", "1", "14", "24", "99", "99", "99"}),
                                           "mollweide_default"));
@@ -534,6 +535,15 @@ TEST(MapWorld, LabelsOfDifferentSidesApart) {
       "mercator_framed"));
   EXPECT_EQ(overlapping_pairs(fm.labels), 0);
   EXPECT_FALSE(fm.labels.empty());
+  // The default polar stereographic map: the north side's first and last
+  // labels fall together near the pole; the first stays, the last does not.
+  const Page pm = read_page(run_whole_map(empty_map({"13", "1", "14", "7", "99", "99", "99"}),
+                                          "polar_default"));
+  EXPECT_EQ(overlapping_pairs(pm.labels), 0);
+  const std::vector<Label> north = Grid(pm, 16, 16, 16, 16).labels(pm, kNorth);
+  ASSERT_FALSE(north.empty());
+  EXPECT_EQ(north.front().text, "80.0");
+  EXPECT_NE(north.back().text, "-80.0");
 }
 
 // Mollweide about 0 on 240..250 by 2 x 30..40 by 2, tick 0.2: drawn a turn
