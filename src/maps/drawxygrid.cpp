@@ -20,7 +20,7 @@ void drawxygrid() {
                   nullptr,
                   false,
                   g.xmin, g.xmax, g.ymin, g.ymax, g.xinc, g.yinc, g.ticsize,
-                  g.nptgrid, g.npttick, g.igridtype, g.ndecgrid, MapBranch{}};
+                  g.nptgrid, g.npttick, g.igridtype, g.ndecgrid};
   grid::draw(d);
 }
 
