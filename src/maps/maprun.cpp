@@ -158,8 +158,8 @@ void refit_to_labels_kept(const GridExtent& e, double& s, std::vector<Span>& sx,
 // kBoxY0 cm, the drawing's lower-left corner (labels included) at the
 // box's; the labels the drawing leaves out at that scale need no room
 // (refit_to_labels_kept).  When the labels alone cannot fit, the grid's
-// lines and ticks are fitted without them.  A grid all in one place gives its empty box back,
-// which the box fit refuses.
+// lines and ticks are fitted without them.  A grid all in one place gives
+// its empty box back, which the box fit refuses.
 void projected_box(const GridExtent& e, float& xmin, float& xmax, float& ymin, float& ymax,
                    float& yl) {
   const double xl = static_cast<double>(kBoxWidth);
