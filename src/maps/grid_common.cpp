@@ -23,9 +23,10 @@
 // side or of an earlier side is left out, as is one whose anchor lies
 // beyond a pole and every west label when the west side's ticks stand where
 // the east side's do (within 0.01 cm: the latitudes are written once).
-// Every tick is drawn.  A label whose anchor is not finite or lies beyond
-// kMaxFitExtent map units has no place on a page: it goes to the device as
-// before (which reports it) and is passed over when the others are placed.
+// Every tick is drawn.  A label whose anchor is not finite, or on the
+// geographic grid lies beyond kMaxFitExtent map units, has no place on a
+// page: it goes to the device as before (which reports it) and is passed
+// over when the others are placed.
 //
 // Extent (for the page fit), in map units: every line at the grid's
 // positions whatever the type (type 0 too), and the lines drawn whole,
@@ -33,9 +34,9 @@
 // on the geographic grid; for types 1 to 3 the tick points and, for every
 // label but those beyond a pole, its anchor and its box of the drawing's
 // rule (its characters known without writing it; its justification by its
-// direction in map units).  A point that is not finite or lies beyond
-// kMaxFitExtent is left out.  A grid the drawer refuses counts as the four
-// sides of its window.
+// direction in map units).  A point that is not finite, or on the
+// geographic grid lies beyond kMaxFitExtent, is left out.  A grid the
+// drawer refuses counts as the four sides of its window.
 // Degenerate grids write no undefined coordinate and never loop without
 // bound: a count of 0 has the one position i = 0 ((d 0) / 0 taken as 0); a
 // sampling count of 0 the one sample j = 0, the start point (0 x inf taken as
@@ -290,11 +291,12 @@ std::vector<Side> sides(const Drawing& d, const Plan& pl) {
   return s;
 }
 
-// A point of the map that a page can hold: finite and within kMaxFitExtent
-// map units.
-bool on_a_page(float x, float y) {
-  return std::isfinite(x) && std::isfinite(y) && std::fabs(x) <= kMaxFitExtent &&
-         std::fabs(y) <= kMaxFitExtent;
+// A point of the map that a page can hold: finite, and on the geographic
+// grid within kMaxFitExtent map units (a projection's far side).  The X-Y
+// grid's units are the user's own (metres of a UTM northing reach 10^7).
+bool on_a_page(const Drawing& d, float x, float y) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return false;
+  return !d.geographic || (std::fabs(x) <= kMaxFitExtent && std::fabs(y) <= kMaxFitExtent);
 }
 
 // A label's anchor beyond a pole: a side at +-90 degrees puts its labels
@@ -390,7 +392,7 @@ class Drawer {
   Paper on_paper(float x, float y) const {
     float px = 0.0f, py = 0.0f;
     to_map(d_, x, y, px, py);
-    if (!on_a_page(px, py)) {
+    if (!on_a_page(d_, px, py)) {
       const float nan = std::numeric_limits<float>::quiet_NaN();
       return {nan, nan};
     }
@@ -432,7 +434,7 @@ class Drawer {
       texts[k] = label_text(d_, mk.v);
       to_map(d_, mk.lx, mk.ly, ax[k], ay[k]);
       if (beyond_pole(d_, mk.ly)) out[k] = true;
-      if (!on_a_page(ax[k], ay[k])) {
+      if (!on_a_page(d_, ax[k], ay[k])) {
         const float nan = std::numeric_limits<float>::quiet_NaN();
         boxes[k] = {nan, nan, nan, nan};
         continue;
@@ -468,9 +470,9 @@ class Drawer {
 // The bounds of the points of an extent, each taken when it is usable.
 class Bounds {
  public:
-  explicit Bounds(GridExtent& e) : e_(e) {}
+  Bounds(const Drawing& d, GridExtent& e) : d_(d), e_(e) {}
   void add(float x, float y) {
-    if (!on_a_page(x, y)) return;
+    if (!on_a_page(d_, x, y)) return;
     if (e_.empty) {
       e_.xmin = e_.xmax = x;
       e_.ymin = e_.ymax = y;
@@ -484,6 +486,7 @@ class Bounds {
   }
 
  private:
+  const Drawing& d_;
   GridExtent& e_;
 };
 
@@ -493,7 +496,7 @@ void draw(const Drawing& d) { Drawer(d).run(); }
 
 void extent(const Drawing& d, float h, GridExtent& e) {
   e = GridExtent{};
-  Bounds bounds(e);
+  Bounds bounds(d, e);
   const Plan pl = plan(d);
   auto add = [&](float x, float y) {
     float px = 0.0f, py = 0.0f;
@@ -556,11 +559,11 @@ void extent(const Drawing& d, float h, GridExtent& e) {
       for (int j = 0; j <= d.npttick; ++j) add(mk.x + sample(j, side.tx), mk.y + sample(j, side.ty));
       float ax = 0.0f, ay = 0.0f;
       to_map(d, mk.lx, mk.ly, ax, ay);
-      if (!on_a_page(ax, ay) || beyond_pole(d, mk.ly)) continue;
+      if (!on_a_page(d, ax, ay) || beyond_pole(d, mk.ly)) continue;
       float bx = 0.0f, by = 0.0f;
       to_map(d, mk.x, mk.y, bx, by);
       int just = side.justif;
-      if (on_a_page(bx, by)) {
+      if (on_a_page(d, bx, by)) {
         just = away_from_side(side.justif, ax - bx, ay - by);
       } else {
         bx = by = std::numeric_limits<float>::quiet_NaN();

@@ -463,6 +463,9 @@ void sxygrid2(float& xmin, float& xmax, float& ymin, float& ymax, float& xinc, f
 // drawxygrid -- the X-Y grid in the user units of the current subplot, with
 //   its report (type, constant-X lines).
 void drawxygrid();
+// xygrid_extent -- the extent of the X-Y grid as drawxygrid draws it (see
+//   grid_common), labels of text height h cm.
+void xygrid_extent(float h, GridExtent& e);
 
 // ---------------------------------------------------------------------------
 // Fault map symbols (smapfs.cpp, dmapfs.cpp).
@@ -604,8 +607,9 @@ extern MapPointSettings mappoint_settings;
 // mappoint -- modes 4, 5 reset the point settings; any other mode runs the
 // menu: one typed point (100) or the points of a point file (200, read
 // through readreal6 on unit 12, at most 1000) drawn with the point
-// settings' symbol, projected when lproj is set.  The plot attributes are
-// restored on leaving.
+// settings' symbol, projected when lproj is set; a file's points outside
+// the grid's window are not drawn.  The plot attributes are restored on
+// leaving.
 void mappoint(bool& lproj, int inter);
 
 // ---------------------------------------------------------------------------
@@ -653,6 +657,14 @@ struct MapSelection {
 //   Reads: fsblk1, fsblk2, sttblk1, sttblk2, iocom.   Writes: mapcmdpar.
 void fsxsttmap(int inter);
 
+// --- map_window.cpp ----------------------------------------------------------
+// in_map_window -- whether a datum lies in the window of the map's grid,
+//   edges included: longitude and latitude in degrees against gridll (the
+//   longitude by whole turns) when lproj is set, else X and Y against
+//   gridxy.  Faults, tensors and the points of point files outside it are
+//   not drawn.
+bool in_map_window(float a, float b, bool lproj);
+
 // --- maprun.cpp -------------------------------------------------------------
 // maprun -- one map into the open plot file: the information lines, the box
 // fit, the grid, the line and point files, the faults and tensors of the
@@ -662,6 +674,9 @@ void fsxsttmap(int inter);
 // the data columns unchanged) and the strikes, slip azimuths and Shmax
 // azimuths turned by the local north of each datum there
 // (map_north_angles), in copies: the columns keep the geographic azimuths.
+// Faults and tensors outside the grid's window (in_map_window) are
+// projected but not drawn, and their number is said after the set's
+// symbols.
 void maprun(const MapSelection& sel);
 
 // --- map_north.cpp ----------------------------------------------------------

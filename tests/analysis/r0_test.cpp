@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -417,6 +418,30 @@ TEST_F(R0Test, WideTensorId) {
   bool label = false;
   for (const DeviceCall& c : rec.of(DeviceCall::text)) label = label || trimmed(c.str) == "ID = 9999";
   EXPECT_TRUE(label);
+}
+
+// Tensors go to 3000: a tensor number past three columns is written in full
+// in the block of each pair ("Stress tensor no." of 400) and in the tensor
+// table of 210; up to 999 they keep their columns.
+TEST_F(R0Test, TensorNumbersPastThreeColumnsInFull) {
+  read_crete();
+  {
+    std::ofstream t("t1000.txt");
+    t << "'a thousand tensors'\n'theta' 'phi' 'psi' 'r0'\n";
+    for (int k = 0; k < 1000; ++k) t << 60 + k % 90 << " 10 0 0.5\n";
+  }
+  read_tensors("t1000.txt");
+  ASSERT_EQ(sttblk1.nstt, 1000);
+  const std::string out = analyse("52\n1\n62\n1000\n61\n999\n400\n\n\n\n210\n\n99\n");
+  for (const char* want : {" Stress tensor no. 999", " Stress tensor no. 1000"}) {
+    EXPECT_TRUE(test::has_line(out, want)) << want;
+  }
+  int rows = 0;
+  for (const auto& l : test::split_lines(out)) {
+    if (l.rfind(" |999|", 0) == 0 || l.rfind(" |1000|", 0) == 0) ++rows;
+  }
+  EXPECT_EQ(rows, 2) << out.substr(out.size() > 3000 ? out.size() - 3000 : 0);
+  EXPECT_EQ(out.find("***"), std::string::npos);
 }
 
 }  // namespace
