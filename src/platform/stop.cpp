@@ -43,8 +43,14 @@ extern "C" void on_stop_signal(int signo) { g_pending_signal = signo; }
 
 StopHandler g_handler = exiting_handler;
 
-std::vector<StopHook>& hooks() {
-  static std::vector<StopHook> h;
+struct StagedHook {
+  StopHook hook;
+  StopStage stage;
+};
+
+// Kept in the order they run: by stage, then as added.
+std::vector<StagedHook>& hooks() {
+  static std::vector<StagedHook> h;
   return h;
 }
 
@@ -56,11 +62,14 @@ void set_stop_handler(StopHandler h) { g_handler = h != nullptr ? h : exiting_ha
 
 void throwing_stop_handler(int status) { throw StopSignal{status}; }
 
-void add_stop_hook(StopHook h) {
-  for (StopHook x : hooks()) {
-    if (x == h) return;
+void add_stop_hook(StopHook h, StopStage stage) {
+  auto& list = hooks();
+  for (const StagedHook& x : list) {
+    if (x.hook == h) return;
   }
-  hooks().push_back(h);
+  auto later = list.begin();
+  while (later != list.end() && later->stage <= stage) ++later;
+  list.insert(later, StagedHook{h, stage});
 }
 
 int checked_exit_status(int status) {
@@ -77,7 +86,8 @@ void orderly_stop(int status) {
   // must not run the hooks again.
   if (!g_stopping) {
     g_stopping = true;
-    for (StopHook h : hooks()) h();
+    const std::vector<StagedHook> now = hooks();  // a hook may add another
+    for (const StagedHook& h : now) h.hook();
   }
   g_stopping = false;
   close_all_units();

@@ -37,9 +37,14 @@ void set_stop_handler(StopHandler h);
 // Test handler: throws StopSignal{status}.
 [[noreturn]] void throwing_stop_handler(int status);
 
-// Hooks run first by every orderly stop, in the order they were added.
+// Hooks run first by every orderly stop: stage by stage, and within a stage
+// in the order they were added.  A hook added twice runs once.
+//   kFinishPage  what still draws on an open plot file (the page of a
+//                search cut short)
+//   kCloseFiles  what finishes or closes a file (the plot file's trailer)
 using StopHook = void (*)();
-void add_stop_hook(StopHook h);
+enum class StopStage : int { kFinishPage = 0, kCloseFiles = 1 };
+void add_stop_hook(StopHook h, StopStage stage = StopStage::kCloseFiles);
 
 // --- stop.cpp: stop signals -------------------------------------------------
 // Sets the signal dispositions of the program; the two mains call it first,
