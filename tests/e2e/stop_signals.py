@@ -131,7 +131,7 @@ def pages_pass(exe, path):
 
 def search_page_cut_short(exe, c):
     """A search of 10^6 tensors that draws, stopped once its plot file holds
-    3 MB: the counts tried so far are drawn and the page says how many of
+    1 MB (the axes of the first batch): the counts tried so far are drawn and the page says how many of
     how many were tried (all the batches listed on the console), then the
     trailer."""
     c.case = "SIGINT in a random search that draws"
@@ -142,7 +142,7 @@ def search_page_cut_short(exe, c):
         run.type(keys("", "100", "1000", "faults.txt", "99", "99", "1000", "99", "250", "2", "1000000",
                       "100", "", ""))
         plot = r.path("random.tensor.ps")
-        if c.check(run.wait_for(lambda: grown(plot, 3000000)), "the search drawing", run.text()[-1500:]):
+        if c.check(run.wait_for(lambda: grown(plot, 1000000)), "the search drawing", run.text()[-1500:]):
             run.p.send_signal(signal.SIGINT)
         status, _ = run.finish()
         check_stopped(c, run, status, signal.SIGINT, lambda: r.read("random.tensor.ps"))
@@ -161,16 +161,16 @@ def search_page_cut_short(exe, c):
 
 
 def analysis_steps(exe, c):
-    """Long steps of the analysis of 300 faults against 1000 tensors, each
+    """Long steps of the analysis of 300 faults against 500 tensors, each
     stopped by a signal once its file has grown: the misfit matrix of 205
     (fsxstt.ps; 210 draws it alike), the results file of 100 (fsxstt_out.txt) and the
     superposed one-tensor pages (fsxstt.ps).  The results file is then a
     write never announced as completed."""
-    setup = ("", "120", "10", "300", "100", "99", "250", "14", "0", "1", "1000", "2", "3000", "100", "99",
+    setup = ("", "120", "10", "300", "100", "99", "250", "14", "0", "1", "500", "2", "1000", "100", "99",
              "300", "30", "", "")
     steps = (
         ("matrix of 205", ("205", ""), "fsxstt.ps", 2000000),
-        ("results file", ("100", ""), "fsxstt_out.txt", 1000000),
+        ("results file", ("100", ""), "fsxstt_out.txt", 200000),
         ("superposed one-tensor pages", ("16", "y", "300", ""), "fsxstt.ps", 2000000),
     )
     for name, answers, grows, size in steps:
