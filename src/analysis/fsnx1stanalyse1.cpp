@@ -11,6 +11,8 @@
 //   On a shared page the run information, the fault lines, the 360 legends,
 //   the fault net of colour codes 0 and 1 and the frames of the misfit, 350
 //   and r0 boxes are drawn for the first tensor only.
+//   A pending stop signal is acted on before each tensor (one tensor's
+//   pages take about a tenth of a second on 3000 faults).
 //   Faults 1..nfs are drawn whatever the range if1..if2 of the analysis; jlab,
 //   if1, if2 and name23 are not read.
 //   Reads: fsblk1, fsblk2, sttblk1, sttblk2, fsxsttblk, fsxsttparam1, qorhisblk.
@@ -29,6 +31,7 @@
 #include "math/math.hpp"
 #include "misfit/misfit.hpp"
 #include "platform/numtext.hpp"
+#include "platform/stop.hpp"
 #include "plot/device.hpp"
 #include "plot/draw.hpp"
 #include "shell/blocks.hpp"
@@ -237,6 +240,7 @@ void fsnx1stanalyse1(int it1, int it2, int jtheta, int jphi, int jpsi, int jr0, 
   if (const Panels* p = panels_of(icmd)) pg.nets_on_top = p->fault_net == 3 || p->axes_net == 6;
 
   for (int it = it1; it <= it2; ++it) {
+    stop_if_signalled();
     pg.it = it;
     summary(it, jtheta, jphi, jpsi, jr0, jftm, jazs, jpls);
     if (it > it1 && !lsuperpose) newpage();

@@ -3,15 +3,19 @@
 // the misfit set-up, and the fault and tensor number axes.
 //   The table is filled from ndone + 1, never from it1, so that tensors
 //   1..ndone are always filled without a gap; the engine's table grows with
-//   the tensors and faults it is given, never to the limits.
+//   the tensors and faults it is given, never to the limits.  The filling
+//   goes block of tensors by block, a pending stop signal acted on between
+//   them (stop_if_signalled).
 //   Reads: fsblk1 (nfs, nmultfs), fsxsttset (lautofs, lautostt).
 //   Writes: fsxsttblk and the misfit column (sttonfs2), axes 3 and 4.
+#include <algorithm>
 #include <string>
 
 #include "analysis/analysis_detail.hpp"
 #include "faults/faults.hpp"
 #include "misfit/misfit.hpp"
 #include "platform/numtext.hpp"
+#include "platform/stop.hpp"
 #include "plot/axes.hpp"
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
@@ -23,6 +27,9 @@ namespace {
 
 // The type of interval choice of the number axes.
 constexpr int kNumberAxisType = 110;
+
+// Fault-tensor pairs of one block of the filling: some 30 ms of work.
+constexpr int kFillPairs = 1 << 16;
 
 // One number axis from origin to end: with auto scaling the interval choice
 // of int2ax2 gives its first value, step, sub-intervals and ticks per label.
@@ -58,8 +65,15 @@ void fsxstt_fill(FsxsttRun& r) {
   out1x("Starting new computation:");
   out1x("   from stress tensor  # " + fmt_i(r.ndone + 1, 6));
   out1x("   up to stress tensor # " + fmt_i(r.it2, 6));
-  sttonfs2(r.ndone + 1, r.it2, 4);
-  r.ndone = r.it2;
+  // In blocks of about kFillPairs fault-tensor pairs, so that a stop signal
+  // is acted on within a fraction of a second; tensors 1..ndone stay filled.
+  const int block = std::max(1, kFillPairs / std::max(1, fsblk1.nfs));
+  while (r.ndone < r.it2) {
+    stop_if_signalled();
+    const int last = std::min(r.it2, r.ndone + block);
+    sttonfs2(r.ndone + 1, last, 4);
+    r.ndone = last;
+  }
   out1x("NEW COMPUTATION DONE");
   out1x(rule(43));
 }

@@ -8,7 +8,8 @@
 //   The matrix has one square per fault (all faults) and tensor, coloured
 //   by the misfit level of fsxsttparam1; its legend sits at the right edge.
 //   Squares narrower or lower than four line widths are filled without
-//   their outline.
+//   their outline.  A pending stop signal is acted on before each fault's
+//   row of squares.
 //   Reads: fsblk1, fsblk2, sttblk1, sttblk2, fsxsttblk (misfit layer),
 //   fsxsttparam1, fsxsttset, qorhisblk.
 //   Writes: rstt column 16 (tensor numbers, 201 and 205), axis 1 (global
@@ -27,6 +28,7 @@
 #include "misfit/misfit.hpp"
 #include "platform/numconv.hpp"
 #include "platform/numtext.hpp"
+#include "platform/stop.hpp"
 #include "plot/axes.hpp"
 #include "shell/iocom.hpp"
 #include "shell/runinfo.hpp"
@@ -244,6 +246,8 @@ void matrix_panel(const FsxsttRun& r, int isub) {
   const FsxsttTable& table = fsxsttblk.rfsxstt;
   const int k = fsxsttblk.kftm;
   for (int f = 1; f <= fsblk1.nfs; ++f) {
+    // A row holds at most 3000 squares: a stop signal waits no longer.
+    stop_if_signalled();
     const float yf = static_cast<float>(f);
     const float ys[5] = {yf - 0.5f, yf - 0.5f, yf + 0.5f, yf + 0.5f, yf - 0.5f};
     for (int t = r.it1; t <= r.it2; ++t) {

@@ -31,6 +31,7 @@ std::string name_in_30(const std::string& name);
 //   Reads: fsblk1, fsblk2, sttblk1, sttblk2, fsxsttblk, fsinvblk,
 //   runinfo2com.   Writes: runinfo2com (command number, run date).
 //   Returns false when a write failed (nothing more was tried).
+//   Stops: a pending stop signal, before each line (stop_if_signalled).
 bool write_output(const Output& o);
 
 }  // namespace qor::fsxstt

@@ -25,7 +25,8 @@
 // separator.
 //
 // Nothing is gathered: each line is formed in one reused buffer and written
-// at once, the values read from the fault-by-tensor table in place.
+// at once, the values read from the fault-by-tensor table in place.  A
+// pending stop signal ends the run before the next line.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -36,6 +37,7 @@
 #include "misfit/misfit.hpp"
 #include "platform/console.hpp"
 #include "platform/numtext.hpp"
+#include "platform/stop.hpp"
 #include "shell/runinfo.hpp"
 #include "shell/text.hpp"
 #include "tensors/tensors.hpp"
@@ -58,7 +60,10 @@ class Sink {
   bool ok() const { return ok_; }
   char sep() const { return sep_; }
 
+  // A stop signal is acted on between two lines (at most some 8 kB): the
+  // output is then a write in progress, never announced as completed.
   void line(std::string_view s) {
+    stop_if_signalled();
     if (ok_) ok_ = write_line(kUnit, s);
   }
   void text(std::string_view s) {

@@ -44,8 +44,14 @@ extern "C" void on_stop_signal(int signo) { g_pending_signal = signo; }
 
 StopHandler g_handler = exiting_handler;
 
-std::vector<StopHook>& hooks() {
-  static std::vector<StopHook> h;
+struct StagedHook {
+  StopHook hook;
+  StopStage stage;
+};
+
+// Kept in the order they run: by stage, then as added.
+std::vector<StagedHook>& hooks() {
+  static std::vector<StagedHook> h;
   return h;
 }
 
@@ -60,11 +66,14 @@ void set_stop_handler(StopHandler h) { g_handler = h != nullptr ? h : exiting_ha
 
 void throwing_stop_handler(int status) { throw StopSignal{status}; }
 
-void add_stop_hook(StopHook h) {
-  for (StopHook x : hooks()) {
-    if (x == h) return;
+void add_stop_hook(StopHook h, StopStage stage) {
+  auto& list = hooks();
+  for (const StagedHook& x : list) {
+    if (x.hook == h) return;
   }
-  hooks().push_back(h);
+  auto later = list.begin();
+  while (later != list.end() && later->stage <= stage) ++later;
+  list.insert(later, StagedHook{h, stage});
 }
 
 int checked_exit_status(int status) {
@@ -76,16 +85,16 @@ int checked_exit_status(int status) {
   return kExitError;
 }
 
-void report_failed_write_at_stop(std::initializer_list<std::string_view> lines) {
-  for (const std::string_view line : lines) {
-    std::string text(" ");
-    text += line;
-    write_line(kConsoleUnit, text);
-  }
+void report_failed_write_at_stop(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) write_line(kConsoleUnit, " " + line);
   flush_all_units();
-  for (const std::string_view line : lines) console_err() << ' ' << line << '\n';
+  for (const std::string& line : lines) console_err() << ' ' << line << '\n';
   console_err().flush();
   g_write_failed_at_stop = true;
+}
+
+void report_failed_write_at_stop(std::initializer_list<std::string_view> lines) {
+  report_failed_write_at_stop(std::vector<std::string>(lines.begin(), lines.end()));
 }
 
 void orderly_stop(int status) {
@@ -94,7 +103,8 @@ void orderly_stop(int status) {
   if (!g_stopping) {
     g_stopping = true;
     g_write_failed_at_stop = false;
-    for (StopHook h : hooks()) h();
+    const std::vector<StagedHook> now = hooks();  // a hook may add another
+    for (const StagedHook& h : now) h.hook();
   }
   g_stopping = false;
   // The keyboard input ended, but what the run leaves is not whole: that is

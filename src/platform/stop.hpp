@@ -16,7 +16,9 @@
 #include <signal.h>
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace qor {
 
@@ -41,9 +43,14 @@ void set_stop_handler(StopHandler h);
 // Test handler: throws StopSignal{status}.
 [[noreturn]] void throwing_stop_handler(int status);
 
-// Hooks run first by every orderly stop, in the order they were added.
+// Hooks run first by every orderly stop: stage by stage, and within a stage
+// in the order they were added.  A hook added twice runs once.
+//   kFinishPage  what still draws on an open plot file (the page of a
+//                search cut short)
+//   kCloseFiles  what finishes or closes a file (the plot file's trailer)
 using StopHook = void (*)();
-void add_stop_hook(StopHook h);
+enum class StopStage : int { kFinishPage = 0, kCloseFiles = 1 };
+void add_stop_hook(StopHook h, StopStage stage = StopStage::kCloseFiles);
 
 // A stop hook that finishes a file and finds that a write on it failed says
 // so here, with the lines of the error block the file's close shows (without
@@ -53,6 +60,7 @@ void add_stop_hook(StopHook h);
 // and before " STOP"); the run then ends with kExitError where it would have
 // ended with kExitEndOfInput.  A signal still ends the process by itself.
 void report_failed_write_at_stop(std::initializer_list<std::string_view> lines);
+void report_failed_write_at_stop(const std::vector<std::string>& lines);
 
 // --- stop.cpp: stop signals -------------------------------------------------
 // Sets the signal dispositions of the program; the two mains call it first,

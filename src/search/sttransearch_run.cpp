@@ -17,7 +17,11 @@
 //   Writes: sttblk1, sttblk2 (the kept tensors, count, title, file name),
 //   the r0 and misfit histograms, the plot file.
 //   Stops: a pending stop signal, before each batch (stop_if_signalled).
+//   A stop during a run that draws first finishes its page: the counts of
+//   the tensors tried so far and the line "SEARCH INTERRUPTED: n OF ntry
+//   TRIED" at the top of the page.
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "faults/faults.hpp"
@@ -143,6 +147,38 @@ void draw_counts() {
   hstvalplt(ih);
 }
 
+// A run that draws and is cut short by a stop: before the plot file gets
+// its trailer, the counts of the tensors tried so far are drawn as at the
+// end of a batch, and one line at the top of the page, where this page has
+// no heading, says how many of the planned tries were made.  The histogram
+// labels keep the planned count.
+const int* g_tried = nullptr;  // the count of the drawing run under way
+
+void finish_page_on_stop() {
+  if (g_tried == nullptr || iocom.iplotopen != 1) return;
+  draw_counts();
+  int saved = 0;
+  stextalign(saved, 3);
+  int just = kJustCentre;
+  stextalign(just, 1);
+  cmtext2(kHeadingCentreX, kHeadingY,
+          "SEARCH INTERRUPTED: " + digits(*g_tried, 9) + " OF " + digits(sttranparam.ntry, 9) + " TRIED");
+  stextalign(saved, 1);
+}
+
+// While it lives, a stop finishes the page of the run (before the plot
+// file's own stop hook).
+class PageFinishedAtStop {
+ public:
+  explicit PageFinishedAtStop(const int& tried) {
+    add_stop_hook(finish_page_on_stop, StopStage::kFinishPage);
+    g_tried = &tried;
+  }
+  ~PageFinishedAtStop() { g_tried = nullptr; }
+  PageFinishedAtStop(const PageFinishedAtStop&) = delete;
+  PageFinishedAtStop& operator=(const PageFinishedAtStop&) = delete;
+};
+
 // Last slot of batch itir (of ntir) whose first slot is it1.
 int batch_end(int itir, int ntir, int it1, int nt1) {
   const Sttranparam& p = sttranparam;
@@ -228,6 +264,8 @@ void random_run(const RanSetup& setup) {
   sfsinv4(shown.pcfs2inva, shown.iftmg2inva, shown.ifp2inva, shown.iftm2inva, iocom.iunout, 10);
   ran_trace_head(ntir);
 
+  std::optional<PageFinishedAtStop> finished_at_stop;
+  if (plotting) finished_at_stop.emplace(nt1);
   for (int itir = 1; itir <= ntir; ++itir) {
     // A long search is no place to wait for: a stop signal ends it here.
     stop_if_signalled();
@@ -251,6 +289,7 @@ void random_run(const RanSetup& setup) {
     }
     sttsort(nsave, it2);
   }
+  finished_at_stop.reset();
   if (plotting) {
     draw_counts();
   } else {

@@ -77,11 +77,7 @@ void finish_outputs_on_stop() {
     if (o.writing) unit_fail(o.unit);
     *o.isopen = 0;
     const CloseResult r = unit_finish(o.unit);
-    if (r == CloseResult::ok) continue;
-    for (const std::string& l : failure_lines(o.name, r)) {
-      out1x(l);
-      console_err() << ' ' << l << '\n';
-    }
+    if (r != CloseResult::ok) report_failed_write_at_stop(failure_lines(o.name, r));
   }
 }
 

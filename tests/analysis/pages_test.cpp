@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -18,6 +19,7 @@
 #include "analysis/analysis_detail.hpp"
 #include "analysis_fixture.hpp"
 #include "histograms/histograms.hpp"
+#include "platform/stop.hpp"
 #include "plot/axes.hpp"
 #include "shell/text.hpp"
 #include "support/device_recorder.hpp"
@@ -259,6 +261,34 @@ TEST_F(PagesTest, StereonetAndHistogramPage) {
   for (int k = 11; k <= 13; ++k) EXPECT_EQ(blkhst8.nycthst0(k, qorhisblk.ihstftmav), 1) << k;
   EXPECT_EQ(trimmed(blkhst8.labelhst0(6, qorhisblk.ihstftmav)), "N = 3");
   EXPECT_EQ(listed_ftm(out).size(), 3u);
+}
+
+// A stop signal that comes while the matrix is drawn is acted on before the
+// next fault's row of cells: the page is cut after the row under way, the
+// run stops in order (the plot file finished by the stop hooks).
+class SignalAtPolygon : public DeviceRecorder {
+ public:
+  explicit SignalAtPolygon(std::size_t n) : n_(n) {}
+  void polygon(const float* xde, const float* yde, int n, const PolygonPath& path) override {
+    DeviceRecorder::polygon(xde, yde, n, path);
+    if (++seen_ == n_) note_stop_signal(SIGINT);
+  }
+
+ private:
+  std::size_t n_, seen_ = 0;
+};
+
+TEST_F(PagesTest, StopSignalEndsTheMatrixAfterItsRow) {
+  open_plot();
+  // The four legend squares, then the first cell of fault 1.
+  SignalAtPolygon rec(5);
+  tc_.clear();
+  tc_.set_keyboard("210\n\n99\n");
+  EXPECT_EQ(test::run_to_stop([] { fsxsttanalyse(0); }), 128 + SIGINT);
+  EXPECT_EQ(rec.of(DeviceCall::polygon).size(), 4u + 3u) << "the legend and fault 1's row of three tensors";
+  EXPECT_EQ(tc_.err(), " RUN INTERRUPTED BY SIGNAL  2\n STOP\n");
+  EXPECT_EQ(iocom.iplotopen, 0) << "the plot file finished by the stop";
+  EXPECT_EQ(stop_signal_pending(), 0);
 }
 
 TEST_F(PagesTest, AgainstTensorNumberPage) {

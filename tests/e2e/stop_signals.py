@@ -8,7 +8,9 @@ the main menu with the plot file open, or in the middle of a random search of
 " STOP" on the standard error stream, the plot file finished ("%%EOF", one
 page for Ghostscript's bbox device), and the process killed by the signal
 itself (a shell shows 128 + its number).  A signal that is ignored when the
-program starts (nohup) stays ignored.
+program starts (nohup) stays ignored.  A search that draws finishes its page
+before the trailer; the long steps of the analysis act on the signal inside
+the step.
 
 Nothing here waits a fixed time: the signal is sent once the console shows
 the awaited text and the process sleeps (in its keyboard read, or between
@@ -16,13 +18,14 @@ two batches of the search).
 """
 
 import os
+import re
 import signal
 import subprocess
 import sys
 import threading
 import time
 
-from wholerun import EXAMPLES, Checks, Run, gs_pages, gs_reads, keys
+from wholerun import EXAMPLES, HERE, Checks, Run, gs_pages, gs_reads, keys
 
 LIMIT = 120.0  # seconds for anything to happen on a slow, busy machine
 
@@ -110,6 +113,91 @@ def check_stopped(c, run, status, signo, plot):
             data[-200:].decode("latin-1"))
 
 
+def grown(path, size):
+    """A file that has reached size bytes (0 when it is not there)."""
+    try:
+        return os.path.getsize(path) >= size
+    except OSError:
+        return False
+
+
+def pages_pass(exe, path):
+    """The page checker of tests/pages, built beside qor_fixed."""
+    checker = os.path.join(os.path.dirname(exe), "tests", "pages", "page_check")
+    allow = os.path.join(HERE, "..", "pages", "allow.txt")
+    p = subprocess.run([checker, "--case", "stop_signals", "--allow", allow, path], capture_output=True)
+    return p.returncode == 0, p.stdout.decode("latin-1") + p.stderr.decode("latin-1")
+
+
+def search_page_cut_short(exe, c):
+    """A search of 10^6 tensors that draws, stopped once its plot file holds
+    1 MB (the axes of the first batch): the counts tried so far are drawn and the page says how many of
+    how many were tried (all the batches listed on the console), then the
+    trailer."""
+    c.case = "SIGINT in a random search that draws"
+    with open(os.path.join(EXAMPLES, "faults.txt"), "rb") as f:
+        faults = f.read()
+    with Run({"faults.txt": faults}) as r:
+        run = Live(exe, r.dir)
+        run.type(keys("", "100", "1000", "faults.txt", "99", "99", "1000", "99", "250", "2", "1000000",
+                      "100", "", ""))
+        plot = r.path("random.tensor.ps")
+        if c.check(run.wait_for(lambda: grown(plot, 1000000)), "the search drawing", run.text()[-1500:]):
+            run.p.send_signal(signal.SIGINT)
+        status, _ = run.finish()
+        check_stopped(c, run, status, signal.SIGINT, lambda: r.read("random.tensor.ps"))
+        c.check(run.text("err") == " RUN INTERRUPTED BY SIGNAL  2\n STOP\n", "only the two lines on the error stream",
+                run.text("err"))
+        listed = re.findall(r"^ +\d+ +\d+ +(\d+) +(\d+)$", run.text().split("Starting drawing loop", 1)[-1], re.M)
+        tried = sum(int(it2) - int(it1) + 1 for it1, it2 in listed)
+        data = r.read("random.tensor.ps").decode("latin-1")
+        line = "(SEARCH INTERRUPTED: %d OF 1000000 TRIED)" % tried
+        c.check(0 < tried < 1000000 and line in data, "the page says %s" % line, data[-600:])
+        c.check(data.find(line) < data.rfind("%%Trailer"), "the line before the trailer")
+        c.check(data.count("(N = 1000000)") == 2, "the histograms keep the planned count")
+        c.check(gs_reads(plot), "random.tensor.ps read by Ghostscript")
+        ok, said = pages_pass(exe, plot)
+        c.check(ok, "the page checker passes", said)
+
+
+def analysis_steps(exe, c):
+    """Long steps of the analysis of 300 faults against 500 tensors, each
+    stopped by a signal once its file has grown: the misfit matrix of 205
+    (fsxstt.ps; 210 draws it alike), the results file of 100 (fsxstt_out.txt) and the
+    superposed one-tensor pages (fsxstt.ps).  The results file is then a
+    write never announced as completed: it is written beside its name
+    (NAME.qor-tmp-1) and, failed at the stop, leaves nothing under the name,
+    which the error lines say."""
+    setup = ("", "120", "10", "300", "100", "99", "250", "14", "0", "1", "500", "2", "1000", "100", "99",
+             "300", "30", "", "")
+    steps = (
+        ("matrix of 205", ("205", ""), "fsxstt.ps", 2000000),
+        ("results file", ("100", ""), "fsxstt_out.txt.qor-tmp-1", 200000),
+        ("superposed one-tensor pages", ("16", "y", "300", ""), "fsxstt.ps", 2000000),
+    )
+    for name, answers, grows, size in steps:
+        c.case = "SIGINT during the " + name
+        with Run() as r:
+            run = Live(exe, r.dir)
+            run.type(keys(*(setup + answers)))
+            if c.check(run.wait_for(lambda: grown(r.path(grows), size)), "the step under way",
+                       run.text()[-1500:]):
+                run.p.send_signal(signal.SIGINT)
+            status, _ = run.finish()
+            check_stopped(c, run, status, signal.SIGINT, lambda: r.read("fsxstt.ps"))
+            lost = ""
+            if grows.startswith("fsxstt_out.txt"):
+                lost = (" ERROR WHILE WRITING FILE\n fsxstt_out.txt\n ====> OUTPUT FILE IS INCOMPLETE\n"
+                        " ==> NO FILE LEFT UNDER THAT NAME\n")
+                c.check(not [f for f in os.listdir(r.dir) if f.startswith("fsxstt_out.txt")],
+                        "no results file and no temporary file left", sorted(os.listdir(r.dir)))
+            c.check(run.text("err") == " RUN INTERRUPTED BY SIGNAL  2\n" + lost + " STOP\n",
+                    "the stop's lines on the error stream", run.text("err"))
+            c.check("WRITING COMPLETED" not in run.text() and not run.text().rstrip().endswith("your choice"),
+                    "stopped inside the step", run.text()[-600:])
+            c.check(gs_reads(r.path("fsxstt.ps")), "fsxstt.ps read by Ghostscript")
+
+
 def main():
     exe = os.path.abspath(sys.argv[1])
     c = Checks()
@@ -160,6 +248,8 @@ def main():
         check_stopped(c, run, status, signal.SIGINT, lambda: r.read("random.tensor.ps"))
         c.check("RANDOM TENSOR SEARCH DONE" not in run.text(), "stopped before the end of the search")
         c.check(gs_reads(r.path("random.tensor.ps")), "random.tensor.ps read by Ghostscript")
+    search_page_cut_short(exe, c)
+    analysis_steps(exe, c)
     c.done("stop_signals")
 
 

@@ -471,6 +471,25 @@ TEST(OrderlyStop, AFileNotWrittenWholeIsSaid) {
   }
 }
 
+// A search cut short draws on its page before the plot file gets its
+// trailer: hooks of the page stage run before those that close files,
+// whatever order they were added in.
+std::string g_hook_order;
+void close_hook() { g_hook_order += "close "; }
+void page_hook() { g_hook_order += "page "; }
+void late_close_hook() { g_hook_order += "close2 "; }
+
+TEST(OrderlyStop, PageHooksRunBeforeFileHooks) {
+  TestConsole tc;
+  add_stop_hook(close_hook);
+  add_stop_hook(page_hook, StopStage::kFinishPage);
+  add_stop_hook(late_close_hook, StopStage::kCloseFiles);
+  add_stop_hook(page_hook, StopStage::kFinishPage);  // added once only
+  g_hook_order.clear();
+  EXPECT_EQ(run_to_stop([] { orderly_stop(kExitError); }), 1);
+  EXPECT_EQ(g_hook_order, "page close close2 ");
+}
+
 // 2026-12-14: Ctrl-C, SIGTERM or SIGHUP killed the run with its plot file
 // cut.  The signal is noted and acted on at the next line read, or at the
 // end of a read it broke (which must not pass for the end of the input):
