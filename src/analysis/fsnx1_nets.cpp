@@ -65,6 +65,48 @@ void label(int k, const std::string& text) {
   srepstereolabel1(t, on, ilab, 1);
 }
 
+// "ID = " and the identifier of tensor it in at most 4 characters.
+std::string id_label(int it) {
+  const Sttblk1& tb = sttblk1;
+  std::string text(9, ' ');
+  int nchar = 0;
+  intg2char(text, nchar, 4, tb.istt(it, tb.jsttacol(tb.ividstt)));
+  return "ID = " + text.substr(0, static_cast<std::size_t>(nchar));
+}
+
+// "r0 = " and r0 of tensor it with 2 decimals in at most 4 characters.
+std::string r0_label(int it, int jr0) {
+  std::string text(9, ' ');
+  int nchar = 0;
+  real2charf1(text, nchar, 2, 4, sttblk1.rstt(it, jr0));
+  return "r0 = " + text.substr(0, static_cast<std::size_t>(nchar));
+}
+
+// The frame labels of the axes net of a tensor: its id and r0 labels.
+void net_labels(const std::string& id, const std::string& r0) {
+  label(4, "S1,S2,S3");
+  label(6, sttblk2.finamstt);
+  label(5, id);
+  label(3, r0);
+}
+
+// The user box of the Mohr diagram in subplot isub: 0..1 by 0..0.5, equal
+// scales, the subplot's place kept.
+void mohr_box(int isub) {
+  ssubplot(isub, 1);
+  float xcm0 = 0.0f, ycm0 = 0.0f, xlcm = 0.0f, ylcm = 0.0f;
+  float x1 = 0.0f, x2 = 0.0f, y1 = 0.0f, y2 = 0.0f;
+  int ixy = 0;
+  sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 3);
+  x1 = 0.0f;
+  x2 = 1.0f;
+  y1 = 0.0f;
+  y2 = 0.5f;
+  ixy = 1;
+  sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 1);
+}
+
+
 }  // namespace
 
 void fsnx1_fault_net(const Fsnx1Page& pg) {
@@ -132,23 +174,42 @@ void fsnx1_split_legends(const Fsnx1Page& pg) {
   cmtext2(14.5f, 26.5f, (name + " > " + number).substr(0, kLegendLen));
 }
 
+std::vector<std::string> fsnx1_net_texts(const Fsnx1Page& pg) {
+  std::vector<std::string> texts;
+  for (int it = pg.it1; it <= pg.it2; ++it) {
+    texts.push_back(id_label(it));
+    texts.push_back(r0_label(it, pg.jr0));
+  }
+  return texts;
+}
+
+RowsLayout fsnx1_net_rows(const Fsnx1Page& pg, int isub) {
+  const std::vector<std::string>& t = pg.shared.net_texts;
+  ssubplot(isub, 1);
+  net_labels(t[0], t[1]);
+  return net_rows(std::vector<std::string>(t.begin() + 2, t.end()), 2, "tensors");
+}
+
 void fsnx1_axes_net(const Fsnx1Page& pg, int isub) {
   const Sttblk1& tb = sttblk1;
   ssubplot(isub, 1);
-  label(4, "S1,S2,S3");
-  label(6, sttblk2.finamstt);
+  if (!pg.superposed()) {
+    net_labels(id_label(pg.it), r0_label(pg.it, pg.jr0));
+    repstereo();
+  } else {
+    const std::vector<std::string>& t = pg.shared.net_texts;
+    const std::size_t k = 2 * static_cast<std::size_t>(pg.it - pg.it1);
+    if (pg.once()) {
+      net_labels(t[0], t[1]);
+      repstereo();
+    } else {
+      // the rows of the tensors after the first, beside the net
+      draw_row(pg.shared.net, k - 2, t[k]);
+      draw_row(pg.shared.net, k - 1, t[k + 1]);
+      if (k - 2 == pg.shared.net.at.size()) draw_more_row(pg.shared.net);
+    }
+  }
   int id = tb.istt(pg.it, tb.jsttacol(tb.ividstt));
-  std::string text(9, ' ');
-  int nchar = 0;
-  intg2char(text, nchar, 4, id);
-  label(5, "ID = " + text.substr(0, static_cast<std::size_t>(nchar)));
-  text.assign(9, ' ');
-  real2charf1(text, nchar, 2, 4, tb.rstt(pg.it, pg.jr0));
-  label(3, "r0 = " + text.substr(0, static_cast<std::size_t>(nchar)));
-  // superposed tensors keep their labels apart, one row each
-  stefram2.labelrow = pg.lsuperpose ? pg.it - pg.it1 : 0;
-  repstereo();
-  stefram2.labelrow = 0;
   for (int k = 1; k <= 3; ++k) {
     int isymb = tb.isymbstt(2 * k - 1), isymba = tb.isymbstt(2 * k);
     sdspaxsymb(isymb, isymba, 1);
@@ -162,22 +223,29 @@ void fsnx1_axes_net(const Fsnx1Page& pg, int isub) {
   }
 }
 
+RowsLayout fsnx1_mohr_rows(const Fsnx1Page& pg, int isub) {
+  mohr_box(isub);
+  std::vector<std::string> rows;
+  for (std::size_t k = 1; k < pg.shared.net_texts.size(); k += 2) rows.push_back(pg.shared.net_texts[k]);
+  return mohr_r0_rows(rows);
+}
+
 void fsnx1_mohr(const Fsnx1Page& pg, int isub) {
   const Fsxsttparam1& c = fsxsttparam1;
   const Fsxsttblk& t = fsxsttblk;
   const int n = fsblk1.nfs;
-  ssubplot(isub, 1);
-  float xcm0 = 0.0f, ycm0 = 0.0f, xlcm = 0.0f, ylcm = 0.0f;
-  float x1 = 0.0f, x2 = 0.0f, y1 = 0.0f, y2 = 0.0f;
-  int ixy = 0;
-  sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 3);
-  x1 = 0.0f;
-  x2 = 1.0f;
-  y1 = 0.0f;
-  y2 = 0.5f;
-  ixy = 1;
-  sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 1);
-  repmohr2(sttblk1.rstt(pg.it, pg.jr0));
+  mohr_box(isub);
+  const float r0 = sttblk1.rstt(pg.it, pg.jr0);
+  if (!pg.superposed()) {
+    repmohr2(r0);
+  } else {
+    // one frame with every tensor's circles and r0 one under the other
+    if (pg.once()) repmohr_axes();
+    repmohr_circles(r0);
+    const std::size_t k = static_cast<std::size_t>(pg.it - pg.it1);
+    draw_row(pg.shared.mohr, k, pg.shared.net_texts[2 * k + 1]);
+    if (k == pg.shared.mohr.at.size()) draw_more_row(pg.shared.mohr);
+  }
 
   if (pg.nfric > 0) {
     Fsxsttparam1& w = fsxsttparam1;
@@ -185,7 +253,8 @@ void fsnx1_mohr(const Fsnx1Page& pg, int isub) {
     w.rs0line(1) = 2.0f * s / (1.0f + s);
     if (pg.nfric >= 2) w.rs0line(2) = 1.0f;
     if (pg.nfric >= 3) w.rs0line(3) = pg.s0frac;
-    s0line(pg.rmu, w.rs0line.data(), pg.nfric);
+    // the lines are the same for every tensor: once on a shared page
+    if (pg.once()) s0line(pg.rmu, w.rs0line.data(), pg.nfric);
   }
 
   int itype = 0;

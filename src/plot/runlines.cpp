@@ -105,17 +105,21 @@ void data_head(InfoLines& lines, std::string_view datkind, std::string_view typn
   for (const std::string& t : title_lines(title)) lines.next(t);
 }
 
-}  // namespace
+// The lines of the run information, as cmplotruninfo2 draws them (with the
+// run date and time as they stand); low / high: the routine level is below
+// 1 / above the levels stored.
+struct RunLines {
+  std::vector<std::string> lines;
+  bool low = false, high = false;
+};
 
-void cmplotruninfo2(float x, float y) {
-  InfoLines lines(x, y);
-  Runinfo2com& r = runinfo2com;
-  c10date(r.rundate);
-  c8time(r.runtime);
+RunLines run_lines() {
+  RunLines out;
+  const Runinfo2com& r = runinfo2com;
   const int code = r.infocode;
-  lines.next("Run on " + trimmed(r.rundate) + " at " + trimmed(r.runtime));
-  if (code == 0 || code == 1) lines.next("by " + trimmed(r.usernam) + " on " + trimmed(r.hostnam));
-  lines.next("System : " + trimmed(r.osname) + " " + trimmed(r.cpuname));
+  out.lines.push_back("Run on " + trimmed(r.rundate) + " at " + trimmed(r.runtime));
+  if (code == 0 || code == 1) out.lines.push_back("by " + trimmed(r.usernam) + " on " + trimmed(r.hostnam));
+  out.lines.push_back("System : " + trimmed(r.osname) + " " + trimmed(r.cpuname));
 
   std::string pending;
   // A piece joins the pending line while the two hold at most 60 characters;
@@ -125,7 +129,7 @@ void cmplotruninfo2(float x, float y) {
     if (t.size() + piece.size() <= static_cast<std::size_t>(kLineLen)) {
       pending = t + piece;
     } else {
-      lines.next(pending);
+      out.lines.push_back(pending);
       pending = piece;
     }
   };
@@ -133,11 +137,7 @@ void cmplotruninfo2(float x, float y) {
 
   const int level = r.routlevel;
   if (level < 1) {
-    errorhead(kCmplotrunin);
-    out1x("Current routine level = " + fmt_i(level, 4));
-    out1x("Can store up to level = " + fmt_i(kMaxRoutLevel, 4));
-    out1x("=> No program information");
-    errortail00();
+    out.low = true;
     pending = "*** program information ERROR : routine level < 1 ***";
   } else {
     pending = routine(1);
@@ -145,14 +145,46 @@ void cmplotruninfo2(float x, float y) {
     for (int i = 2; i <= last; ++i) add(" -> " + routine(i));
     if (level > kMaxRoutLevel) {
       add(" -> " + routine(3) + " -> x");
-      warninghead(kCmplotrunin);
-      out1x("Current subroutine level     = " + fmt_i(level - 1, 4));
-      out1x("Information only up to level = " + fmt_i(2, 4));
-      warningtail00();
+      out.high = true;
     }
   }
   if (code == 0 || code == 2) add(" Command = " + trimmed(fmt_i(r.cmndnumb, 4)));
-  lines.next(pending);
+  out.lines.push_back(pending);
+  return out;
+}
+
+// Half the width of the run information centred in a heading, its lines at
+// height s.
+float centre_half_width(float s) {
+  float w = 0.0f;
+  for (const std::string& line : run_lines().lines) w = std::max(w, text_width(trimmed(line), s));
+  return w / 2.0f;
+}
+
+}  // namespace
+
+void cmplotruninfo2(float x, float y) {
+  InfoLines lines(x, y);
+  Runinfo2com& r = runinfo2com;
+  c10date(r.rundate);
+  c8time(r.runtime);
+  const RunLines run = run_lines();
+  const int level = r.routlevel;
+  if (run.low) {
+    errorhead(kCmplotrunin);
+    out1x("Current routine level = " + fmt_i(level, 4));
+    out1x("Can store up to level = " + fmt_i(kMaxRoutLevel, 4));
+    out1x("=> No program information");
+    errortail00();
+  }
+  for (std::size_t k = 0; k + 1 < run.lines.size(); ++k) lines.next(run.lines[k]);
+  if (run.high) {
+    warninghead(kCmplotrunin);
+    out1x("Current subroutine level     = " + fmt_i(level - 1, 4));
+    out1x("Information only up to level = " + fmt_i(2, 4));
+    warningtail00();
+  }
+  lines.next(run.lines.back());
 }
 
 void cmplotcharinfo2(std::string_view text, int iline, float x, float y, int) {
@@ -189,28 +221,56 @@ void page_heading(RunColumn run, const HeadingData* left, const HeadingData* rig
   }
   // A title on more lines lifts its column by as many lines, so that the
   // last line stands where it stands in every heading, clear of what is
-  // drawn under the heading.  So do the rows of number lines of a shared
-  // page, one line each, as long as the column's first line stays whole
-  // under the page's top.
-  auto data = [](const HeadingData& d, float x) {
+  // drawn under the heading.  A page shared by several data (rows > 1)
+  // writes the column's first lines once, with its first datum, lifted by
+  // one line for each further datum as long as they stay whole under the
+  // page's top, and under them each datum's number line in a layout of all
+  // of them: between those lines and the lowest line of a one-datum
+  // heading, from the column's edge to the centre column, in columns and
+  // smaller when need be.
+  auto data = [](const HeadingData& d, float x, bool right_side) {
     float h = 0.0f;
     stextsize(h, 3);
     const float s = h / 2.0f;
     const int extra = static_cast<int>(title_lines(d.title).size()) - 1;
+    if (d.rows <= 1) {
+      InfoLines lines(x, kHeadingY + 1.5f * s * static_cast<float>(extra));
+      data_head(lines, d.datkind, d.typnam, d.finnam, d.title);
+      lines.next(number_line(d.idat, d.ndata));
+      return;
+    }
     const int room = std::max(0, saturating_trunc((kPageTop - s - kHeadingY) / (1.5f * s)) - extra);
-    const int rows = std::clamp(d.rows, 1, room + 1);
-    const int lift = extra + rows - 1;
-    InfoLines lines(x, kHeadingY + 1.5f * s * static_cast<float>(lift));
-    data_head(lines, d.datkind, d.typnam, d.finnam, d.title);
-    lines.on_line(extra + 3 + std::clamp(d.row, 1, rows), number_line(d.idat, d.ndata));
+    const float top = kHeadingY + 1.5f * s * static_cast<float>(extra + std::min(d.rows - 1, room));
+    const int row = std::clamp(d.row, 1, d.rows);
+    if (row == 1) {
+      InfoLines lines(x, top);
+      data_head(lines, d.datkind, d.typnam, d.finnam, d.title);
+    }
+    const float centre = centre_half_width(s);
+    RowArea a;
+    a.y1 = top - 1.5f * s * static_cast<float>(extra + 3) + kTextAscent * s;
+    a.y0 = kHeadingY - 4.5f * s - kTextDescent * s;
+    a.from_right = right_side;
+    a.x0 = right_side ? kHeadingCentreX + centre + s : kHeadingLeftX;
+    a.x1 = right_side ? kHeadingRightX : kHeadingCentreX - centre - s;
+    std::vector<std::string> texts;
+    const int first = d.idat - row + 1;
+    for (int r = 0; r < d.rows; ++r) texts.push_back(number_line(first + r, d.ndata));
+    const RowsLayout l = lay_out_rows(texts, 1, {a}, s, 1.5f, d.what);
+    const std::size_t k = static_cast<std::size_t>(row - 1);
+    if (k < l.at.size()) {
+      draw_row(l, k, texts[k]);
+    } else if (k == l.at.size()) {
+      draw_more_row(l);
+    }
   };
   if (left != nullptr) {
     justify(kJustLeft);
-    data(*left, kHeadingLeftX);
+    data(*left, kHeadingLeftX, false);
   }
   if (right != nullptr) {
     justify(kJustRight);
-    data(*right, kHeadingRightX);
+    data(*right, kHeadingRightX, true);
   }
   stextalign(saved, 1);
 }
