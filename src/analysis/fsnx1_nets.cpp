@@ -8,13 +8,18 @@
 //     lowered by one for each plot type k = 1 (slips and planes), 2 (poles),
 //     3 (slips): well explained faults on the left net of row 4 - k, the
 //     others on the right net; symbol pair k of plane set 1.
-//   Axes net: corner labels "S1,S2,S3", file name, "ID = ", "r0 = " (on a
-//     shared page the last two one row higher for each tensor before it);
-//     then S1, S2, S3 with their symbol pairs, the id beside them when asked.
+//   Axes net: corner labels "S1,S2,S3", file name, "ID = ", "r0 = ", then
+//     S1, S2, S3 with their symbol pairs, the id beside them when asked.  On
+//     a page shared by several tensors the frame is drawn with the first,
+//     and the "ID = " and "r0 = " of each later one stand as rows beside the
+//     net (net_rows, placed before the first tensor is drawn).
 //   Mohr diagram: box 0..1 x 0..0.5 with equal scales, repmohr2(r0), the
 //     friction lines of s0 2 sin(phi) / (1 + sin(phi)), 1 and s0frac (the
 //     first nfric of them, kept in rs0line), then one circle (symbol type 0,
-//     left set) per fault and plane at (normal stress, shear stress).
+//     left set) per fault and plane at (normal stress, shear stress).  On a
+//     shared page the axes and the friction lines are drawn with the first
+//     tensor, and each tensor's circles, its r0 one under the others'
+//     (mohr_r0_rows) and its points.
 //   Reads: fsblk1, fsblk2, sttblk1, sttblk2, fsxsttblk, fsxsttparam1.
 //   Writes: ifs column 2, fsxsttparam1.rs0line, stefram2 labels, dspaxbk,
 //   the subplot transform of the Mohr diagram; colours are set back to the
@@ -106,7 +111,6 @@ void mohr_box(int isub) {
   sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 1);
 }
 
-
 }  // namespace
 
 void fsnx1_fault_net(const Fsnx1Page& pg) {
@@ -194,7 +198,8 @@ void fsnx1_axes_net(const Fsnx1Page& pg, int isub) {
   const Sttblk1& tb = sttblk1;
   ssubplot(isub, 1);
   if (!pg.superposed()) {
-    net_labels(id_label(pg.it), r0_label(pg.it, pg.jr0));
+    const std::string idl = id_label(pg.it);  // in this order: their error blocks
+    net_labels(idl, r0_label(pg.it, pg.jr0));
     repstereo();
   } else {
     const std::vector<std::string>& t = pg.shared.net_texts;

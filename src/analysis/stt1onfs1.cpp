@@ -128,7 +128,8 @@ void tensor_net(int itensor, const R0Page* page) {
   Sttblk1& tb = sttblk1;
   const int id = tb.istt(itensor, tb.jsttacol(tb.ividstt));
   if (page == nullptr) {
-    net_frame(id_label(itensor), r0_label(itensor), true);
+    const std::string idl = id_label(itensor);  // in this order: their error blocks
+    net_frame(idl, r0_label(itensor), true);
   } else {
     const std::size_t k = 2 * static_cast<std::size_t>(page->tensor);
     if (page->first_pair) {

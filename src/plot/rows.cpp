@@ -50,7 +50,6 @@ constexpr short kHelvetica[95] = {
     334, 260, 334, 584};                                                              // { .. ~
 constexpr int kCourier = 600;
 constexpr int kOtherByte = 1000;
-constexpr float kCmPerPoint = 2.54f / 72.0f;
 
 // Sizes tried, in tenths of the full height.
 constexpr int kLargest = 10;

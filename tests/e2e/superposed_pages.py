@@ -2,7 +2,8 @@
 """superposed_pages.py QOR_FIXED -- the pages that several tensors share read
 right, checked on the plot file of each whole run analysis_superposed_* (its
 keyboard and set-up; pages 300, 301, 310, 340, 345 and 346 of two, six and
-twenty tensors, page 401 of one fault under two):
+twenty tensors, page 401 of one fault under two), and of the whole runs of
+one-tensor pages that draw the Mohr diagram (all but the counts):
 
 - one scale per frame: the annotations of each side of each box run evenly,
   one value once (two scales in one frame give values out of step);
@@ -34,7 +35,10 @@ from wholerun import GHOSTSCRIPT_MISSING, HERE, Checks, Run
 
 CM = 72.0 / 2.54
 CASES = [("analysis_superposed_two", 2), ("analysis_superposed_six", 6), ("analysis_superposed_twenty", 20),
-         ("analysis_superposed_r0", 2)]
+         ("analysis_superposed_r0", 2),
+         # pages of one tensor: the Mohr diagram's r0 text clear of it too
+         ("analysis_one_tensor", None), ("analysis_fps_pages", None), ("analysis_r0_dependence", None),
+         ("task_stress_search", None)]
 TOL = 0.3            # points: a curve's point beyond its frame
 ROUND = 0.5          # points: txtwrite's whole points, half a point each way
 NUMBER = re.compile(r"^-?[0-9]+(\.[0-9]+)?$")
@@ -217,6 +221,8 @@ def check_rows(c, page, texts, paths, ntensors):
         hit = next((g for g in segments if meets(g, box)), None)
         c.check(hit is None, "page %d: \"%s\" at %.0f,%.0f pt meets a stroked path" % (page, t.s, t.x0, t.y0),
                 "segment %.1f,%.1f to %.1f,%.1f" % (*hit[0], *hit[1]) if hit else "")
+    if ntensors is None:
+        return 0
     near_net = lambda t: abs(t.x0 - xc) < 7 * CM and abs(t.y0 - yc) < 3.5 * CM
     heading = lambda t: t.y0 > 26.5 * CM
 
@@ -265,7 +271,8 @@ def main():
                 check_frames(c, k, t, p)
                 check_twice(c, k, t)
                 left_out += check_rows(c, k, t, p, ntensors) or 0
-            c.check((left_out > 0) == (ntensors == 20), "tensors counted in a last row only with twenty")
+            if ntensors is not None:
+                c.check((left_out > 0) == (ntensors == 20), "tensors counted in a last row only with twenty")
     c.done("superposed_pages")
 
 
