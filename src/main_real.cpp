@@ -8,7 +8,8 @@
 
 int main() {
   // First of all: Ctrl-C, SIGTERM or SIGHUP end the run in order, its files
-  // finished, and a write beyond the file-size limit fails as a write.
+  // finished; a write beyond the file-size limit, or on a console whose
+  // reader has gone, fails as a write.
   qor::install_stop_signals();
   qor::platform_use_real();
   qor::console_attach(std::cin, std::cout, std::cerr);

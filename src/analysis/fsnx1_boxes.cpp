@@ -1,8 +1,9 @@
 // fsnx1_boxes -- the histogram and the boxes along the fault numbers of the
 // one-tensor pages.  Every box: box 1 on X axis 3 (fault number) and a Y
 // axis, the user box of the subplot := the two axes' bounds (separate
-// scales), the box drawn (box_on_axes; under another panel of its column the
-// top side leaves the X label to that panel), then curves x = rfs(i, 10) = i.
+// scales), the box drawn (box_on_axes; under another panel of its column, or
+// under the nets, the top side leaves the X label to its bottom side), then
+// curves x = rfs(i, 10) = i.
 //   misfit box   Y axis 7 labelled name16; with lbothnp the angle between
 //                shear and slip of each plane in its colour, then the misfit
 //   350          per plane p the angle between shear and slip in subplot
@@ -90,14 +91,17 @@ void select(int isub) { ssubplot(isub, 1); }
 
 // The place of a box in subplot isub: in a column of stacked boxes (13 to
 // 15, 23 to 26, 27 to 30) its top side leaves the X label to the panel
-// right above it.  The small boxes of the right column (27 to 30) stand
-// beside the nets and the Mohr diagram: their left sides, which repeat the
-// right ones, are plain.
+// right above it, and so does the box across both columns right under the
+// nets of the top row (14), whose lower labels reach down to it.  The small
+// boxes of the right column (27 to 30) stand beside the nets and the Mohr
+// diagram: their left sides, which repeat the right ones, are plain.
 BoxPlacement stacked(const Fsnx1Page& pg, int isub) {
+  constexpr int kUnderNets = 14;
   const bool column = (isub >= 13 && isub < 15) || (isub >= 23 && isub < 26) || (isub >= 27 && isub < 30);
   BoxPlacement placed;
   if (column && std::find(pg.panels.begin(), pg.panels.end(), isub + 1) != pg.panels.end())
     placed.sides.top = SideText::kNoLabel;
+  if (isub == kUnderNets && pg.nets_on_top) placed.sides.top = SideText::kNoLabel;
   if (isub >= 27 && isub <= 30) placed.sides.left = SideText::kNone;
   return placed;
 }

@@ -37,6 +37,7 @@ struct Fsnx1Page {
   bool lsuperpose = false;           // the tensors of the range share one page
   int icmd = 0;                      // the analysis command
   std::vector<int> panels;           // subplots of the page's boxes and diagrams
+  bool nets_on_top = false;          // the nets of subplots 3 and 6 fill the top row
 
   // A page shared by several tensors: the scales of its boxes, each the
   // union of the extents that every tensor of the range would take alone,

@@ -44,6 +44,13 @@ namespace {
 
 constexpr int kFaultNet = 3;
 constexpr int kLegendLen = 35;
+// The legends of 360: the baseline of the heading's fourth line lies 4.5
+// half text heights under its first; letters reach 0.72 of their height
+// over their baseline and 0.21 under it; the room kept, times the height.
+constexpr float kHeadingLastLine = 4.5f;
+constexpr float kAscent = 0.72f;
+constexpr float kDescent = 0.21f;
+constexpr float kLegendGap = 0.1f;
 constexpr int kGreatCirclesAndSlips = 1;
 
 void set_colour(void (*setter)(int&, int), int c) { setter(c, 1); }
@@ -172,10 +179,17 @@ void fsnx1_split_legends(const Fsnx1Page& pg) {
   real2charf1(value, nchar, 1, 9, fsxsttparam1.rvaluelevel(2));
   const std::string number = value.substr(0, static_cast<std::size_t>(nchar));
   const std::string name = trimmed(pg.name16);
+  // Under the heading's last line (its fourth, at half the text height),
+  // clear of the feet of its letters by a tenth of the text height, and so
+  // over the nets' North labels.
+  float h = 0.0f;
+  stextsize(h, 3);
+  const float s = 0.5f * h;
+  const float y = kHeadingY - kHeadingLastLine * s - kDescent * s - kLegendGap * h - kAscent * h;
   int just = -2;
   stextalign(just, 1);
-  cmtext2(6.5f, 26.5f, (name + " =< " + number).substr(0, kLegendLen));
-  cmtext2(14.5f, 26.5f, (name + " > " + number).substr(0, kLegendLen));
+  cmtext2(6.5f, y, (name + " =< " + number).substr(0, kLegendLen));
+  cmtext2(14.5f, y, (name + " > " + number).substr(0, kLegendLen));
 }
 
 std::vector<std::string> fsnx1_net_texts(const Fsnx1Page& pg) {

@@ -274,6 +274,7 @@ void fsnx1stanalyse1(int it1, int it2, int jtheta, int jphi, int jpsi, int jr0, 
   pg.lsuperpose = lsuperpose;
   pg.icmd = icmd;
   pg.panels = box_subplots(icmd, ip1, ip2);
+  if (const Panels* p = panels_of(icmd)) pg.nets_on_top = p->fault_net == 3 || p->axes_net == 6;
   if (pg.superposed()) share_page(pg);
 
   for (int it = it1; it <= it2; ++it) {

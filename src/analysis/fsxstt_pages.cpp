@@ -288,7 +288,7 @@ void fsxstt_tensor_table(const FsxsttRun& r) {
   out1x("|  #|    ftm|    r0| theta|   phi|   psi|azimth|plunge|azmith|plunge|azimth|plunge|");
   for (int t = r.it1; t <= r.it2; ++t) {
     std::string row =
-        bar(fmt_i(t, 3)) + bar(fmt_f(tb.rstt(t, r.jftm), 7, 2)) + bar(fmt_f(tb.rstt(t, r.jr0), 6, 3));
+        bar(fmt_i_fit(t, 3)) + bar(fmt_f(tb.rstt(t, r.jftm), 7, 2)) + bar(fmt_f(tb.rstt(t, r.jr0), 6, 3));
     const int cols[9] = {r.jtheta,   r.jphi,    r.jpsi,    r.jazs(1), r.jpls(1),
                          r.jazs(2), r.jpls(2), r.jazs(3), r.jpls(3)};
     for (int j : cols) row += bar(fmt_f(deg(tb.rstt(t, j)), 6, 1));

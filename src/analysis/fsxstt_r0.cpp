@@ -39,7 +39,7 @@ void tensor_block(const FsxsttRun& r, int t) {
   const Sttblk1& tb = sttblk1;
   const std::string equals(20, '=');
   out1x(equals);
-  out1x("Stress tensor no. " + fmt_i(t, 3));
+  out1x("Stress tensor no. " + fmt_i_fit(t, 3));  // tensors go to 3000: 1000 and up in full
   out1x(padded(sttblk2.varsttnam(tb.ivftmstt), 10) + " = " + fmt_f(tb.rstt(t, r.jftm), 7, 2));
   out1x("r0  = " + fmt_f(tb.rstt(t, r.jr0), 6, 3));
   out1x("  theta    phi    psi");

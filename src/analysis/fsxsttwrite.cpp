@@ -16,7 +16,9 @@
 //
 // A write, flush or close of unit 23 that fails gives the error block of
 // the output visit; nothing more is written, the unit is closed and the
-// answer becomes 99 (no completion lines, no close question).
+// answer becomes 99 (no completion lines, no close question).  The file is
+// then removed, or, after an earlier output kept open, cut back to it; a stop
+// during a write does the same.
 #include <string>
 
 #include "analysis/analysis.hpp"
@@ -46,6 +48,10 @@ constexpr const char* kDefaultName = "fsxstt_out.txt";
 // The two settings of the run.
 bool tabulated = true;
 std::string resultname = kDefaultName;
+
+// The results file is open: 0 at the start of every call, which never leaves
+// it open.  Kept here, not in the call, so that a stop can clear it.
+int isopen = 0;
 
 bool is_write_option(int a) {
   switch (a) {
@@ -113,7 +119,7 @@ void fsxsttwrite(int ndone, int it1, int it2, int if1, int if2, int iopt, int mo
   }
 
   const bool even = mode % 2 == 0;
-  int isopen = 0;
+  isopen = 0;
   const OutputFile file{kFsxsttwrite, kUnit, "result output", isopen};
   int answer = iopt;
   for (;;) {
@@ -149,6 +155,7 @@ void fsxsttwrite(int ndone, int it1, int it2, int if1, int if2, int iopt, int mo
       opef2(resultname, "result output", kUnit, "new", 0);
       isopen = 1;
     }
+    output_begin(file, resultname);
     o.ndone = ndone;
     o.it1 = it1;
     o.it2 = it2;
@@ -158,13 +165,9 @@ void fsxsttwrite(int ndone, int it1, int it2, int if1, int if2, int iopt, int mo
     o.tabulated = tabulated;
     o.name = resultname;
     answer = 99;
-    // Lines wait in the file's buffer: a full disk shows only when flushed.
-    bool ok = fsxstt::write_output(o);
-    if (ok) {
-      flush_all_units();
-      ok = unit_write_ok(kUnit);
-    }
-    if (!ok) {
+    // Lines wait in the file's buffer: a full disk may show only when
+    // output_done flushes it.
+    if (!fsxstt::write_output(o) || !output_done(file)) {
       output_failed(file, resultname);
       continue;
     }
@@ -178,11 +181,7 @@ void fsxsttwrite(int ndone, int it1, int it2, int if1, int if2, int iopt, int mo
       inlogicdef(close, "close output file", close, ierr);
     }
     if (close) {
-      isopen = 0;
-      if (!unit_close(kUnit)) {
-        output_failed(file, resultname);  // the unit is closed already: the block only
-        continue;
-      }
+      if (!output_close(file, resultname)) continue;
       closed_line();
     }
     menutail();

@@ -14,6 +14,9 @@
 //   axes, Mohr circles and texts (its id and r0 beside the net after the
 //   first tensor, its r0 on the Mohr diagram, one under the other) with the
 //   first fault, and the curves for every pair.
+//   The observed rake is marked on the rake box's sides (r0 at the ends of
+//   axis 5), clear of their annotations.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -63,13 +66,18 @@ void user_box(float x1, float x2, float y1, float y2, int ixy) {
   sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 1);
 }
 
-// The four boxes stand two by two: the lower ones leave the X label of
-// their top sides to the panels above, the left ones draw their right sides
-// plain (they repeat their left sides next to the right box's texts).
+// The four boxes stand two by two: each leaves the X label of its top side
+// to its bottom side (the upper ones stand under the nets, whose lower
+// labels reach down to them; the lower ones under the upper boxes), the
+// left ones draw their right sides plain (they repeat their left sides next
+// to the right box's texts).
 constexpr SideText kAll = SideText::kAll;
-constexpr BoxSides kUpperLeft{kAll, SideText::kNone, kAll, kAll};
+constexpr BoxSides kUpperLeft{kAll, SideText::kNone, kAll, SideText::kNoLabel};
+constexpr BoxSides kUpperRight{kAll, kAll, kAll, SideText::kNoLabel};
 constexpr BoxSides kLowerLeft{kAll, SideText::kNone, kAll, SideText::kNoLabel};
 constexpr BoxSides kLowerRight{kAll, kAll, kAll, SideText::kNoLabel};
+// Room between a marker of the rake box and the annotations, cm.
+constexpr float kMarkerGap = 0.05f;
 
 // The place of a box whose Y user range is [y1, y2].
 BoxPlacement with_y(const BoxSides& sides, float y1, float y2) {
@@ -166,6 +174,36 @@ void coefficient_table(const R0Sweep& w) {
 // pair of a shared page.
 bool frames(const R0Page* page) { return page == nullptr || page->first_pair; }
 
+// The observed rake is marked on the two sides of the rake box, each
+// marker centred on its side: outside the curve's span of r0, and clear of
+// the annotations of the sides, which stand 0.6 annotation sizes out; a
+// symbol too large for that room moves into the box as far as it must.
+void observed_markers(float observed) {
+  float x1 = 0.0f, x2 = 0.0f;
+  g1axbd(x1, x2, kR0Axis);
+  float usa1 = 0.0f, usa2 = 0.0f, wau1 = 0.0f, wau2 = 0.0f, waud = 0.0f, walas = 0.0f;
+  std::string walab;
+  int nawdig = 0, nasubint = 0, nlabintk = 0;
+  s1axis1(usa1, usa2, wau1, wau2, waud, walas, walab, nawdig, nasubint, nlabintk, kRakeAxis, 3);
+  float size = 0.0f;
+  ssymbolsize(size, 3);
+  const float inward = std::max(0.0f, 0.5f * std::fabs(size) - (0.6f * walas - kMarkerGap));
+  const float xu[2] = {x1, x2}, yu[2] = {observed, observed};
+  float xc[2], yc[2];
+  us2cm(xc, yc, xu, yu, 2);
+  const float sense = xc[1] >= xc[0] ? 1.0f : -1.0f;
+  xc[0] += sense * inward;
+  xc[1] -= sense * inward;
+  float xs[2], ys[2];
+  cm2us(xs, ys, xc, yc, 2);
+  int kept = 0;
+  ssymboltype(kept, 3);
+  int filled_square = -4;
+  ssymboltype(filled_square, 1);
+  ussymbol(xs, ys, 2);
+  ssymboltype(kept, 1);
+}
+
 void rake_box(const R0Sweep& w, float observed, const R0Page* page) {
   select(7);
   if (frames(page)) {
@@ -174,14 +212,7 @@ void rake_box(const R0Sweep& w, float observed, const R0Page* page) {
     box_on_axes(kR0Axis, kRakeAxis, BoxPlacement{kLowerLeft});
   }
   usline(w.r0.data(), w.rake.data(), kR0Samples);
-  int kept = 0;
-  ssymboltype(kept, 3);
-  int filled_square = -4;
-  ssymboltype(filled_square, 1);
-  const float xs[2] = {-0.1f, 1.1f};
-  const float ys[2] = {observed, observed};
-  ussymbol(xs, ys, 2);
-  ssymboltype(kept, 1);
+  observed_markers(observed);
 }
 
 void shear_fan(const R0Sweep& w, const R0Page* page) {
@@ -308,7 +339,7 @@ void stt1onfs1(int ifault, int itensor, int iopt, float rmu, const R0Page* page)
     select(11);
     if (frames(page)) {
       free_axis(1.0f, "sn_r");
-      box_on_axes(kR0Axis, kFreeAxis, with_y(BoxSides{}, 0.0f, 1.0f));
+      box_on_axes(kR0Axis, kFreeAxis, with_y(kUpperRight, 0.0f, 1.0f));
     }
     usline(w.r0.data(), &w.sigr(1, 3), kR0Samples);
   } else if (iopt == 2) {

@@ -48,9 +48,9 @@ void plot_file(int answer, bool page, std::string& plotfile) {
   }
 }
 
-int heading_start(int answer, const HeadingData& data) {
+int heading_start(int answer, const HeadingData& data, std::span<const RowArea> beside) {
   scmndinfo(answer);
-  page_heading(RunColumn::kRight, &data, nullptr);
+  page_heading(RunColumn::kRight, &data, nullptr, beside);
   int justif0 = 0;
   stextalign(justif0, 3);
   return justif0;

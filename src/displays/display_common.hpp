@@ -3,6 +3,7 @@
 // plot-file step of an answer and the start of the page heading.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,9 +23,10 @@ void plot_file(int answer, bool page, std::string& plotfile);
 
 // heading_start -- the page heading of a display: the run lines naming
 // command answer in the right column, the data set's lines in the left one
-// (page_heading; subplot 16 stays selected).  The justification in force
-// comes back, for the caller to restore once its own lines are written.
-int heading_start(int answer, const HeadingData& data);
+// (page_heading; subplot 16 stays selected), clear of the texts beside that
+// the caller writes in the heading.  The justification in force comes back,
+// for the caller to restore once its own lines are written.
+int heading_start(int answer, const HeadingData& data, std::span<const RowArea> beside = {});
 
 // count_degrees -- an angle stored in radians, as the degrees a histogram
 // counts.  Data come in whole (or thousandths of) degrees, and their round

@@ -32,8 +32,10 @@ namespace {
 
 // The display's own heading lines, centred (cm): the count of plotted data
 // one heading line above the run and data lines, so that it stands clear of
-// their first lines; the range of the data; the plane line, with the two
-// plane sets side by side over the two columns of stereonets.
+// their first lines (higher by as much as the data column rises for a title
+// on two lines); the range of the data; the plane line, with the two plane
+// sets side by side over the two columns of stereonets.  The data column's
+// lines keep clear of them.
 constexpr float kCountY = 28.5f;
 constexpr float kRangeY = 27.5f;
 constexpr float kPlaneLineY = 26.5f;
@@ -123,9 +125,13 @@ bool checks(const View& v) {
 void heading(const View& v) {
   const Fsblk1& b = fsblk1;
   const Fsblk2& t = fsblk2;
-  int justif0 = display_common::heading_start(v.answer, fault_heading(0));
-  int j = kJustCentre;
-  stextalign(j, 1);
+  const HeadingData data = fault_heading(0);
+  // The display's lines, at the current text height, centred.
+  struct Line {
+    float x, y;
+    std::string text;
+  };
+  std::vector<Line> lines;
   // The large stereonet (110 to 122) and the top box of 400 reach up to the
   // plane line ("North", the box's X label): the line goes one text height
   // higher.
@@ -137,16 +143,22 @@ void heading(const View& v) {
   }
   const int ipp = fs_display_settings.iplaneplt;
   if (ipp == 1) {
-    cmtext2(kHeadingCentreX, y, trimmed(t.fsfsnam(std::max(b.iplactfs, 1))));
+    lines.push_back({kHeadingCentreX, y, trimmed(t.fsfsnam(std::max(b.iplactfs, 1)))});
   } else if (ipp == 2) {
-    cmtext2(kHeadingCentreX, y, "Both nodal planes together");
+    lines.push_back({kHeadingCentreX, y, "Both nodal planes together"});
   } else {
-    for (int k = 1; k <= b.nmultfs && k <= 2; ++k) cmtext2(k == 1 ? kPlaneLeftX : kPlaneRightX, y, trimmed(t.fsfsnam(k)));
+    for (int k = 1; k <= b.nmultfs && k <= 2; ++k) lines.push_back({k == 1 ? kPlaneLeftX : kPlaneRightX, y, trimmed(t.fsfsnam(k))});
   }
-  cmtext2(kHeadingCentreX, kCountY, "Number of plotted data = " + no_blanks(v.ndisp));
+  lines.push_back({kHeadingCentreX, kCountY + heading_lift(data), "Number of plotted data = " + no_blanks(v.ndisp)});
   if (v.ndisp < b.nfs) {
-    cmtext2(kHeadingCentreX, kRangeY, "Initial = " + no_blanks(v.ifirst) + "  Final = " + no_blanks(v.ilast));
+    lines.push_back({kHeadingCentreX, kRangeY, "Initial = " + no_blanks(v.ifirst) + "  Final = " + no_blanks(v.ilast)});
   }
+  std::vector<RowArea> beside;
+  for (const Line& l : lines) beside.push_back(text_extent(l.x, l.y, kJustCentre, l.text, plt2blk.textheight));
+  int justif0 = display_common::heading_start(v.answer, data, beside);
+  int j = kJustCentre;
+  stextalign(j, 1);
+  for (const Line& l : lines) cmtext2(l.x, l.y, l.text);
   stextalign(justif0, 1);
 }
 

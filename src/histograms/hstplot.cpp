@@ -10,9 +10,10 @@
 //   A stored y range of zero height (an empty completed histogram) is drawn
 //   as ymin..ymin + 1, so that the caller's subplot box stays usable; the
 //   store keeps its values.
-//   A rose's lower left label stands a text height under its corner (under
-//   the bottom label's line when that one is drawn), clear of the lower
-//   right label of a rose to its left.
+//   A rose's lower left label stands a text height under its corner, clear
+//   of the lower right label of a rose to its left; when the bottom label is
+//   drawn, on that one's baseline instead, ending a text height left of it
+//   (or at its corner when that is further left), above the rose under it.
 //   The bars and outlines of an X-Y histogram are cut at the frame's top
 //   edge (the y maximum as drawn): a count above it, where the caller fixed
 //   the y range beforehand, reaches the edge and no further.  Roses are
@@ -21,6 +22,7 @@
 //   histogram in use is drawn; with none in use nothing is drawn.
 //   Reads: blkhst8.  Writes: nytichst0, nylabhst0 (frame); an invalid plot
 //   type or style (values); cc2dbuff and the running-point count (scratch).
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -34,6 +36,7 @@
 #include "platform/numtext.hpp"
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
+#include "shell/text.hpp"
 
 namespace qor {
 
@@ -259,8 +262,9 @@ void rose_frame(int ihst, float x1, float x2, float ymax, const BoxSides& sides)
   // one, whose left side keeps no label, leaves it to that one.  It stands
   // a text height under its corner, clear of the lower right label (5) of a
   // rose to its left, which reaches out of its rose on the same line; where
-  // the bottom label (4) hangs under the rose, a text height under that
-  // one's line instead.
+  // the bottom label (4) hangs under the rose, on that one's baseline and a
+  // text height left of it instead (under it, it reached the top label of
+  // a rose under this one).
   constexpr int kBottomLabel = 4;
   constexpr int kCountLabel = 8;
   const bool count_label = sides.left == SideText::kAll || sides.left == SideText::kLabelOnly;
@@ -276,13 +280,22 @@ void rose_frame(int ihst, float x1, float x2, float ymax, const BoxSides& sides)
       ustext2(p.x, p.y, shown);
       continue;
     }
-    const bool under_bottom = b.onlabelhst0(kBottomLabel, ihst) == 1;
-    const float xu = p.x, yu = under_bottom ? places[kBottomLabel - 1].y : p.y;
+    const bool beside_bottom = b.onlabelhst0(kBottomLabel, ihst) == 1;
     float xc = 0.0f, yc = 0.0f;
-    us2cm(&xc, &yc, &xu, &yu, 1);
+    us2cm(&xc, &yc, &p.x, &p.y, 1);
     float h = 0.0f;
     stextsize(h, 3);
-    cmtext2(xc, yc - (under_bottom ? 1.5f : 1.0f) * h, shown);
+    if (!beside_bottom) {
+      cmtext2(xc, yc - h, shown);
+      continue;
+    }
+    // the bottom label hangs from its anchor (top, centred): its baseline a
+    // text height under it, where this label's middle is half a height over
+    const Place& bottom = places[kBottomLabel - 1];
+    float xb = 0.0f, yb = 0.0f;
+    us2cm(&xb, &yb, &bottom.x, &bottom.y, 1);
+    const float left_end = xb - 0.5f * text_width(trimmed(b.labelhst0(kBottomLabel, ihst)));
+    cmtext2(std::min(xc, left_end - h), yb - 0.5f * h, shown);
   }
 }
 

@@ -22,18 +22,18 @@
 // order the first label is drawn, the last when it is apart from the first,
 // and each one between when it is apart from the last label drawn and from
 // the side's last label (when that is drawn).  Every tick is drawn.  A
-// label whose anchor is not finite or lies beyond kMaxFitExtent map units
-// has no place on a page: it goes to the device as before (which reports
-// it) and is passed over when the others are placed.
+// label whose anchor is not finite, or on the geographic grid lies beyond
+// kMaxFitExtent map units, has no place on a page: it goes to the device as
+// before (which reports it) and is passed over when the others are placed.
 //
 // Extent (for the page fit), in map units: every line at the grid's
 // positions whatever the type (type 0 too), and the lines drawn whole,
 // each at its nptgrid samples and at least 64 more, at least one a degree
 // on the geographic grid; for types 1 to 3 the tick points and, for every
 // label, its anchor and its box of the drawing's rule (its characters known
-// without writing it).  A point that is not finite or lies beyond
-// kMaxFitExtent is left out.  A grid the drawer refuses counts as the four
-// sides of its window.
+// without writing it).  A point that is not finite, or on the geographic
+// grid lies beyond kMaxFitExtent, is left out.  A grid the drawer refuses
+// counts as the four sides of its window.
 // Degenerate grids write no undefined coordinate and never loop without
 // bound: a count of 0 has the one position i = 0 ((d 0) / 0 taken as 0); a
 // sampling count of 0 the one sample j = 0, the start point (0 x inf taken as
@@ -304,11 +304,12 @@ Box label_box(int justif, std::size_t nchar, float h) {
   }
 }
 
-// A point of the map that a page can hold: finite and within kMaxFitExtent
-// map units.
-bool on_a_page(float x, float y) {
-  return std::isfinite(x) && std::isfinite(y) && std::fabs(x) <= kMaxFitExtent &&
-         std::fabs(y) <= kMaxFitExtent;
+// A point of the map that a page can hold: finite, and on the geographic
+// grid within kMaxFitExtent map units (a projection's far side).  The X-Y
+// grid's units are the user's own (metres of a UTM northing reach 10^7).
+bool on_a_page(const Drawing& d, float x, float y) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return false;
+  return !d.geographic || (std::fabs(x) <= kMaxFitExtent && std::fabs(y) <= kMaxFitExtent);
 }
 
 bool finite(const Box& b) {
@@ -435,7 +436,7 @@ class Drawer {
       const Mark& mk = side.marks[k];
       texts[k] = label_text(d_, mk.v);
       to_map(d_, mk.lx, mk.ly, ax[k], ay[k]);
-      if (!on_a_page(ax[k], ay[k])) {
+      if (!on_a_page(d_, ax[k], ay[k])) {
         const float nan = std::numeric_limits<float>::quiet_NaN();
         boxes[k] = {nan, nan, nan, nan};
         continue;
@@ -464,9 +465,9 @@ class Drawer {
 // The bounds of the points of an extent, each taken when it is usable.
 class Bounds {
  public:
-  explicit Bounds(GridExtent& e) : e_(e) {}
+  Bounds(const Drawing& d, GridExtent& e) : d_(d), e_(e) {}
   void add(float x, float y) {
-    if (!on_a_page(x, y)) return;
+    if (!on_a_page(d_, x, y)) return;
     if (e_.empty) {
       e_.xmin = e_.xmax = x;
       e_.ymin = e_.ymax = y;
@@ -480,6 +481,7 @@ class Bounds {
   }
 
  private:
+  const Drawing& d_;
   GridExtent& e_;
 };
 
@@ -489,7 +491,7 @@ void draw(const Drawing& d) { Drawer(d).run(); }
 
 void extent(const Drawing& d, float h, GridExtent& e) {
   e = GridExtent{};
-  Bounds bounds(e);
+  Bounds bounds(d, e);
   const Plan pl = plan(d);
   auto add = [&](float x, float y) {
     float px = 0.0f, py = 0.0f;
@@ -546,7 +548,7 @@ void extent(const Drawing& d, float h, GridExtent& e) {
       for (int j = 0; j <= d.npttick; ++j) add(mk.x + sample(j, side.tx), mk.y + sample(j, side.ty));
       float ax = 0.0f, ay = 0.0f;
       to_map(d, mk.lx, mk.ly, ax, ay);
-      if (!on_a_page(ax, ay)) continue;
+      if (!on_a_page(d, ax, ay)) continue;
       const Box b = label_box(side.justif, label_chars(d, mk.v), h);
       e.labels.push_back({ax, ay, b.x0, b.x1, b.y0, b.y1});
     }

@@ -1,10 +1,14 @@
 // mappoint -- marks locations on a map: one typed point or the points of a
 // point file, each drawn with the point settings' symbol at its projected
-// position (or at the typed map coordinates when lproj is off).
+// position (or at the typed map coordinates when lproj is off).  The points
+// of a file that lie outside the grid's window (in_map_window) are
+// projected and listed but not drawn; the typed point is drawn wherever it
+// lies.
 //   lproj  in-out  project longitudes and latitudes (degrees); menu entry 13
 //   inter  4, 5 reset the point settings; any other value runs the menu
-//   Reads: iocom, the projection state.   Writes: mappoint_settings,
-//   cc2dbuff; the plot attributes are restored on leaving.
+//   Reads: iocom, the projection state, gridll or gridxy.   Writes:
+//   mappoint_settings, cc2dbuff; the plot attributes are restored on
+//   leaving.
 #include <algorithm>
 #include <span>
 #include <string>
@@ -71,11 +75,11 @@ void projection_lines(bool lproj) {
   }
 }
 
-void plot_points(int n) {
+void plot_points(const float* x, const float* y, int n) {
   double_rule();
   out1x("PLOTTING LOCATION");
   double_rule();
-  ussymbol(cc2dbuff.xp.data(), cc2dbuff.yp.data(), n);
+  ussymbol(x, y, n);
 }
 
 void listing(int n, const std::string (&colnames)[2]) {
@@ -85,7 +89,8 @@ void listing(int n, const std::string (&colnames)[2]) {
   out1x("|" + fmt_a("nb", 3) + "|" + padded(kVarNames[0], 8) + "|" + padded(kVarNames[1], 8) + "|");
   out1x("|" + fmt_a("", 3) + "|" + padded(colnames[0], 8) + "|" + padded(colnames[1], 8) + "|");
   for (int i = 1; i <= n; ++i) {
-    out1x("|" + fmt_i(i, 3) + "|" + fmt_f(cc2dbuff.xp(i), 8, 3) + "|" +
+    // a file holds up to 1000 points: the last one's number in full
+    out1x("|" + fmt_i_fit(i, 3) + "|" + fmt_f(cc2dbuff.xp(i), 8, 3) + "|" +
           fmt_f(cc2dbuff.yp(i), 8, 3) + "|");
   }
   double_rule();
@@ -103,7 +108,7 @@ void single_point(bool lproj, const std::string (&colnames)[2]) {
     b.xp(1) = s.x;
     b.yp(1) = s.y;
   }
-  plot_points(1);
+  plot_points(&b.xp(1), &b.yp(1), 1);
   if (s.listing) listing(1, colnames);
 }
 
@@ -145,12 +150,22 @@ void point_file(bool lproj, std::string (&colnames)[2]) {
   integer_line("NB OF DATA =", n);
   out1x("====> GOING TO PLOT");
   projection_lines(lproj);
+  // Only the points in the grid's window are drawn; all are projected and
+  // listed.
+  std::vector<int> inside;
+  for (int i = 1; i <= n; ++i)
+    if (in_map_window(b.xp(i), b.yp(i), lproj)) inside.push_back(i);
   if (lproj && n > 0) {
     deg2rad(b.xp.data(), b.xp.data(), n);
     deg2rad(b.yp.data(), b.yp.data(), n);
     projlln(b.xp.data(), b.yp.data(), b.xp.data(), b.yp.data(), n);
   }
-  plot_points(n);
+  std::vector<float> x, y;
+  for (int i : inside) {
+    x.push_back(b.xp(i));
+    y.push_back(b.yp(i));
+  }
+  plot_points(x.data(), y.data(), static_cast<int>(x.size()));
   if (mappoint_settings.listing) listing(n, colnames);
 }
 

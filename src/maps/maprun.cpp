@@ -24,15 +24,14 @@ namespace {
 
 constexpr Ident kFsxsttmap{"fsxsttmap", " 3.9", "2013-03-20"};
 
-// The map box of a fitted page, cm: lower-left corner, width, and the
-// height of the X-Y grid's box.  A projected grid, labels included, stays
-// below kProjectedTop, clear of the run and data information lines (at
-// most four, from 28 cm down to 26.88 cm at 0.25 cm text).
+// The map box of a fitted page, cm: lower-left corner and width.  The
+// grid, labels included, stays below kBoxTop, clear of the run and data
+// information lines (at most four, from 28 cm down to 26.88 cm at 0.25 cm
+// text).
 constexpr float kBoxX0 = 2.0f;
 constexpr float kBoxY0 = 2.0f;
 constexpr float kBoxWidth = 17.0f;
-constexpr float kBoxHeight = 26.0f;
-constexpr float kProjectedTop = 26.5f;
+constexpr float kBoxTop = 26.5f;
 
 void dashes(int n) { out1x(std::string(static_cast<std::size_t>(n), '-')); }
 
@@ -124,16 +123,16 @@ double largest_scale(const std::vector<Span>& x, const std::vector<Span>& y, dou
   return lo;
 }
 
-// The user box of a projected map: the largest equal scale that puts the
-// grid as drawn and every label box inside kBoxWidth by kProjectedTop -
-// kBoxY0 cm, the drawing's lower-left corner (labels included) at the
-// box's.  When the labels alone cannot fit, the grid's lines and ticks are
-// fitted without them.  A grid all in one place gives its empty box back,
-// which the box fit refuses.
-void projected_box(const GridExtent& e, float& xmin, float& xmax, float& ymin, float& ymax,
-                   float& yl) {
+// The user box of a map: the largest equal scale that puts the grid as
+// drawn and every label box inside kBoxWidth by kBoxTop - kBoxY0 cm, the
+// drawing's lower-left corner (labels included) at the box's.  When the
+// labels alone cannot fit, the grid's lines and ticks are fitted without
+// them.  A grid all in one place gives its empty box back, which the box
+// fit refuses.
+void grid_box(const GridExtent& e, float& xmin, float& xmax, float& ymin, float& ymax,
+              float& yl) {
   const double xl = static_cast<double>(kBoxWidth);
-  yl = kProjectedTop - kBoxY0;
+  yl = kBoxTop - kBoxY0;
   const double yld = static_cast<double>(yl);
   std::vector<Span> sx = spans(e, true, true);
   std::vector<Span> sy = spans(e, false, true);
@@ -156,13 +155,14 @@ void projected_box(const GridExtent& e, float& xmin, float& xmax, float& ymin, f
   ymax = static_cast<float>(y0 + yld / s);
 }
 
-// The page fit of a run: a projected grid as it will be drawn, labels
-// included (its four corners must be representable, as before); the X-Y
-// grid by its rectangle.
+// The page fit of a run: the grid as it will be drawn, labels included.
+// A projected grid's four corners must be representable, as before; an X-Y
+// grid whose rectangle has no width or no height has no scale of its own
+// and goes to the box fit as it is, which refuses it.
 void fit_to_grid() {
   framed("SCALING GRID IN A4 Portrait");
   float xmin = 0.0f, xmax = 0.0f, ymin = 0.0f, ymax = 0.0f;
-  float yl = kBoxHeight;
+  float yl = kBoxTop - kBoxY0;
   if (mapcmdpar.lprojmap) {
     extrllgrid(xmin, ymin, xmax, ymax);
     if (!fit_extent_usable(xmin, ymin, xmax, ymax)) {
@@ -174,11 +174,17 @@ void fit_to_grid() {
     }
     GridExtent e;
     llgrid_extent(plt2blk.textheight, e);
-    projected_box(e, xmin, xmax, ymin, ymax, yl);
+    grid_box(e, xmin, xmax, ymin, ymax, yl);
   } else {
     float xinc = 0.0f, yinc = 0.0f, tic = 0.0f;
     int npt = 0, nptt = 0, itype = 0, ndec = 0;
     sxygrid2(xmin, xmax, ymin, ymax, xinc, yinc, npt, tic, nptt, itype, ndec, 3);
+    const float w = xmax - xmin, hgt = ymax - ymin;
+    if (w != 0.0f && hgt != 0.0f && std::isfinite(w) && std::isfinite(hgt)) {
+      GridExtent e;
+      xygrid_extent(plt2blk.textheight, e);
+      grid_box(e, xmin, xmax, ymin, ymax, yl);
+    }
   }
   float x0 = kBoxX0, y0 = kBoxY0, xl = kBoxWidth;
   int ixy = 1;
@@ -247,6 +253,28 @@ std::vector<float> turned(const float* az, const std::vector<float>& gamma, int 
   for (std::size_t i = 0; i < gamma.size() && i < t.size(); ++i)
     if (gamma[i] != 0.0f) t[i] = t[i] + gamma[i];
   return t;
+}
+
+// The positions (0-based) of the n data of a range whose coordinates start
+// at a and b that lie in the map's window: the data drawn.
+std::vector<int> in_window(const float* a, const float* b, int n, bool lproj) {
+  std::vector<int> at;
+  for (int i = 0; i < n; ++i)
+    if (in_map_window(a[i], b[i], lproj)) at.push_back(i);
+  return at;
+}
+
+// The elements of v at those positions, in order.
+template <class T>
+std::vector<T> kept(const T* v, const std::vector<int>& at) {
+  std::vector<T> k;
+  k.reserve(at.size());
+  for (int i : at) k.push_back(v[i]);
+  return k;
+}
+
+void left_out_line(const char* what, int n) {
+  out1x(std::string(what) + " OUTSIDE THE MAP WINDOW, NOT DRAWN =" + fmt_i(n, 6));
 }
 
 }  // namespace
@@ -330,11 +358,32 @@ void maprun(const MapSelection& sel) {
     }
   }
 
-  if (sel.lmapfs && m.lfsloc) {
+  // Only the data in the grid's window are drawn (their work columns are
+  // written all the same); the others are counted after the set's symbols.
+  const std::vector<int> fsin =
+      do_fs ? in_window(at(f.rfs, i1, f.jfsacol(f.ivccfs(1))),
+                        at(f.rfs, i1, f.jfsacol(f.ivccfs(2))), nfs, m.lprojmap)
+            : std::vector<int>{};
+  const std::vector<int> sttin =
+      do_stt ? in_window(at(t.rstt, k1, t.jsttacol(t.ivccstt(1))),
+                         at(t.rstt, k1, t.jsttacol(t.ivccstt(2))), nst, m.lprojmap)
+             : std::vector<int>{};
+  const int nfsin = static_cast<int>(fsin.size());
+  const int nstin = static_cast<int>(sttin.size());
+  const std::vector<float> fsx = do_fs ? kept(at(f.rfs, i1, jxfs), fsin) : std::vector<float>{};
+  const std::vector<float> fsy = do_fs ? kept(at(f.rfs, i1, jyfs), fsin) : std::vector<float>{};
+  const std::vector<float> sttx =
+      do_stt ? kept(at(t.rstt, k1, jxstt), sttin) : std::vector<float>{};
+  const std::vector<float> stty =
+      do_stt ? kept(at(t.rstt, k1, jystt), sttin) : std::vector<float>{};
+
+  const bool fs_loc = sel.lmapfs && m.lfsloc;
+  const bool fs_dirs = sel.lmapfs && f.islipfs == 1 && (m.lfsdir || m.lfsslip);
+  if (fs_loc) {
     framed("PLOTTING FAULT LOCATIONS");
-    dmapfsloc(at(f.rfs, i1, jxfs), at(f.rfs, i1, jyfs), nfs);
+    dmapfsloc(fsx.data(), fsy.data(), nfsin);
   }
-  if (sel.lmapfs && f.islipfs == 1 && (m.lfsdir || m.lfsslip)) {
+  if (fs_dirs) {
     const int p1 = m.nplanemap == 0 ? 1 : m.nplanemap;
     const int p2 = m.nplanemap == 0 ? f.nmultfs : m.nplanemap;
     if (m.lfsdir) {
@@ -342,8 +391,9 @@ void maprun(const MapSelection& sel) {
       for (int p = p1; p <= p2; ++p) {
         const std::vector<float> strike =
             turned(at(f.rfs, i1, f.jfsacol(f.ivazi(p))), fsnorth, nfs);
-        dmapfs(at(f.rfs, i1, jxfs), at(f.rfs, i1, jyfs), strike.data(),
-               at(f.rfs, i1, f.jfsacol(f.ivdip(p))), at(f.rfs, i1, f.jfsacol(f.ivrak(p))), nfs);
+        dmapfs(fsx.data(), fsy.data(), kept(strike.data(), fsin).data(),
+               kept(at(f.rfs, i1, f.jfsacol(f.ivdip(p))), fsin).data(),
+               kept(at(f.rfs, i1, f.jfsacol(f.ivrak(p))), fsin).data(), nfsin);
       }
     }
     if (m.lfsslip) {
@@ -355,24 +405,29 @@ void maprun(const MapSelection& sel) {
                at(f.rfs, i1, f.jfsacol(f.ivdip(p))), at(f.rfs, i1, f.jfsacol(f.ivrak(p))), nfs);
         out1x("Mapping nodal plane # " + fmt_i(p, 3));
         const std::vector<float> slipaz = turned(at(f.rfs, i1, 12), fsnorth, nfs);
-        dmapslip(at(f.rfs, i1, jxfs), at(f.rfs, i1, jyfs), slipaz.data(), at(f.rfs, i1, 13), nfs);
+        dmapslip(fsx.data(), fsy.data(), kept(slipaz.data(), fsin).data(),
+                 kept(at(f.rfs, i1, 13), fsin).data(), nfsin);
       }
       dashes(43);
     }
   }
+  if ((fs_loc || fs_dirs) && nfsin < nfs) left_out_line("FAULTS", nfs - nfsin);
 
-  if (m.lsttloc && sel.lmapstt) {
-    framed("PLOTTING STRESS LOCATIONS");
-    dmapstloc(at(t.rstt, k1, jxstt), at(t.rstt, k1, jystt), nst);
-  }
+  const bool stt_loc = m.lsttloc && sel.lmapstt;
   const bool shsv = t.lshsvstt == 1;
-  if (m.lshdir && sel.lmapstt && shsv) {
+  const bool stt_dirs = m.lshdir && sel.lmapstt && shsv;
+  if (stt_loc) {
+    framed("PLOTTING STRESS LOCATIONS");
+    dmapstloc(sttx.data(), stty.data(), nstin);
+  }
+  if (stt_dirs) {
     framed("PLOTTING STRESS DIRECTIONS");
     const std::vector<float> azsh =
         turned(at(t.rstt, k1, t.jsttacol(t.ivshstt(1))), sttnorth, nst);
-    dmapsh2(at(t.rstt, k1, jxstt), at(t.rstt, k1, jystt), azsh.data(),
-            at(t.istt, k1, t.jsttacol(t.ivshstt(2))), nst);
+    dmapsh2(sttx.data(), stty.data(), kept(azsh.data(), sttin).data(),
+            kept(at(t.istt, k1, t.jsttacol(t.ivshstt(2))), sttin).data(), nstin);
   }
+  if ((stt_loc || stt_dirs) && nstin < nst) left_out_line("TENSORS", nst - nstin);
 
   if (m.lsttlist && sel.lmapstt) {
     const int jc1 = t.jsttacol(t.ivccstt(1));

@@ -418,6 +418,9 @@ void sxygrid2(float& xmin, float& xmax, float& ymin, float& ymax, float& xinc, f
 // drawxygrid -- the X-Y grid in the user units of the current subplot, with
 //   its report (type, constant-X lines).
 void drawxygrid();
+// xygrid_extent -- the extent of the X-Y grid as drawxygrid draws it (see
+//   grid_common), labels of text height h cm.
+void xygrid_extent(float h, GridExtent& e);
 
 // ---------------------------------------------------------------------------
 // Fault map symbols (smapfs.cpp, dmapfs.cpp).
@@ -547,8 +550,9 @@ extern MapPointSettings mappoint_settings;
 // mappoint -- modes 4, 5 reset the point settings; any other mode runs the
 // menu: one typed point (100) or the points of a point file (200, read
 // through readreal6 on unit 12, at most 1000) drawn with the point
-// settings' symbol, projected when lproj is set.  The plot attributes are
-// restored on leaving.
+// settings' symbol, projected when lproj is set; a file's points outside
+// the grid's window are not drawn.  The plot attributes are restored on
+// leaving.
 void mappoint(bool& lproj, int inter);
 
 // ---------------------------------------------------------------------------
@@ -596,11 +600,21 @@ struct MapSelection {
 //   Reads: fsblk1, fsblk2, sttblk1, sttblk2, iocom.   Writes: mapcmdpar.
 void fsxsttmap(int inter);
 
+// --- map_window.cpp ----------------------------------------------------------
+// in_map_window -- whether a datum lies in the window of the map's grid,
+//   edges included: longitude and latitude in degrees against gridll (the
+//   longitude by whole turns) when lproj is set, else X and Y against
+//   gridxy.  Faults, tensors and the points of point files outside it are
+//   not drawn.
+bool in_map_window(float a, float b, bool lproj);
+
 // --- maprun.cpp -------------------------------------------------------------
 // maprun -- one map into the open plot file: the information lines, the box
 // fit, the grid, the line and point files, the faults and tensors of the
 // selection, the console listing.  Writes the work columns 10..13 of rfs and
-// 16, 17 of rstt in the rows of the ranges only.  On a projected map the
+// 16, 17 of rstt in the rows of the ranges only.  Faults and tensors outside
+// the grid's window (in_map_window) are projected but not drawn, and their
+// number is said after the set's symbols.  On a projected map the
 // strikes, slip azimuths and Shmax azimuths are drawn turned by the local
 // north of each datum (map_north_angles), in copies: the columns keep the
 // geographic azimuths.

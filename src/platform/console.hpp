@@ -6,6 +6,11 @@
 //   CR alone, whatever wrote the file.  Writes on files are checked: a failed
 //   write marks the unit, and unit_close reports it; a failed write on the
 //   console output is remembered for the end of the run.
+//   A file opened new or rewrite is written under a temporary name beside
+//   its own, "NAME.qor-tmp-K" (K = 1, 2, ... the first that can be created;
+//   "qor-tmp-K" in the same folder when that name is too long), created
+//   exclusively with the mode 0666 less the umask, and renamed over its name
+//   by the close: a write that fails never leaves a cut file under the name.
 #pragma once
 
 #include <cstddef>
@@ -44,24 +49,61 @@ bool write_line(int unit, std::string_view text);
 // Writes text without a line end.
 bool write_text(int unit, std::string_view text);
 
-enum class FileStatus { old_file, new_file, unknown, append, replace_plot };
+enum class FileStatus { old_file, new_file, unknown, append, replace_plot, rewrite };
 enum class OpenResult { ok, missing, exists, failed, unit_busy, not_plot };
 
 // Opens a named file on a unit.
 //   old_file      read; the file must exist (and not be a directory)
-//   new_file      write; exclusive create, never overwrites
+//   new_file      write; exclusive create, never overwrites.  The open creates
+//                 the name empty (it is taken); the data go to the temporary
+//                 file, which the close renames over it.  A close after a
+//                 failed write cuts the file back to its last checkpoint
+//                 (unit_checkpoint) and gives it the name, or, when there is
+//                 none, removes the temporary file and the empty name (only
+//                 while the name is still the file this open created, by
+//                 device and inode).
+//   rewrite       write; replaces a regular file whole or not at all: the
+//                 data go to the temporary file (given the old file's
+//                 permissions), renamed over the name by a close after which
+//                 every write went well; otherwise the temporary file is
+//                 removed and the old file stays byte for byte.  An old file
+//                 that cannot be opened for writing is not replaced
+//                 (failed).  A symbolic link, or a name that is no regular
+//                 file, is written in place, as unknown.
 //   unknown       write; creates or replaces
 //   append        write; creates, or appends to an existing file
-//   replace_plot  write; creates, or replaces what is itself a plot file: an
-//                 empty file, one starting "%!" (types 1 to 3) or with the
-//                 line "% Ready to go" (an overlay).  Any other regular file,
-//                 and one that cannot be read for the check, is kept as it
-//                 is: not_plot.  Devices and FIFOs open as for unknown.
+//   replace_plot  write; creates, or replaces what is itself a plot file of
+//                 ours: an empty file, one whose first lines (LF or CR LF
+//                 ended) are those a plot file of type 1, 2 or 3 opens with
+//                 ("%!" then "%%Pages: (atend)" or "% Initialize coordinate
+//                 system and scales"; "%!PS-Adobe-2.0 EPSF-1.2", "%%Title: "
+//                 and a name, "%%DocumentProcessColors: Black"), or one
+//                 starting with the line "% Ready to go" (an overlay).  Any
+//                 other regular file (PostScript of another program too), and
+//                 one that cannot be read for the check, is kept as it is:
+//                 not_plot.  Devices and FIFOs open as for unknown.
 OpenResult unit_open(int unit, const std::string& path, FileStatus status);
 // Closes a unit; false when a write on it or the close failed.  Closing a
 // unit that is not open is a no-op returning true.  Units 5 and 6 are never
 // closed.
 bool unit_close(int unit);
+
+// What a close left under the name of its file.
+enum class CloseResult {
+  ok,            // every write and the close went well: the file has its name
+  failed,        // a write or the close failed (files opened other than new)
+  earlier_only,  // new: cut back to its last checkpoint, under its name
+  nothing_left,  // new: no checkpoint, or the cut file could not get its name
+};
+// unit_close, saying what is left under the name.
+CloseResult unit_finish(int unit);
+// Flushes a unit's file and, when every write on it went well, notes its
+// length: a later failed write on a file opened new is cut back to there.
+// False when a write has failed (nothing noted).
+bool unit_checkpoint(int unit);
+// Takes the writes on a unit since its last checkpoint as failed (a stop in
+// the middle of a write): the close treats them as a failed write.
+void unit_fail(int unit);
 bool unit_is_open(int unit);
 // The name under which a unit was opened ("" when not open).
 std::string unit_name(int unit);

@@ -54,9 +54,10 @@ std::string fmt_x(int n);                       // nX: n blanks
 // list-directed reader (list_next_item) takes it back.
 std::string list_quote(std::string_view text);
 
-// For files read back in free format, which must never hold asterisks: the
-// Fortran field when the value fits it, otherwise the fewest characters that
-// hold the value (an integer's digits, a real with d decimals).
+// For files read back in free format, which must never hold asterisks, and
+// for counts on the console, which must say what they count: the Fortran
+// field when the value fits it, otherwise the fewest characters that hold the
+// value (an integer's digits, a real with d decimals).
 std::string fmt_i_fit(long long v, int w);
 std::string fmt_f_fit(float x, int w, int d);
 

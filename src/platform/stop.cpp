@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "platform/console.hpp"
@@ -50,6 +51,9 @@ std::vector<StopHook>& hooks() {
 
 bool g_stopping = false;
 
+// A stop hook of the stop under way found a file not written whole.
+bool g_write_failed_at_stop = false;
+
 }  // namespace
 
 void set_stop_handler(StopHandler h) { g_handler = h != nullptr ? h : exiting_handler; }
@@ -72,14 +76,31 @@ int checked_exit_status(int status) {
   return kExitError;
 }
 
+void report_failed_write_at_stop(std::initializer_list<std::string_view> lines) {
+  for (const std::string_view line : lines) {
+    std::string text(" ");
+    text += line;
+    write_line(kConsoleUnit, text);
+  }
+  flush_all_units();
+  for (const std::string_view line : lines) console_err() << ' ' << line << '\n';
+  console_err().flush();
+  g_write_failed_at_stop = true;
+}
+
 void orderly_stop(int status) {
   // A hook that itself ends up here (a failing trailer write asking to stop)
   // must not run the hooks again.
   if (!g_stopping) {
     g_stopping = true;
+    g_write_failed_at_stop = false;
     for (StopHook h : hooks()) h();
   }
   g_stopping = false;
+  // The keyboard input ended, but what the run leaves is not whole: that is
+  // an error's end.
+  if (g_write_failed_at_stop && status == kExitEndOfInput) status = kExitError;
+  g_write_failed_at_stop = false;
   close_all_units();
   status = checked_exit_status(status);
   console_err() << " STOP\n";
@@ -93,6 +114,7 @@ void install_stop_signals() {
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGXFSZ, &ignore, nullptr);
+  sigaction(SIGPIPE, &ignore, nullptr);
   for (const int signo : kStopSignals) {
     struct sigaction old {};
     if (sigaction(signo, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;

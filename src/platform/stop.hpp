@@ -4,7 +4,8 @@
 //   error stream, flushes, and ends the process with `status` (1 when the
 //   console output could not be written, see checked_exit_status):
 //     0 after quitting, 1 after a stop that follows an error, 2 when the
-//     keyboard input ended at a prompt.
+//     keyboard input ended at a prompt (1 when a file that a stop hook
+//     finished was not written whole, see report_failed_write_at_stop).
 //   Tests install a handler that throws StopSignal instead of exiting.
 //   A signal asking the run to stop (SIGINT, SIGTERM, SIGHUP) is noted by its
 //   handler and acted on where the run waits for a line or between the
@@ -13,6 +14,9 @@
 #pragma once
 
 #include <signal.h>
+
+#include <initializer_list>
+#include <string_view>
 
 namespace qor {
 
@@ -41,11 +45,24 @@ void set_stop_handler(StopHandler h);
 using StopHook = void (*)();
 void add_stop_hook(StopHook h);
 
+// A stop hook that finishes a file and finds that a write on it failed says
+// so here, with the lines of the error block the file's close shows (without
+// the block's frame and pause: nothing is read at a stop).  Each line goes,
+// after one blank, to the console output and to the standard error stream
+// (there after " RUN INTERRUPTED BY SIGNAL" when a signal stopped the run,
+// and before " STOP"); the run then ends with kExitError where it would have
+// ended with kExitEndOfInput.  A signal still ends the process by itself.
+void report_failed_write_at_stop(std::initializer_list<std::string_view> lines);
+
 // --- stop.cpp: stop signals -------------------------------------------------
 // Sets the signal dispositions of the program; the two mains call it first,
 // tests never do.
 //   SIGXFSZ ignored: a write beyond the file-size limit fails (EFBIG) and is
 //     reported as any failed write, instead of killing the run.
+//   SIGPIPE ignored: a console output whose reader has gone (a pager quit,
+//     `| head`) fails (EPIPE) as a write on a full disk does: the run goes on
+//     to its end, its files finished, and ends with kExitError (see
+//     checked_exit_status).
 //   SIGINT, SIGTERM, SIGHUP: a handler that only notes the signal's number,
 //     installed without SA_RESTART (a blocked read returns at once) and reset
 //     at delivery (the same signal a second time ends the process at once).

@@ -3,7 +3,9 @@
 //   Sizes from the annotation size walas: text height h = 0.8 walas, tick
 //   tl = 0.5 h, subtick 0.5 tl, annotation anchors 1.5 tl from the axis,
 //   label height walas at 2 tl + h (annotations along the axis) or
-//   2 tl + awid (across it) from the axis.
+//   2 tl + awid (across it) from the axis; across it, a label that turns
+//   the feet of its letters to the axis (on its baseline) a further
+//   0.21 walas out, the depth of its descenders.
 //   Steps of an axis: the axis line; r := waud (wau2 - wau1 when 0) and
 //   nint := (wau2 - wau1) / r intervals; ntics := int(nint + 0.0001) + 1
 //   ticks, the last partial interval getting int(rest x nasubint + 0.0001)
@@ -57,6 +59,9 @@ void two_point(float xa, float ya, float xb, float yb) {
   const float y[2] = {ya, yb};
   cmline(x, y, 2);
 }
+
+// The depth of a text's letters under its baseline, times its height.
+constexpr float kDescent = 0.21f;
 
 // The same guard as the tick count's: a fraction of the increment.
 constexpr float kWholeGuard = 0.0001f;
@@ -286,7 +291,11 @@ void draw_axis(const Ident& id, float x1, float y1, float x2, float y2, float ti
     na90(ta);
     just = tka >= 0.0f ? -10 : -2;
   }
-  const float d = iside == 2 ? 2.0f * tl + h : 2.0f * tl + 0.6f * h * annotation_width(wau1, wau2, r, nawdig);
+  float d = iside == 2 ? 2.0f * tl + h : 2.0f * tl + 0.6f * h * annotation_width(wau1, wau2, r, nawdig);
+  // Across the axis, a label on its baseline (-2) turns the feet of its
+  // letters to the annotations: it stands further out by their depth, or
+  // its descenders ("g" of "Tectonic regime") reach the annotations.
+  if (iside != 2 && just == -2) d += kDescent * walas;
   float lh = walas;
   stextsize(lh, 1);
   stextangle(ta, 1);

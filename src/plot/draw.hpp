@@ -6,6 +6,7 @@
 // Point arrays are plain: x[0] .. x[n-1] hold points 1 .. n.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -282,7 +283,8 @@ inline constexpr float kTextDescent = 0.21f;
 inline constexpr int kRowLeft = -1;
 inline constexpr int kRowRight = -3;
 
-// An area of the page that rows may fill, cm: x0..x1, y0..y1.  from_right:
+// An area of the page that rows may fill, or that a text covers
+// (text_extent), cm: x0..x1, y0..y1.  from_right:
 // the rows right-aligned on x1 and the columns added leftwards; else
 // left-aligned on x0 and added rightwards.  low: the rows it holds stand
 // on its bottom, not under its top.
@@ -313,14 +315,22 @@ inline constexpr float kPageWidth = 21.0f;
 inline constexpr float kPageHeight = 29.7f;
 inline constexpr float kPageEdge = 0.5f;
 
-// --- rows.cpp ---------------------------------------------------------------
-// text_width -- the width (cm) of a text at height h cm in the current font
-// (Helvetica's widths; Courier's for the Courier fonts).
-float text_width(std::string_view text, float h);
+// --- textwidth.cpp ----------------------------------------------------------
+// text_width -- the length (cm) of text written with the current font at
+// height h cm (by default the current text height), at the size the plot
+// file gives it (whole points): the sum of the font's advance widths.
+//   Reads: plt2blk.textheight, psparams.ipsfont.
+float text_width(std::string_view text, float h = plt2blk.textheight);
+// cut_to_width -- text when it is at most room cm long (text_width at the
+// current text height), else its longest start that is, with "..." after
+// it; empty when not even "..." is.
+std::string cut_to_width(std::string_view text, float room);
 // text_extent -- the box (cm) of a text at height h anchored at (x, y) cm
 // with justification just (stextalign's codes, angle 0; the text as drawn,
 // its outer blanks dropped for a negative code).
 RowArea text_extent(float x, float y, int just, std::string_view text, float h);
+
+// --- rows.cpp ---------------------------------------------------------------
 // free_areas -- the parts of strip, top first, that no obstacle (grown by
 // clear on every side) covers: the strip is cut across at every obstacle
 // that meets its width.
@@ -329,8 +339,9 @@ std::vector<RowArea> free_areas(const RowArea& strip, const std::vector<RowArea>
 // order, pitch x height from baseline to baseline, in columns from each
 // area's top and anchored side; at height h, else at 0.9 .. 0.6 h; when
 // even 0.6 h does not hold them, the whole items that fit and a last row
-// "+ N more " what (smaller when no area is wide enough for it).  Rows that fit nowhere stand one under the other from
-// the first area's top at height h.
+// "+ N more " what (smaller when no area is wide enough for it).  Rows
+// that fit nowhere stand one under the other from the first area's top at
+// height h.
 RowsLayout lay_out_rows(const std::vector<std::string>& rows, int per_item, const std::vector<RowArea>& areas,
                         float h, float pitch, std::string_view what);
 // draw_row -- row k of the layout (nothing for a row not listed), upright,
@@ -402,10 +413,20 @@ void cmplotdatainfo1(std::string_view datkind, std::string_view typnam, std::str
 // A data column with several rows of number lines starts as many lines
 // higher, as far as the page's top allows; its rows stand under its first
 // lines, down to the lowest line of a one-datum column and short of the
-// centre column's run information, in columns when one does not hold them,
-// smaller (down to 0.6 of the height) when columns do not either, and when
-// even that fails the rows that fit and a last one "+ N more " what.
+// run information, in columns when one does not hold them, smaller (down
+// to 0.6 of the height) when columns do not either, and when even that
+// fails the rows that fit and a last one "+ N more " what.  Each line of a
+// data column is cut to the room it has (ending in "..."): no further than
+// the page's middle, and short of the lines of the run information (in the
+// centre for kNone: a shared page draws them there with another datum) and
+// of the texts beside that the caller writes in the heading (their boxes,
+// text_extent), by half the height of the lines.
 //   Reads and writes: as cmplotruninfo2.
-void page_heading(RunColumn run, const HeadingData* left, const HeadingData* right);
+void page_heading(RunColumn run, const HeadingData* left, const HeadingData* right,
+                  std::span<const RowArea> beside = {});
+// heading_lift -- how far (cm) page_heading lifts the first line of column
+// d above the heading's first line (a title on two lines, rows of number
+// lines), at the current text height.
+float heading_lift(const HeadingData& d);
 
 }  // namespace qor

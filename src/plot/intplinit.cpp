@@ -7,7 +7,8 @@
 //   is written after the dialogue; a type outside 1..3 opens type 2.
 //   The plot file opens "unknown" through opef2: it replaces an earlier plot
 //   file of its name (an overlay too), never a data or command file given in
-//   its place; the settings file is simply replaced.
+//   its place.  The settings file is replaced whole or not at all: a rewrite
+//   that fails leaves the earlier settings as they were.
 //   Reads: iocom (level 2).   Writes: psparams, the settings file, the plot
 //   file (unit 50).
 #include <string>
@@ -152,7 +153,7 @@ bool read_settings(Settings& s) {
 }
 
 bool write_settings(const Settings& s) {
-  if (unit_open(kPlotUnit, kPlotSettingsFile, FileStatus::unknown) != OpenResult::ok) return false;
+  if (unit_open(kPlotUnit, kPlotSettingsFile, FileStatus::rewrite) != OpenResult::ok) return false;
   write_line(kPlotUnit, " " + fmt_l(s.overlay, 2) + " " + fmt_i(s.copies, 3) + " " + fmt_a(s.orient, 3) + " " +
                             fmt_i(s.type, 2));
   write_line(kPlotUnit, " ");

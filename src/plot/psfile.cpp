@@ -7,6 +7,7 @@
 //   %%EOF.
 //   Reads: psparams.   Writes: iocom.iplotopen (the only writer), psparams.
 #include <string>
+#include <string_view>
 
 #include "platform/console.hpp"
 #include "platform/stop.hpp"
@@ -37,11 +38,18 @@ constexpr Ident kPlend{"plend", " 6.0", "17-03-2009"};
 constexpr Ident kIntplend{"plend", " 5.0", "20-03-2009"};
 constexpr Ident kNewpage{"newpage", " 6.0", "17-03-2009"};
 
-// Every stop finishes an open plot file with its trailer, without dialogue.
+// The lines of the close's error block: a write on the plot file failed.
+constexpr std::string_view kWriteError = "ERROR WHILE WRITING FILE";
+constexpr std::string_view kIncomplete = "====> OUTPUT FILE IS INCOMPLETE";
+
+// Every stop finishes an open plot file with its trailer, without dialogue;
+// a file not written whole is said so, as its close would.
 void finish_on_stop() {
   if (iocom.iplotopen != 1) return;
-  psend();
+  const std::string name = unit_name(psparams.ipsunit);
+  const bool whole = psend();
   iocom.iplotopen = 0;
+  if (!whole) report_failed_write_at_stop({kWriteError, name, kIncomplete});
 }
 
 }  // namespace
@@ -82,9 +90,9 @@ void intplend() {
     out1x("The PostScript plot file is closed");
   } else {
     errorhead(kIntplend);
-    out1x("ERROR WHILE WRITING FILE");
+    out1x(kWriteError);
     out1x(name);
-    out1x("====> OUTPUT FILE IS INCOMPLETE");
+    out1x(kIncomplete);
     errortail00();
   }
   menutail();

@@ -1,11 +1,5 @@
-// rows -- the width of a text, and rows of texts laid out in areas of the
-// page (the labels that each of several superposed data adds to a panel).
-//   text_width: Helvetica's advance widths (Adobe's metrics, thousandths of
-//   the font size) for the printable ASCII bytes, an em for any other byte;
-//   Courier's 600 for the Courier fonts (9 to 12); the Times and Symbol
-//   fonts are taken as Helvetica, which is as wide or wider for the texts
-//   of the plots (letters, digits, signs).  The font size is the text
-//   height in points.
+// rows -- rows of texts laid out in areas of the page (the labels that each
+// of several superposed data adds to a panel).
 //   lay_out_rows: rows of one height, pitch x height from baseline to
 //   baseline, in columns that fill each area from its top, the first
 //   column on the area's anchored side, the next ones a text height beyond
@@ -19,14 +13,15 @@
 //   revisited, so the rows keep their order; the rows of a low area then
 //   move down together onto its bottom.  They are tried at the full
 //   height, then at 0.9 .. 0.6 of it; when even 0.6 does not hold them, as
-//   many whole items as fit with one more row, which
-//   says how many items are left out ("+ 14 more tensors"), itself smaller
-//   when no area is wide enough for it.  When not even
-//   that row fits, every row stands one under the other at the full height
-//   from the top of the first area (a defined place, maybe too low).
-//   Reads: plt2blk (ifont, textheight, textangle, justif).   Writes: nothing
-//   lasting (draw_row sets the text height, angle and justification and puts
-//   them back).
+//   many whole items as fit with one more row, which says how many items
+//   are left out ("+ 14 more tensors"), itself smaller when no area is wide
+//   enough for it.  When not even that row fits, every row stands one
+//   under the other at the full height from the top of the first area (a
+//   defined place, maybe too low).  The widths are text_width's at the
+//   height tried.
+//   Reads: plt2blk (textheight, textangle, justif), psparams.ipsfont.
+//   Writes: nothing lasting (draw_row sets the text height, angle and
+//   justification and puts them back).
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -36,20 +31,6 @@
 namespace qor {
 
 namespace {
-
-// Helvetica, bytes 32 to 126.
-constexpr short kHelvetica[95] = {
-    278, 278, 355, 556, 556, 889, 667, 222, 333, 333, 389, 584, 278, 333, 278, 278,   // space .. /
-    556, 556, 556, 556, 556, 556, 556, 556, 556, 556,                                 // 0 .. 9
-    278, 278, 584, 584, 584, 556, 1015,                                               // : .. @
-    667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833,                  // A .. M
-    722, 778, 667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611,                  // N .. Z
-    278, 278, 278, 469, 556, 222,                                                     // [ .. `
-    556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833,                  // a .. m
-    556, 556, 556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500,                  // n .. z
-    334, 260, 334, 584};                                                              // { .. ~
-constexpr int kCourier = 600;
-constexpr int kOtherByte = 1000;
 
 // Sizes tried, in tenths of the full height.
 constexpr int kLargest = 10;
@@ -63,9 +44,9 @@ struct Fit {
   std::size_t placed = 0;
 };
 
-// Places rows[0..n) at height h, items of `item` rows (the rows after the
-// last whole item make one more), each item in one column; stops at the
-// first item that does not fit.
+// Places rows[0..n) at height h, their widths width[0..n) (cm), items of
+// `item` rows (the rows after the last whole item make one more), each item
+// in one column; stops at the first item that does not fit.
 Fit fill(const std::vector<float>& width, std::size_t n, std::size_t item, const std::vector<RowArea>& areas,
          float h, float pitch) {
   Fit f;
@@ -83,7 +64,7 @@ Fit fill(const std::vector<float>& width, std::size_t n, std::size_t item, const
     while (k < n) {
       const std::size_t m = std::min(item, n - k);
       float w = 0.0f;
-      for (std::size_t j = k; j < k + m; ++j) w = std::max(w, width[j] * h);
+      for (std::size_t j = k; j < k + m; ++j) w = std::max(w, width[j]);
       const float below = static_cast<float>(m - 1) * step + desc;  // under the item's first baseline
       if (started && y - step - below >= a.y0 && used + std::max(column, w) <= room) {
         y -= step;
@@ -159,42 +140,6 @@ void draw_row_at(const RowPlace& p, float h, std::string_view text) {
 
 }  // namespace
 
-float text_width(std::string_view text, float h) {
-  const int font = plt2blk.ifont;
-  const bool courier = font >= 9 && font <= 12;
-  long units = 0;
-  for (const char c : text) {
-    const int b = static_cast<unsigned char>(c);
-    if (courier) {
-      units += kCourier;
-    } else if (b >= 32 && b <= 126) {
-      units += kHelvetica[b - 32];
-    } else {
-      units += kOtherByte;
-    }
-  }
-  return static_cast<float>(units) / 1000.0f * h;
-}
-
-RowArea text_extent(float x, float y, int just, std::string_view text, float h) {
-  const int a = just < 0 ? -just : just;
-  std::string_view t = text;
-  if (just < 0) {
-    const std::size_t b = t.find_first_not_of(' ');
-    t = b == std::string_view::npos ? std::string_view() : t.substr(b, t.find_last_not_of(' ') - b + 1);
-  }
-  const float w = text_width(t, h);
-  const int across = a % 4;
-  const float left = across == 2 ? x - w / 2.0f : across == 3 ? x - w : x;
-  const float base = y - 0.5f * h * static_cast<float>(a / 4);
-  RowArea box;
-  box.x0 = left;
-  box.x1 = left + w;
-  box.y0 = base - kTextDescent * h;
-  box.y1 = base + kTextAscent * h;
-  return box;
-}
-
 std::vector<RowArea> free_areas(const RowArea& strip, const std::vector<RowArea>& obstacles, float clear) {
   // the cuts (bottom, top) across the strip, highest top first
   std::vector<std::pair<float, float>> cuts;
@@ -226,12 +171,16 @@ RowsLayout lay_out_rows(const std::vector<std::string>& rows, int per_item, cons
   RowsLayout l;
   const std::size_t n = rows.size();
   const std::size_t item = static_cast<std::size_t>(std::max(per_item, 1));
-  std::vector<float> width;
-  width.reserve(n + 1);
-  for (const std::string& r : rows) width.push_back(text_width(r, 1.0f));
+  // the rows' widths at height at
+  auto widths = [&rows](float at) {
+    std::vector<float> w;
+    w.reserve(rows.size() + 1);
+    for (const std::string& r : rows) w.push_back(text_width(r, at));
+    return w;
+  };
   for (int tenths = kLargest; tenths >= kSmallest; --tenths) {
     l.h = h * static_cast<float>(tenths) / 10.0f;
-    Fit f = fill(width, n, item, areas, l.h, pitch);
+    Fit f = fill(widths(l.h), n, item, areas, l.h, pitch);
     if (f.placed == n) {
       l.at = std::move(f.at);
       return l;
@@ -243,23 +192,28 @@ RowsLayout lay_out_rows(const std::vector<std::string>& rows, int per_item, cons
   float widest = 0.0f;
   for (const RowArea& a : areas) widest = std::max(widest, a.x1 - a.x0);
   const std::size_t items = n / item;
+  const std::vector<float> width = widths(l.h);
   for (std::size_t shown = items; shown-- > 0;) {
     const std::size_t rows_shown = shown * item;
     const std::string last = more_text(items - shown, what);
-    const float wl = text_width(last, 1.0f);
-    for (const float scale : {1.0f, std::min(1.0f, widest / (wl * l.h))}) {
-      if (!(l.h * scale >= kLeastHeight)) continue;
+    // the last row's height: the rows' own, else smaller (the width goes
+    // by whole points) until it is no wider than the widest area
+    for (float hs = l.h; hs >= kLeastHeight;) {
+      const float wl = text_width(last, hs);
       std::vector<float> w(width.begin(), width.begin() + static_cast<std::ptrdiff_t>(rows_shown));
-      w.push_back(wl * scale);
+      w.push_back(wl);
       Fit f = fill(w, rows_shown + 1, item, areas, l.h, pitch);
-      if (f.placed != rows_shown + 1) continue;
-      l.more_at = f.at.back();
-      f.at.pop_back();
-      l.at = std::move(f.at);
-      l.more = true;
-      l.more_h = l.h * scale;
-      l.more_text = last;
-      return l;
+      if (f.placed == rows_shown + 1) {
+        l.more_at = f.at.back();
+        f.at.pop_back();
+        l.at = std::move(f.at);
+        l.more = true;
+        l.more_h = hs;
+        l.more_text = last;
+        return l;
+      }
+      if (wl <= widest) break;
+      hs = std::min(0.9f * hs, hs * widest / wl);
     }
   }
   // Nothing fits: one under the other from the first area's top.

@@ -3,18 +3,28 @@
 //   cmtext2 at half the current text height s; line k stands at
 //   y - 1.5*s*(k - 1).  Parts taken from fields are trimmed first (an
 //   all-blank field gives one blank).  The text height is restored on return.
-//   The data lines put a title line longer than kTitleLineLen on two lines
-//   (no character of the title is lost), the number line after them.
+//   A line longer than 60 characters is cut to 57 and "..." (a long file
+//   name).  The data lines put a title line longer than kTitleLineLen on two
+//   lines (no character of the title is lost), the number line after them.
 //   page_heading places the run information and the data lines of a page
 //   in the heading's columns; a data column with a two-line title starts
 //   one line higher, its last line in its usual place, and so does a
 //   column with several rows of number lines (a page shared by several
-//   data), while its first line stays under the page's top.
-//   Reads: runinfo2com, plt2blk.textheight, plt2blk.justif (page_heading).
-//   Writes: runinfo2com.rundate, runtime (cmplotruninfo2); the current
-//   subplot (page_heading).
+//   data), while its first line stays under the page's top; such a column
+//   writes its first lines once and the data's number lines as rows under
+//   them (lay_out_rows).  Each line of a data column is cut (and ends in
+//   "...") to the room it has: up to the page's middle, and short of every
+//   line of the run information and every text the caller names beside it,
+//   by half the line height; the rows keep a line height from them.
+//   Reads: runinfo2com, plt2blk.textheight, plt2blk.justif (page_heading),
+//   psparams.ipsfont (text_width).
+//   Writes: runinfo2com.rundate, runtime (cmplotruninfo2, page_heading); the
+//   current subplot (page_heading).
 #include <algorithm>
+#include <span>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/numconv.hpp"
@@ -36,13 +46,48 @@ constexpr int kLineLen = 60;
 // some 5 cm from their column, short of the routine chain centred on
 // 10.5 cm; titles of about 45 characters and more ran into it.
 constexpr std::size_t kTitleLineLen = 44;
-// The top edge of the page in the heading's subplot (cm, A4 upright).
-constexpr float kPageTop = 29.7f;
+// The mark of a line cut at kLineLen characters.
+constexpr std::string_view kCutMark = "...";
+
+// A line of at most kLineLen characters: a longer one is cut and ends in
+// the mark.
+std::string line_text(std::string_view text) {
+  const std::string t = rtrim(text);
+  if (t.size() <= static_cast<std::size_t>(kLineLen)) return t;
+  return rtrim(std::string_view(t).substr(0, kLineLen - kCutMark.size())) + std::string(kCutMark);
+}
+
+// The room of the lines of one data column: the column's anchor and side,
+// and the texts of the heading that its lines keep clear of.
+struct Room {
+  float x = 0.0f;
+  bool left = true;  // left-aligned at x (else right-aligned)
+  std::vector<RowArea> taken;
+
+  // The stretch lo..hi (cm) of the column between heights bottom and top
+  // that keeps gap from every text taken there and half of it from the
+  // page's middle.
+  std::pair<float, float> between(float bottom, float top, float gap) const {
+    float lo = left ? x : kHeadingCentreX + 0.5f * gap;
+    float hi = left ? kHeadingCentreX - 0.5f * gap : x;
+    for (const RowArea& b : taken) {
+      if (b.y0 >= top || b.y1 <= bottom) continue;
+      if (left && b.x1 > x) hi = std::min(hi, b.x0 - gap);
+      if (!left && b.x0 < x) lo = std::max(lo, b.x1 + gap);
+    }
+    return {lo, hi};
+  }
+  // The width a line of height s on baseline y has, cm.
+  float width(float y, float s) const {
+    const auto [lo, hi] = between(y - kTextDescent * s, y + kTextAscent * s, 0.5f * s);
+    return hi - lo;
+  }
+};
 
 // The lines of one call: half height while it lasts, full height after.
 class InfoLines {
  public:
-  InfoLines(float x, float y) : x_(x), y_(y) {
+  InfoLines(float x, float y, const Room* room = nullptr) : x_(x), y_(y), room_(room) {
     stextsize(h_, 3);
     s_ = h_ / 2.0f;
     stextsize(s_, 1);
@@ -51,15 +96,21 @@ class InfoLines {
   InfoLines(const InfoLines&) = delete;
   InfoLines& operator=(const InfoLines&) = delete;
 
-  // Draws the text on line k (1-based).
+  // The baseline of line k (1-based), cm.
+  float y_of(int k) const { return y_ - 1.5f * s_ * static_cast<float>(k - 1); }
+  // Draws the text on line k, cut to its room.
   void on_line(int k, std::string_view text) const {
-    cmtext2(x_, y_ - 1.5f * s_ * static_cast<float>(k - 1), padded(text, kLineLen));
+    const float y = y_of(k);
+    std::string t = line_text(text);
+    if (room_ != nullptr) t = cut_to_width(t, room_->width(y, s_));
+    cmtext2(x_, y, padded(t, kLineLen));
   }
   // Draws the text on the next line.
   void next(std::string_view text) { on_line(++drawn_, text); }
 
  private:
   float x_, y_;
+  const Room* room_;
   float h_ = 0.0f, s_ = 0.0f;
   int drawn_ = 0;
 };
@@ -105,21 +156,18 @@ void data_head(InfoLines& lines, std::string_view datkind, std::string_view typn
   for (const std::string& t : title_lines(title)) lines.next(t);
 }
 
-// The lines of the run information, as cmplotruninfo2 draws them (with the
-// run date and time as they stand); low / high: the routine level is below
-// 1 / above the levels stored.
-struct RunLines {
+// The lines of the run information, in order; the date and time of the
+// run refreshed.  report: write the error and warning blocks of the
+// routine level (once, when the lines are drawn).
+std::vector<std::string> run_lines(bool report) {
   std::vector<std::string> lines;
-  bool low = false, high = false;
-};
-
-RunLines run_lines() {
-  RunLines out;
-  const Runinfo2com& r = runinfo2com;
+  Runinfo2com& r = runinfo2com;
+  c10date(r.rundate);
+  c8time(r.runtime);
   const int code = r.infocode;
-  out.lines.push_back("Run on " + trimmed(r.rundate) + " at " + trimmed(r.runtime));
-  if (code == 0 || code == 1) out.lines.push_back("by " + trimmed(r.usernam) + " on " + trimmed(r.hostnam));
-  out.lines.push_back("System : " + trimmed(r.osname) + " " + trimmed(r.cpuname));
+  lines.push_back("Run on " + trimmed(r.rundate) + " at " + trimmed(r.runtime));
+  if (code == 0 || code == 1) lines.push_back("by " + trimmed(r.usernam) + " on " + trimmed(r.hostnam));
+  lines.push_back("System : " + trimmed(r.osname) + " " + trimmed(r.cpuname));
 
   std::string pending;
   // A piece joins the pending line while the two hold at most 60 characters;
@@ -129,7 +177,7 @@ RunLines run_lines() {
     if (t.size() + piece.size() <= static_cast<std::size_t>(kLineLen)) {
       pending = t + piece;
     } else {
-      out.lines.push_back(pending);
+      lines.push_back(pending);
       pending = piece;
     }
   };
@@ -137,7 +185,13 @@ RunLines run_lines() {
 
   const int level = r.routlevel;
   if (level < 1) {
-    out.low = true;
+    if (report) {
+      errorhead(kCmplotrunin);
+      out1x("Current routine level = " + fmt_i(level, 4));
+      out1x("Can store up to level = " + fmt_i(kMaxRoutLevel, 4));
+      out1x("=> No program information");
+      errortail00();
+    }
     pending = "*** program information ERROR : routine level < 1 ***";
   } else {
     pending = routine(1);
@@ -145,46 +199,34 @@ RunLines run_lines() {
     for (int i = 2; i <= last; ++i) add(" -> " + routine(i));
     if (level > kMaxRoutLevel) {
       add(" -> " + routine(3) + " -> x");
-      out.high = true;
+      if (report) {
+        warninghead(kCmplotrunin);
+        out1x("Current subroutine level     = " + fmt_i(level - 1, 4));
+        out1x("Information only up to level = " + fmt_i(2, 4));
+        warningtail00();
+      }
     }
   }
   if (code == 0 || code == 2) add(" Command = " + trimmed(fmt_i(r.cmndnumb, 4)));
-  out.lines.push_back(pending);
-  return out;
+  lines.push_back(pending);
+  return lines;
 }
 
-// Half the width of the run information centred in a heading, its lines at
-// height s.
-float centre_half_width(float s) {
-  float w = 0.0f;
-  for (const std::string& line : run_lines().lines) w = std::max(w, text_width(trimmed(line), s));
-  return w / 2.0f;
+// The lines a column with a title on more lines, or with several rows of
+// number lines, starts higher, as long as its first line stays whole
+// under the page's top (s: the height of the lines, cm).
+int lift_of(const HeadingData& d, float s) {
+  const int extra = static_cast<int>(title_lines(d.title).size()) - 1;
+  const int room = std::max(0, saturating_trunc((kPageHeight - s - kHeadingY) / (1.5f * s)) - extra);
+  const int rows = std::clamp(d.rows, 1, room + 1);
+  return extra + rows - 1;
 }
 
 }  // namespace
 
 void cmplotruninfo2(float x, float y) {
   InfoLines lines(x, y);
-  Runinfo2com& r = runinfo2com;
-  c10date(r.rundate);
-  c8time(r.runtime);
-  const RunLines run = run_lines();
-  const int level = r.routlevel;
-  if (run.low) {
-    errorhead(kCmplotrunin);
-    out1x("Current routine level = " + fmt_i(level, 4));
-    out1x("Can store up to level = " + fmt_i(kMaxRoutLevel, 4));
-    out1x("=> No program information");
-    errortail00();
-  }
-  for (std::size_t k = 0; k + 1 < run.lines.size(); ++k) lines.next(run.lines[k]);
-  if (run.high) {
-    warninghead(kCmplotrunin);
-    out1x("Current subroutine level     = " + fmt_i(level - 1, 4));
-    out1x("Information only up to level = " + fmt_i(2, 4));
-    warningtail00();
-  }
-  lines.next(run.lines.back());
+  for (const std::string& l : run_lines(true)) lines.next(l);
 }
 
 void cmplotcharinfo2(std::string_view text, int iline, float x, float y, int) {
@@ -206,12 +248,35 @@ void cmplotdatainfo1(std::string_view datkind, std::string_view typnam, std::str
   lines.next(number_line(idat, ndata));
 }
 
-void page_heading(RunColumn run, const HeadingData* left, const HeadingData* right) {
+float heading_lift(const HeadingData& d) {
+  float h = 0.0f;
+  stextsize(h, 3);
+  const float s = h / 2.0f;
+  return 1.5f * s * static_cast<float>(lift_of(d, s));
+}
+
+void page_heading(RunColumn run, const HeadingData* left, const HeadingData* right,
+                  std::span<const RowArea> beside) {
   int saved = 0;
   stextalign(saved, 3);
   int isub = kHeadingSubplot;
   ssubplot(isub, 1);
   auto justify = [](int j) { stextalign(j, 1); };
+  // The room of the data columns: the run information stands in the
+  // centre, or on the right; a shared page that leaves it out here draws
+  // it in the centre with another datum, and its columns keep the room they
+  // have there.
+  std::vector<RowArea> taken(beside.begin(), beside.end());
+  {
+    const bool right_run = run == RunColumn::kRight;
+    const float x = right_run ? kHeadingRightX : kHeadingCentreX;
+    const int just = right_run ? kJustRight : kJustCentre;
+    InfoLines lines(x, kHeadingY);
+    float s = 0.0f;
+    stextsize(s, 3);
+    int k = 0;
+    for (const std::string& l : run_lines(false)) taken.push_back(text_extent(x, lines.y_of(++k), just, l, s));
+  }
   if (run == RunColumn::kCentre) {
     justify(kJustCentre);
     cmplotruninfo2(kHeadingCentreX, kHeadingY);
@@ -226,33 +291,32 @@ void page_heading(RunColumn run, const HeadingData* left, const HeadingData* rig
   // one line for each further datum as long as they stay whole under the
   // page's top, and under them each datum's number line in a layout of all
   // of them: between those lines and the lowest line of a one-datum
-  // heading, from the column's edge to the centre column, in columns and
-  // smaller when need be.
-  auto data = [](const HeadingData& d, float x, bool right_side) {
+  // heading, from the column's edge to the run information and the texts
+  // beside (a line height clear of them), in columns and smaller when need
+  // be.
+  auto data = [&taken](const HeadingData& d, float x, bool on_left) {
     float h = 0.0f;
     stextsize(h, 3);
     const float s = h / 2.0f;
     const int extra = static_cast<int>(title_lines(d.title).size()) - 1;
+    const Room room{x, on_left, taken};
     if (d.rows <= 1) {
-      InfoLines lines(x, kHeadingY + 1.5f * s * static_cast<float>(extra));
+      InfoLines lines(x, kHeadingY + 1.5f * s * static_cast<float>(extra), &room);
       data_head(lines, d.datkind, d.typnam, d.finnam, d.title);
       lines.next(number_line(d.idat, d.ndata));
       return;
     }
-    const int room = std::max(0, saturating_trunc((kPageTop - s - kHeadingY) / (1.5f * s)) - extra);
-    const float top = kHeadingY + 1.5f * s * static_cast<float>(extra + std::min(d.rows - 1, room));
+    const float top = kHeadingY + 1.5f * s * static_cast<float>(lift_of(d, s));
     const int row = std::clamp(d.row, 1, d.rows);
     if (row == 1) {
-      InfoLines lines(x, top);
+      InfoLines lines(x, top, &room);
       data_head(lines, d.datkind, d.typnam, d.finnam, d.title);
     }
-    const float centre = centre_half_width(s);
     RowArea a;
     a.y1 = top - 1.5f * s * static_cast<float>(extra + 3) + kTextAscent * s;
     a.y0 = kHeadingY - 4.5f * s - kTextDescent * s;
-    a.from_right = right_side;
-    a.x0 = right_side ? kHeadingCentreX + centre + s : kHeadingLeftX;
-    a.x1 = right_side ? kHeadingRightX : kHeadingCentreX - centre - s;
+    a.from_right = !on_left;
+    std::tie(a.x0, a.x1) = room.between(a.y0, a.y1, s);
     std::vector<std::string> texts;
     const int first = d.idat - row + 1;
     for (int r = 0; r < d.rows; ++r) texts.push_back(number_line(first + r, d.ndata));
@@ -266,11 +330,11 @@ void page_heading(RunColumn run, const HeadingData* left, const HeadingData* rig
   };
   if (left != nullptr) {
     justify(kJustLeft);
-    data(*left, kHeadingLeftX, false);
+    data(*left, kHeadingLeftX, true);
   }
   if (right != nullptr) {
     justify(kJustRight);
-    data(*right, kHeadingRightX, true);
+    data(*right, kHeadingRightX, false);
   }
   stextalign(saved, 1);
 }

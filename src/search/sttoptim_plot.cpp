@@ -10,7 +10,7 @@
 //   Axes: 100 draws against axis 5; 200 against axis 10, labelled "Theta";
 //   300 against axis 11, labelled "Phi"; 400 against axis 1, a copy of axis
 //   11 over -pi/2..pi/2 (-90..90) labelled "Psi".  The y axis is axis 2, a
-//   copy of axis 7 up to 150 labelled with the misfit set-up's long name.
+//   copy of axis 7 up to 180 labelled with the misfit set-up's long name.
 //   These changes stay in the axes set.
 //   Reads: optparam, fsblk1, fsblk2, sttblk1, sttblk2.
 //   Writes: axes 1, 2, 10, 11, box 1, the user box of subplot 13, the
@@ -38,7 +38,12 @@ constexpr float kRunTitleY = 26.5f;  // cm, the run's title under the heading
 constexpr int kFaultSubplot = 3;
 constexpr int kYAxis = 2;
 constexpr int kErrorAxis = 7;
-constexpr float kMisfitMax = 150.0f;  // degrees, top of the misfit axis
+// Degrees, the top of the misfit axis.  The box is drawn before the trials
+// are known (and, superposed, before the other tensors' trials), so its
+// range holds every misfit there can be: an angle, the mean or the largest
+// of angles, at most 180.  A top of 150 let curves run out of the box into
+// the annotations above it.
+constexpr float kMisfitMax = 180.0f;
 
 // The x axis of box 1 for choice c.
 int x_axis(int c) {

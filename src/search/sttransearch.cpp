@@ -49,7 +49,10 @@ void set_defaults() {
   p.plotnam(3) = "S3";
 }
 
-void line_i(std::string_view text, int v, int w) { out1x(std::string(text) + " " + fmt_i(v, w)); }
+// A count or a flag after its text: in its columns when it fits them, in
+// full when it does not (the number to try goes to 1e9, the refresh step
+// has no bounds).
+void line_i(std::string_view text, int v, int w) { out1x(std::string(text) + " " + fmt_i_fit(v, w)); }
 
 bool slip_present() {
   const Fsblk1& f = fsblk1;

@@ -2,6 +2,8 @@
 // its run with its page (sttransearch_run.cpp).
 #pragma once
 
+#include <string>
+
 #include "shell/blocks.hpp"
 
 namespace qor {
@@ -19,5 +21,16 @@ struct RanSetup {
 
 // The run of item 100 (after its plot preparation).
 void random_run(const RanSetup& setup);
+
+// --- sttransearch_lines.cpp -------------------------------------------------
+// The lines that carry the run's counts, each count in six columns when it
+// fits them and in full when it does not: the trace's head ("Starting
+// drawing loop ntir =", the column words) and one batch's line; the closing
+// report (its two counts, the new set's file name and title from sttblk2,
+// the menu tail); the histograms' label "N = " and the number to try.
+void ran_trace_head(int ntir);
+void ran_trace_line(int itir, int nt1, int it1, int it2);
+void ran_report(int ntried, int nsaved);
+std::string ran_histogram_label(int ntry);
 
 }  // namespace qor

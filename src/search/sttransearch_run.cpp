@@ -114,7 +114,7 @@ void draw_histogram_frame(int ihst, int isub, float coef) {
   sus2cm3(xcm0, ycm0, xlcm, ylcm, xu1, xu2, yu1, yu2, ixy, 3);
   ixy = 0;
   sus2cm3(xcm0, ycm0, xlcm, ylcm, xmin, xmax, ymin, ymax, ixy, 1);
-  std::string label = "N = " + digits(ntry, 9);
+  std::string label = ran_histogram_label(ntry);
   int ion = 1;
   int ilab = 6;
   shstlabel(label, ion, ilab, ih, 1);
@@ -157,7 +157,7 @@ void batch_guard(int itir, int nt1, int it1, int& it2) {
   const int nsave = sttranparam.nsave;
   if (it2 <= kSlots && it2 >= nsave) return;
   warninghead(kSttransearch);
-  out1x("itir = " + fmt_i(itir, 8) + " nt1 = " + fmt_i(nt1, 8));
+  out1x("itir = " + fmt_i_fit(itir, 8) + " nt1 = " + fmt_i_fit(nt1, 8));
   out1x("it1  = " + fmt_i(it1, 6) + " it2 = " + fmt_i(it2, 6));
   out1x("it2 should be in [ " + fmt_i(nsave, 6) + " , " + fmt_i(kSlots, 6));
   out1x("]");
@@ -226,8 +226,7 @@ void random_run(const RanSetup& setup) {
   submenuhead(kSttransearch);
   RanSetup shown = setup;
   sfsinv4(shown.pcfs2inva, shown.iftmg2inva, shown.ifp2inva, shown.iftm2inva, iocom.iunout, 10);
-  out1x("Starting drawing loop ntir = " + fmt_i(ntir, 6));
-  out1x(fmt_a("itir", 6) + " " + fmt_a("nt1", 6) + " " + fmt_a("it1", 6) + " " + fmt_a("it2", 6));
+  ran_trace_head(ntir);
 
   for (int itir = 1; itir <= ntir; ++itir) {
     // A long search is no place to wait for: a stop signal ends it here.
@@ -235,7 +234,7 @@ void random_run(const RanSetup& setup) {
     const int it1 = (ntir == 1 || itir == 1) ? 1 : nsave + 1;
     int it2 = batch_end(itir, ntir, it1, nt1);
     batch_guard(itir, nt1, it1, it2);
-    out1x(fmt_i(itir, 6) + " " + fmt_i(nt1, 6) + " " + fmt_i(it1, 6) + " " + fmt_i(it2, 6));
+    ran_trace_line(itir, nt1, it1, it2);
     sttrand3(&t.rstt(1, c.theta), &t.rstt(1, c.phi), &t.rstt(1, c.psi), &t.rstt(1, c.r0), kSlots, it1, it2);
     eu2se231(&t.sgstt(1, 1, it1), &t.rstt(it1, c.theta), &t.rstt(it1, c.phi), &t.rstt(it1, c.psi),
              it2 - it1 + 1, kSlots + 1 - it1);
@@ -259,14 +258,7 @@ void random_run(const RanSetup& setup) {
   }
   name_result(c, setup);
 
-  out1x(rule(43));
-  out1x("RANDOM TENSOR SEARCH DONE");
-  out1x(rule(43));
-  out1x("NB OF TENSORS TRIED  : " + fmt_i(nt1, 6));
-  out1x("NB OF TENSORS SAVED  : " + fmt_i(nsave, 6));
-  out1x("new tensor file name : " + stripped(sttblk2.finamstt));
-  out1x("new tensor file title: " + stripped(sttblk2.titstt));
-  menutail();
+  ran_report(nt1, nsave);
 }
 
 }  // namespace qor

@@ -1,11 +1,14 @@
 // output_visit -- opening, appending to and closing the output file of a
-// data output command.
+// data output command, and what a stop does with it.
 #include "shell/output_visit.hpp"
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/console.hpp"
 #include "platform/numtext.hpp"
+#include "platform/stop.hpp"
 #include "shell/commandfile.hpp"
 #include "shell/iocom.hpp"
 #include "shell/prompts.hpp"
@@ -15,44 +18,126 @@ namespace qor {
 
 namespace {
 
-// Closes the unit; true when every write and the close went well.
-bool close_output(const OutputFile& f) {
-  f.isopen = 0;
-  return unit_close(f.unit);
+// An output file open in a visit, for the stop.
+struct OpenOutput {
+  int unit;
+  std::string name;
+  int* isopen;   // the command's flag (a run-long variable)
+  bool writing;  // a write has begun and is not yet done
+};
+
+std::vector<OpenOutput>& open_outputs() {
+  static std::vector<OpenOutput> list;
+  return list;
 }
 
-void write_error(const OutputFile& f, const std::string& name) {
+OpenOutput* listed(int unit) {
+  for (OpenOutput& o : open_outputs()) {
+    if (o.unit == unit) return &o;
+  }
+  return nullptr;
+}
+
+void unlist(int unit) {
+  std::erase_if(open_outputs(), [unit](const OpenOutput& o) { return o.unit == unit; });
+}
+
+// The lines that say a write failed, and what it left under the name.
+std::vector<std::string> failure_lines(const std::string& name, CloseResult r) {
+  std::vector<std::string> lines{"ERROR WHILE WRITING FILE", stripped(name), "====> OUTPUT FILE IS INCOMPLETE"};
+  if (r == CloseResult::nothing_left) lines.emplace_back("==> NO FILE LEFT UNDER THAT NAME");
+  if (r == CloseResult::earlier_only) lines.emplace_back("==> FILE KEEPS THE EARLIER OUTPUT ONLY");
+  return lines;
+}
+
+// Closes the unit; what is left under the name.
+CloseResult close_output(const OutputFile& f) {
+  f.isopen = 0;
+  unlist(f.unit);
+  return unit_finish(f.unit);
+}
+
+void write_error(const OutputFile& f, const std::string& name, CloseResult r) {
   errorhead(f.who);
-  out1x("ERROR WHILE WRITING FILE");
-  out1x(stripped(name));
-  out1x("====> OUTPUT FILE IS INCOMPLETE");
+  for (const std::string& l : failure_lines(name, r)) out1x(l);
   errortail00();
 }
 
 void closed_line(const std::string& name) { out1x("output file " + stripped(name) + " closed"); }
 
+// At every stop: an open output file is closed.  A write under way is a
+// failed write; the lines that say so go to the console and, since the run
+// ends here, to the error stream too, with no pause (nothing is read at a
+// stop).
+void finish_outputs_on_stop() {
+  const std::vector<OpenOutput> open = std::move(open_outputs());
+  open_outputs().clear();
+  for (const OpenOutput& o : open) {
+    if (!unit_is_open(o.unit)) continue;  // closed behind the visit's back (a test's console)
+    if (o.writing) unit_fail(o.unit);
+    *o.isopen = 0;
+    const CloseResult r = unit_finish(o.unit);
+    if (r == CloseResult::ok) continue;
+    for (const std::string& l : failure_lines(o.name, r)) {
+      out1x(l);
+      console_err() << ' ' << l << '\n';
+    }
+  }
+}
+
 }  // namespace
 
 bool output_open(const OutputFile& f, std::string& name, const std::string& proposed) {
+  bool opened = false;
   if (f.isopen == 1) {
     warninghead(f.who);
     out1x("output file " + stripped(name) + " is already opened");
     out1x("==>  data will be appended to it");
     warningtail00();
-    return false;
+  } else {
+    name = proposed;
+    opef2(name, f.desc, f.unit, "new", 0);
+    f.isopen = 1;
+    opened = true;
   }
-  name = proposed;
-  opef2(name, f.desc, f.unit, "new", 0);
-  f.isopen = 1;
+  output_begin(f, name);
+  return opened;
+}
+
+void output_begin(const OutputFile& f, const std::string& name) {
+  add_stop_hook(finish_outputs_on_stop);
+  if (OpenOutput* o = listed(f.unit)) {
+    o->name = name;
+    o->isopen = &f.isopen;
+    o->writing = true;
+    return;
+  }
+  open_outputs().push_back(OpenOutput{f.unit, name, &f.isopen, true});
+}
+
+bool output_done(const OutputFile& f) {
+  if (!unit_checkpoint(f.unit)) return false;
+  if (OpenOutput* o = listed(f.unit)) o->writing = false;
   return true;
 }
 
 void output_failed(const OutputFile& f, const std::string& name) {
-  close_output(f);
-  write_error(f, name);
+  unit_fail(f.unit);
+  write_error(f, name, close_output(f));
+}
+
+bool output_close(const OutputFile& f, const std::string& name) {
+  const CloseResult r = close_output(f);
+  if (r == CloseResult::ok) return true;
+  write_error(f, name, r);
+  return false;
 }
 
 bool output_written(const OutputFile& f, const std::string& name, std::string_view shown, int nsaved) {
+  if (!output_done(f)) {
+    output_failed(f, name);
+    return false;
+  }
   submenuhead(f.who);
   out1x("OUTPUT FILE NAME = " + std::string(shown));
   out1x("WRITING COMPLETED");
@@ -62,10 +147,7 @@ bool output_written(const OutputFile& f, const std::string& name, std::string_vi
   int ierr = 0;
   inlogicdef(close, "close output file", close, ierr);
   if (close) {
-    if (!close_output(f)) {
-      write_error(f, name);
-      return false;
-    }
+    if (!output_close(f, name)) return false;
     closed_line(name);
   }
   menutail();
@@ -74,10 +156,7 @@ bool output_written(const OutputFile& f, const std::string& name, std::string_vi
 
 void output_leave(const OutputFile& f, const std::string& name) {
   if (f.isopen != 1) return;
-  if (!close_output(f)) {
-    write_error(f, name);
-    return;
-  }
+  if (!output_close(f, name)) return;
   submenuhead(f.who);
   closed_line(name);
   menutail();

@@ -11,12 +11,22 @@
 //   great circles  through each corner, every igtcinc degrees, 0 to 90
 //   ticks          the great circles through the corners continued from 0.9
 //                  to 3.6 degrees beyond the side, every ismcinc degrees
-//   labels         at the corners, a twentieth of the base's projected width
-//                  below X and Y and above Z, centred
+//   labels         those of X and Y under the lowest point drawn (the ticks
+//                  under the base, the sides continued beyond X and Y) and
+//                  under half a symbol below the base (tensors on it), that
+//                  of Z over the highest point drawn and half a symbol over
+//                  Z, a tenth of the text height clear of them; each centred
+//                  on its corner as far as it reaches no more than one text
+//                  height beyond the drawing's sides (the room of the
+//                  panels beside), the label of Y one line lower when it
+//                  would meet that of X
 // Frame options: 0 ticks only, 1 sides, circles as their switches say,
 // labels; 2 and 3 sides, both circle families, labels.  Labels 4..7 (the
 // plot's corners) are kept but never drawn here, and the labels 1..3 are
 // drawn whatever their switches.
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "math/math.hpp"
@@ -46,7 +56,38 @@ const char* const kLabelPosition[7] = {"X (T) axis ", "Y (P) axis ", "Z (B) axis
 const char* const kAxisLabels[3] = {"T", "P", "B"};
 const char* const kStressLabels[3] = {"S3 Compression", "S1 Extension", "S2 Wrench"};
 
+// Room between a corner label and what it stands clear of, times the
+// text height.
+constexpr float kLabelGap = 0.1f;
+// The depth of a text's letters under its baseline, times its height.
+constexpr float kDescent = 0.21f;
+// From one line of labels to the next, times the text height.
+constexpr float kLineStep = 1.5f;
+
 std::string tf(bool v) { return v ? "T" : "F"; }
+
+// How far on the paper (cm) the frame reaches, from the points of every
+// line drawn.
+struct Reach {
+  float low = std::numeric_limits<float>::infinity();
+  float high = -std::numeric_limits<float>::infinity();
+  float left = std::numeric_limits<float>::infinity();
+  float right = -std::numeric_limits<float>::infinity();
+};
+
+// Draws the line (user units) and extends the reach by its points.
+void traced_line(const float* x, const float* y, int n, Reach& reach) {
+  usline(x, y, n);
+  for (int i = 0; i < n; ++i) {
+    float xc = 0.0f, yc = 0.0f;
+    us2cm(&xc, &yc, &x[i], &y[i], 1);
+    if (!std::isfinite(xc) || !std::isfinite(yc)) continue;
+    reach.low = std::min(reach.low, yc);
+    reach.high = std::max(reach.high, yc);
+    reach.left = std::min(reach.left, xc);
+    reach.right = std::max(reach.right, xc);
+  }
+}
 
 void frame_options() {
   out1x(rule(43));
@@ -84,16 +125,16 @@ void frame_menu() {
 }
 
 // One great-circle arc (pole in degrees, t in degrees) through the projection.
-void draw_great_arc(float pole_lon, float pole_lat, float t1, float t2, int np, int iflag) {
+void draw_great_arc(float pole_lon, float pole_lat, float t1, float t2, int np, int iflag, Reach& reach) {
   Cc3dbuff& e = cc3dbuff;
   Cc2dbuff& p = cc2dbuff;
   gtcrcll2xyz2(&e.xe(1), &e.ye(1), &e.ze(1), np, rad(pole_lon), rad(pole_lat), rad(t1), rad(t2),
                iflag, kCurveBuffSize);
   frohprojxyz(&p.xp(1), &p.yp(1), &e.xe(1), &e.ye(1), &e.ze(1), np);
-  usline(&p.xp(1), &p.yp(1), np);
+  traced_line(&p.xp(1), &p.yp(1), np, reach);
 }
 
-void draw_sides(int np) {
+void draw_sides(int np, Reach& reach) {
   Cc3dbuff& e = cc3dbuff;
   Cc2dbuff& p = cc2dbuff;
   if (frohprojblk.iproj == 1) {
@@ -105,21 +146,21 @@ void draw_sides(int np) {
       p.yp(i) = lat[i - 1];
     }
     frohprojll(&p.xp(1), &p.yp(1), &p.xp(1), &p.yp(1), 4);
-    usline(&p.xp(1), &p.yp(1), 4);
+    traced_line(&p.xp(1), &p.yp(1), 4, reach);
     return;
   }
   // Y up to Z, X up to Z (longitude fixed, latitude xe), X to Y (latitude 0)
   for (ptblock.ipt = 1; ptblock.ipt <= np; ++ptblock.ipt) e.ye(ptblock.ipt) = ptblock.ptf;
   frohprojll(&p.xp(1), &p.yp(1), &e.ye(1), &e.xe(1), np);
-  usline(&p.xp(1), &p.yp(1), np);
+  traced_line(&p.xp(1), &p.yp(1), np, reach);
   for (ptblock.ipt = 1; ptblock.ipt <= np; ++ptblock.ipt) e.ye(ptblock.ipt) = 0.0f;
   frohprojll(&p.xp(1), &p.yp(1), &e.ye(1), &e.xe(1), np);
-  usline(&p.xp(1), &p.yp(1), np);
+  traced_line(&p.xp(1), &p.yp(1), np, reach);
   frohprojll(&p.xp(1), &p.yp(1), &e.xe(1), &e.ye(1), np);
-  usline(&p.xp(1), &p.yp(1), np);
+  traced_line(&p.xp(1), &p.yp(1), np, reach);
 }
 
-void draw_small_circles() {
+void draw_small_circles(Reach& reach) {
   struct Corner {
     float lon, lat, t1, t2;  // degrees
   };
@@ -137,7 +178,7 @@ void draw_small_circles() {
       smcrcm2xyz2(&e.xe(1), &e.ye(1), &e.ze(1), np, g, radius, rad(c.t1), rad(c.t2), 0,
                   kCurveBuffSize);
       frohprojxyz(&p.xp(1), &p.yp(1), &e.xe(1), &e.ye(1), &e.ze(1), np);
-      usline(&p.xp(1), &p.yp(1), np);
+      traced_line(&p.xp(1), &p.yp(1), np, reach);
     }
   }
 }
@@ -145,33 +186,64 @@ void draw_small_circles() {
 // The three families through X, Y and Z at angles b = k inc (k < count),
 // each arc from t1 to t2 degrees.
 void draw_families(int inc, int count, float tx1, float tx2, float tz1, float tz2, int np,
-                   int iflag) {
+                   int iflag, Reach& reach) {
   for (int k = 0; k < count; ++k) {
     const float bv = static_cast<float>(k * inc);
-    draw_great_arc(-90.0f, bv, tx1, tx2, np, iflag);
+    draw_great_arc(-90.0f, bv, tx1, tx2, np, iflag, reach);
   }
   for (int k = 0; k < count; ++k) {
     const float bv = static_cast<float>(k * inc);
-    draw_great_arc(0.0f, bv - 90.0f, tx1, tx2, np, iflag);
+    draw_great_arc(0.0f, bv - 90.0f, tx1, tx2, np, iflag, reach);
   }
   for (int k = 0; k < count; ++k) {
     const float bv = static_cast<float>(k * inc);
-    draw_great_arc(bv - 90.0f, 0.0f, tz1, tz2, np, iflag);
+    draw_great_arc(bv - 90.0f, 0.0f, tz1, tz2, np, iflag, reach);
   }
 }
 
-void draw_labels() {
+// The depth of a text's letters above its baseline, times its height.
+constexpr float kAscent = 0.72f;
+
+// The left end (cm) of a text of width w centred on x, moved in so that it
+// reaches no further than one text height h beyond the drawing's sides.
+float label_start(float x, float w, float h, const Reach& reach) {
+  const float lo = reach.left - h;
+  const float hi = reach.right + h;
+  float start = x - 0.5f * w;
+  if (start + w > hi) start = hi - w;
+  if (start < lo) start = lo;
+  return start;
+}
+
+// The labels of X and Y hang under everything drawn under the base and
+// under the symbols of tensors on it, that of Z stands over everything drawn
+// over Z and over a symbol on Z: clear of the ticks, of the triangle and of
+// its data.  Each is written left-aligned on its baseline (cm).
+void draw_labels(const Reach& reach) {
   const float lon[3] = {0.0f, anglerad.pi_2, anglerad.pi_4};
   const float lat[3] = {0.0f, 0.0f, anglerad.pi_2};
-  float x[3], y[3];
-  frohprojll(x, y, lon, lat, 3);
-  const float d = (x[1] - x[0]) / 20.0f;
-  y[0] -= d;
-  y[1] -= d;
-  y[2] += d;
-  int justif = -6;
+  float xu[3], yu[3], x[3], y[3];
+  frohprojll(xu, yu, lon, lat, 3);
+  us2cm(x, y, xu, yu, 3);
+  float h = 0.0f, size = 0.0f;
+  stextsize(h, 3);
+  ssymbolsize(size, 3);
+  const float half = 0.5f * std::fabs(size);
+  const float gap = kLabelGap * h;
+  std::string text[3];
+  float w[3], start[3];
+  for (int i = 0; i < 3; ++i) {
+    text[i] = trimmed(frohprojblk.flabel(i + 1));
+    w[i] = text_width(text[i]);
+    start[i] = label_start(x[i], w[i], h, reach);
+  }
+  const float under = std::min({reach.low, y[0] - half, y[1] - half}) - gap - kAscent * h;
+  const float over = std::max(reach.high, y[2] + half) + gap + kDescent * h;
+  const bool meet = start[1] < start[0] + w[0] + gap && start[0] < start[1] + w[1] + gap;
+  const float ybase[3] = {under, meet ? under - kLineStep * h : under, over};
+  int justif = -1;
   stextalign(justif, 1);
-  for (int i = 1; i <= 3; ++i) ustext2(x[i - 1], y[i - 1], padded(frohprojblk.flabel(i), kLabelWidth));
+  for (int i = 0; i < 3; ++i) cmtext2(start[i], ybase[i], text[i]);
 }
 
 }  // namespace
@@ -309,23 +381,24 @@ void frohrep() {
 
   const bool framed = b.iframe >= 1 && b.iframe <= 3;
   const bool both_families = b.iframe == 2 || b.iframe == 3;
-  if (framed) draw_sides(npts);
+  Reach reach;
+  if (framed) draw_sides(npts, reach);
   if ((b.iframe == 1 && b.lsmc) || both_families) {
     np = b.npcurve;
     scptnp(np, 1);
-    draw_small_circles();
+    draw_small_circles(reach);
   }
   if ((b.iframe == 1 && b.lgtc) || both_families) {
     np = b.npcurve;
     scptnp(np, 1);
     const int inc = b.igtcinc;
-    draw_families(inc, (inc + 90) / inc, 0.0f, 90.0f, 0.0f, 90.0f, ptblock.np, 0);
+    draw_families(inc, (inc + 90) / inc, 0.0f, 90.0f, 0.0f, 90.0f, ptblock.np, 0, reach);
   }
   if (b.lticks) {
     const int inc = b.ismcinc;
-    draw_families(inc, (inc + 90) / inc, 90.9f, 93.6f, -0.9f, -3.6f, 2, 1);
+    draw_families(inc, (inc + 90) / inc, 90.9f, 93.6f, -0.9f, -3.6f, 2, 1, reach);
   }
-  if (framed) draw_labels();
+  if (framed) draw_labels(reach);
   stextalign(justif0, 1);
 }
 

@@ -461,10 +461,12 @@ void sfrohreplabel(std::string& text, int& idraw, int& ilabel, int inter);
 // frohrep -- draws the frame in the current subplot: the sides of the
 // octant triangle, small circles about the corners, great circles through
 // them, ticks beyond the sides and the corner labels 1..3 (whatever their
-// switches; labels 4..7 are never drawn), as frohprojblk says.  The text
-// justification is put back; ptblock is left at npcurve points from 0 to
-// pi/2.
-//   Reads: frohprojblk.   Writes: ptblock, cc2dbuff, cc3dbuff.
+// switches; labels 4..7 are never drawn), as frohprojblk says; the labels
+// clear of everything drawn and of a symbol (the current size) on a corner
+// or on the base.  The text justification is put back; ptblock is left at
+// npcurve points from 0 to pi/2.
+//   Reads: frohprojblk, plt2blk (text height, symbol size).
+//   Writes: ptblock, cc2dbuff, cc3dbuff.
 void frohrep();
 
 // ---------------------------------------------------------------------------

@@ -283,12 +283,17 @@ TEST_F(OneTensorTest, SplitNetsOfItem360) {
   EXPECT_EQ(well, 17);
   const std::vector<std::string> t = texts(rec);
   EXPECT_EQ(count(t, "N = 38"), 6);
+  // the legends under the heading's fourth line (28 - 4.5 x 0.25 cm), the
+  // feet of its letters (0.21 of 0.25 cm), a tenth of the text height and
+  // the tops of their own letters (0.72 of 0.5 cm) lower: at 26.5 they met
+  // the tensor column's number line
+  const float y = 28.0f - 4.5f * 0.25f - 0.21f * 0.25f - 0.1f * 0.5f - 0.72f * 0.5f;
   bool left = false, right = false;
   for (const DeviceCall& c : rec.of(DeviceCall::text)) {
     if (trimmed(c.str) == "P1 rake diff =< 15.0")
-      left = std::fabs(c.x[0] / kPt - 6.5f) < 0.01f && std::fabs(c.y[0] / kPt - 26.5f) < 0.01f;
+      left = std::fabs(c.x[0] / kPt - 6.5f) < 0.01f && std::fabs(c.y[0] / kPt - y) < 0.01f;
     if (trimmed(c.str) == "P1 rake diff > 15.0")
-      right = std::fabs(c.x[0] / kPt - 14.5f) < 0.01f && std::fabs(c.y[0] / kPt - 26.5f) < 0.01f;
+      right = std::fabs(c.x[0] / kPt - 14.5f) < 0.01f && std::fabs(c.y[0] / kPt - y) < 0.01f;
   }
   EXPECT_TRUE(left);
   EXPECT_TRUE(right);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -247,12 +248,14 @@ void centre(const DeviceCall& c, float& x, float& y) {
 
 // The observed-rake markers (filled, left and right of the rake box) at
 // the rake of the active plane.
-std::vector<float> marker_rakes(const DeviceRecorder& rec) {
+// The observed-rake markers: filled, centred on the rake box's sides (3.5
+// and 9.5 cm, r0 0 and 1), or moved in by `inward` cm; their rakes.
+std::vector<float> marker_rakes(const DeviceRecorder& rec, double inward = 0.0) {
   std::vector<float> out;
   for (const DeviceCall& c : rec.of(DeviceCall::polygon)) {
     float x = 0.0f, y = 0.0f;
     centre(c, x, y);
-    if (c.fillstyle == 1 && (near_cm(x, 3.5 - 0.6) || near_cm(x, 3.5 + 6.6)))
+    if (c.fillstyle == 1 && (near_cm(x, 3.5 + inward) || near_cm(x, 9.5 - inward)))
       out.push_back(static_cast<float>((static_cast<double>(y / kPt) - 3.5) / 6.0 * 2.0 * kPi - kPi));
   }
   return out;
@@ -318,9 +321,10 @@ TEST_F(R0Test, PageAndStateLeft) {
   EXPECT_EQ(hi, 1.0f);
 }
 
-// The four boxes of option 1 stand two by two: the lower ones leave the X
-// label of their top sides to the boxes above, the left ones draw their
-// right sides plain.  Each label is counted once per side that writes it.
+// The four boxes of option 1 stand two by two: each leaves the X label of
+// its top side to its bottom side (the upper ones stand under the nets),
+// the left ones draw their right sides plain.  Each label is counted once
+// per side that writes it.
 TEST_F(R0Test, BoxesThatMeetWriteTheirLabelsOnce) {
   read_crete();
   read_t3();
@@ -340,11 +344,27 @@ TEST_F(R0Test, BoxesThatMeetWriteTheirLabelsOnce) {
     for (const DeviceCall& c : rec.of(DeviceCall::text)) n += trimmed(c.str) == s ? 1 : 0;
     return n;
   };
-  EXPECT_EQ(count("r0 = (s1-s2)/(s1-s3)"), 6) << "top and bottom above, bottom only below";
+  EXPECT_EQ(count("r0 = (s1-s2)/(s1-s3)"), 4)
+      << "bottom sides only: the nets' lower labels reach down to the upper boxes' top sides";
   EXPECT_EQ(count("tau_r"), 1) << "left side only";
   EXPECT_EQ(count("Rake"), 1) << "left side only";
   EXPECT_EQ(count("sn_r"), 2);
   EXPECT_EQ(count("s0"), 2);
+}
+
+// A symbol too large for the room between a side and its annotations (0.6
+// x 0.5 cm, less 0.05) moves into the box: half of 1 cm, less 0.25, in.
+TEST_F(R0Test, LargeMarkersMoveIntoTheBox) {
+  read_crete();
+  read_t3();
+  open_plot();
+  float size = 1.0f;
+  ssymbolsize(size, 1);
+  DeviceRecorder rec;
+  call(1);
+  const std::vector<float> rakes = marker_rakes(rec, 0.25);
+  ASSERT_EQ(rakes.size(), 2u);
+  for (float r : rakes) EXPECT_NEAR(deg(r), -80.0, 0.1);
 }
 
 // Every fault quantity of a two-plane datum comes from its active plane.
@@ -417,6 +437,30 @@ TEST_F(R0Test, WideTensorId) {
   bool label = false;
   for (const DeviceCall& c : rec.of(DeviceCall::text)) label = label || trimmed(c.str) == "ID = 9999";
   EXPECT_TRUE(label);
+}
+
+// Tensors go to 3000: a tensor number past three columns is written in full
+// in the block of each pair ("Stress tensor no." of 400) and in the tensor
+// table of 210; up to 999 they keep their columns.
+TEST_F(R0Test, TensorNumbersPastThreeColumnsInFull) {
+  read_crete();
+  {
+    std::ofstream t("t1000.txt");
+    t << "'a thousand tensors'\n'theta' 'phi' 'psi' 'r0'\n";
+    for (int k = 0; k < 1000; ++k) t << 60 + k % 90 << " 10 0 0.5\n";
+  }
+  read_tensors("t1000.txt");
+  ASSERT_EQ(sttblk1.nstt, 1000);
+  const std::string out = analyse("52\n1\n62\n1000\n61\n999\n400\n\n\n\n210\n\n99\n");
+  for (const char* want : {" Stress tensor no. 999", " Stress tensor no. 1000"}) {
+    EXPECT_TRUE(test::has_line(out, want)) << want;
+  }
+  int rows = 0;
+  for (const auto& l : test::split_lines(out)) {
+    if (l.rfind(" |999|", 0) == 0 || l.rfind(" |1000|", 0) == 0) ++rows;
+  }
+  EXPECT_EQ(rows, 2) << out.substr(out.size() > 3000 ? out.size() - 3000 : 0);
+  EXPECT_EQ(out.find("***"), std::string::npos);
 }
 
 }  // namespace

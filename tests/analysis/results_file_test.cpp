@@ -389,23 +389,25 @@ TEST_F(Results, FailedWriteIsReportedAndNeverCompleted) {
   load_results_tensors(kThreeTensors);
   fill();
   const std::string f = dir.name("fail.txt");
-  Breakable buf;
-  std::ostream broken(&buf);
-  buf.fail_writes = true;
-  // The first output is kept open; a stream refusing every write takes the
-  // file's place before the second, appended one.
-  HookedKeyboard keys({"100", f, "n", "200", "", "99"}, {{3, [&] { unit_attach_output(23, broken, f); }}});
+  // The first output is kept open; the second, appended one fails (as on a
+  // full disk).
+  HookedKeyboard keys({"100", f, "n", "200", "", "99"}, {{3, [] { unit_fail(23); }}});
   std::istream kb(&keys);
   OwnConsole console(kb);
   write(302, 0);
   const std::string out = console.out();
   const std::string after = out.substr(out.find(" is already opened"));
-  EXPECT_EQ(count_in(after, " ERROR WHILE WRITING FILE\n " + f + "\n ====> OUTPUT FILE IS INCOMPLETE\n"), 1);
+  EXPECT_EQ(count_in(after, " ERROR WHILE WRITING FILE\n " + f +
+                                "\n ====> OUTPUT FILE IS INCOMPLETE\n ==> FILE KEEPS THE EARLIER OUTPUT ONLY\n"),
+            1);
   EXPECT_EQ(count_in(after, "WRITING COMPLETED"), 0);
   EXPECT_EQ(count_in(after, "close output file"), 0);
   EXPECT_EQ(count_in(after, " closed\n"), 0);
   EXPECT_EQ(count_in(after, " Default = " + fmt_i(99, 12) + "\n"), 1) << "the menu again, 99 as its default";
   EXPECT_FALSE(unit_is_open(23));
+  const std::string left = TempDir::read(f);
+  EXPECT_FALSE(left.empty() || left.back() != '\n') << "the first output, whole";
+  EXPECT_EQ(count_in(left, "APPENDED OUTPUT"), 0) << "nothing of the second";
 }
 
 TEST_F(Results, FailedCloseIsReportedInPlaceOfTheClosingLine) {

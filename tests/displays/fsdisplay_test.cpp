@@ -185,8 +185,10 @@ void expect_at(const std::vector<test::DeviceCall>& t, Cm want, int justif) {
 TEST_F(FsDisplay, PageHeading) {
   load(crete(), 38);
   run("100\n\n");
-  // the count one heading line above the run and data lines, clear of them
-  expect_at(texts("Number of plotted data = 38"), {10.5f, 28.5f}, -2);
+  // the count one heading line above the run and data lines, clear of them;
+  // the Crete title takes two lines, and the count rises with the data
+  // column by one line (1.5 x 0.25 cm)
+  expect_at(texts("Number of plotted data = 38"), {10.5f, 28.5f + 0.375f}, -2);
   expect_at(texts("input fault & slip data"), {10.5f, 26.5f}, -2);
   EXPECT_TRUE(texts("Initial = 1  Final = 38").empty()) << "whole range: no range line";
   bool run_line = false, data_line = false;

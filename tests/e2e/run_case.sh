@@ -75,7 +75,7 @@ if [ -d "$dir/$case.expect" ]; then
   done
 fi
 # Every plot file the run leaves: Ghostscript reads it, and its pages pass the
-# page checker (tests/pages; QOR_PAGE_CHECK names the program, else it is
+# page checker with its lists (tests/pages; QOR_PAGE_CHECK names the program, else it is
 # looked for in the build tree beside qor_fixed).  Illustrator 88 files
 # (*.ai) name procedure sets they do not hold: they are read after a prelude
 # that defines them.
@@ -93,7 +93,8 @@ if [ "${#plots[@]}" -gt 0 ]; then
     checker=${QOR_PAGE_CHECK:-$(dirname "$exe")/tests/pages/page_check}
     if [ ! -x "$checker" ]; then
       echo "FAIL: no page checker at $checker"; fail=1
-    elif ! "$checker" --case "$case" --allow "$dir/../pages/allow.txt" --prelude "$prelude" "${plots[@]}"; then
+    elif ! "$checker" --case "$case" --allow "$dir/../pages/allow.txt" --apart "$dir/../pages/apart.txt" \
+           --prelude "$prelude" "${plots[@]}"; then
       fail=1
     fi
   else

@@ -11,7 +11,8 @@ one-tensor pages that draw the Mohr diagram (all but the counts):
   except the fault identifiers and the fault net, which the colour classes
   of each tensor draw again;
 - every point of every curve and bar that starts inside a box stays inside
-  it (0.3 pt);
+  it (0.3 pt), but for symbols centred on a side of the box (the rake box's
+  observed-rake markers);
 - the texts that each tensor adds (its "ID = " and "r0 = " beside the axes
   net, its "r0 = " on the Mohr diagram), except the first tensor's own net
   labels, meet no stroked path of the page (circles, ticks, planes, arcs,
@@ -134,6 +135,17 @@ def inside(p, f, tol):
     return f[0] - tol <= p[0] <= f[2] + tol and f[1] - tol <= p[1] <= f[3] + tol
 
 
+def on_side(p, f):
+    """A symbol centred on a side of the frame (a small closed path: the
+    rake box's observed-rake markers stand on its left and right sides)."""
+    xs, ys = [q[0] for q in p], [q[1] for q in p]
+    if p[0] != p[-1] or max(xs) - min(xs) > 15 or max(ys) - min(ys) > 15:
+        return False
+    cx, cy = (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
+    return (any(abs(cx - x) <= TOL for x in (f[0], f[2])) and f[1] - TOL <= cy <= f[3] + TOL) or \
+        (any(abs(cy - y) <= TOL for y in (f[1], f[3])) and f[0] - TOL <= cx <= f[2] + TOL)
+
+
 def meets(seg, box):
     """The segment meets the box (Liang-Barsky clipping)."""
     (x1, y1), (x2, y2) = seg
@@ -185,7 +197,7 @@ def check_frames(c, page, texts, paths):
             names = [t.s for t in texts if not t.upright() and lo <= t.x0 <= hi and y0 <= (t.y0 + t.y1) / 2 <= y1]
             c.check(len(names) == len(set(names)), "%s: the %s label more than once: %s" % (where, side, names))
         for p in paths:
-            if len(p) < 4 or not inside(p[0], f, TOL):
+            if len(p) < 4 or not inside(p[0], f, TOL) or on_side(p, f):
                 continue
             out = [q for q in p if not inside(q, f, TOL)]
             c.check(not out, "%s: a curve leaves its frame at %.1f,%.1f pt" % (where, *out[0]) if out else "")

@@ -415,10 +415,8 @@ TEST_F(FsWrite, FailedWriteIsReportedNotCompleted) {
   TempDir dir;
   fill_100({{30, 60, -100}}, {1});
   const std::string a = dir.name("a.txt");
-  // A stream that refuses every write (a full disk) takes the place of the
-  // open file just before the second write.
-  std::ostream failing(nullptr);
-  HookedKeyboard keys({"0", a, "n", "0", "99"}, {{3, [&] { unit_attach_output(55, failing, a); }}});
+  // The second write into the file kept open fails (as on a full disk).
+  HookedKeyboard keys({"0", a, "n", "0", "99"}, {{3, [] { unit_fail(55); }}});
   std::istream kb(&keys);
   OwnConsole console(kb);
   fswrite0(0);
@@ -426,14 +424,18 @@ TEST_F(FsWrite, FailedWriteIsReportedNotCompleted) {
   const std::size_t second = text.find(" is already opened");
   ASSERT_NE(second, std::string::npos);
   const std::string after = text.substr(second);
-  EXPECT_EQ(count_of(after, " ERROR WHILE WRITING FILE\n " + a + "\n ====> OUTPUT FILE IS INCOMPLETE\n"), 1);
+  EXPECT_EQ(count_of(after, " ERROR WHILE WRITING FILE\n " + a +
+                               "\n ====> OUTPUT FILE IS INCOMPLETE\n ==> FILE KEEPS THE EARLIER OUTPUT ONLY\n"),
+            1);
   EXPECT_EQ(count_of(after, "WRITING COMPLETED"), 0);
   EXPECT_EQ(count_of(after, "close output file"), 0);
   EXPECT_EQ(count_of(after, " closed\n"), 0) << "the unit is closed at once; leaving has nothing to close";
   EXPECT_EQ(count_of(after, " Enter command\n"), 1) << "the menu comes back";
   EXPECT_FALSE(unit_is_open(55));
-  // The first write reached the file.
-  EXPECT_EQ(split_lines(TempDir::read(a)).size(), 3u);
+  // The file holds the first write, whole, and nothing of the second.
+  EXPECT_EQ(TempDir::read(a), file({" 'Field A'", " 'strike'\t'dip'\t'rake'\t'slip_azimuth'\t'slip_plunge'",
+                                    "   30.0\t  60.0\t-100.0\t 139.4\t  58.5"}));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no temporary file";
 }
 
 }  // namespace

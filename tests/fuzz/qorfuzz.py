@@ -11,6 +11,10 @@ watched for the faults that bad input must never cause:
   * a data file written with "nan", "inf" or a field of stars in it,
   * a file announced with "WRITING COMPLETED" that is then missing, empty,
     cut in the middle of a line or shorter than the number of data announced,
+    or whose rows do not all have the fields of their header line,
+  * a data file whose write failed and that is still there, or that does not
+    hold the earlier output whole when the run says it keeps it,
+  * a temporary file (NAME.qor-tmp-K, qor-tmp-K) left after a run that ended,
   * a file the run wrote and closed that a later read of the same run cannot
     read (a read error, then "INPUT FILE HAS NOT BEEN READ"),
   * an input file changed by the run.
@@ -1082,6 +1086,49 @@ def strip_quoted(line):
     return re.sub(r"'[^']*'", " ", line)
 
 
+TEMP_RE = re.compile(r"(^|\.)qor-tmp-\d+$")
+FAILED_RE = re.compile(r"ERROR WHILE WRITING FILE *\n (.*?) *\n *====> OUTPUT FILE IS INCOMPLETE *\n"
+                       r" *==> (NO FILE LEFT UNDER THAT NAME|FILE KEEPS THE EARLIER OUTPUT ONLY)")
+
+
+def rows_cut(b):
+    """The first row of a tab-separated data file that has not the fields of
+    its header line (a line of two or more quoted names), or None.  A title
+    line (one quoted text) starts the next output appended to the file."""
+    tabs = None
+    for ln, line in enumerate(b.decode("latin-1").split("\n")[:-1], 1):
+        bare = strip_quoted(line)
+        if "\t" not in bare and bare.strip() == "":
+            if "'" in line:
+                tabs = None                        # a title
+            continue
+        if "\t" in bare and bare.replace("\t", "").strip() == "":
+            tabs = bare.count("\t")               # a header
+        elif tabs is not None and bare.count("\t") != tabs:
+            return "line %d: %r" % (ln, line[:120])
+    return None
+
+
+def judge_failed_writes(out, written, rc):
+    """What a failed write leaves: nothing under the name, or the earlier
+    output whole; and no temporary file after a run that ended."""
+    found = []
+    for m in FAILED_RE.finditer(out):
+        name, what = m.group(1), m.group(2)
+        if os.path.isabs(name) or "/" in name or name in out[m.end():]:
+            continue                               # elsewhere, or used again later
+        b = written.get(name)
+        if what.startswith("NO FILE") and b is not None:
+            found.append(("failed-left", "%s: %d bytes" % (name, len(b))))
+        if what.startswith("FILE KEEPS") and (not b or not b.endswith(b"\n")):
+            found.append(("failed-earlier-cut", "%s: %r" % (name, (b or b"")[-20:])))
+    if rc in (0, 1, 2):
+        for name in written:
+            if TEMP_RE.search(name):
+                found.append(("temp-left", name))
+    return found
+
+
 def judge(res, files):
     """Faults of one run, as a list of (signature, detail)."""
     found = []
@@ -1130,11 +1177,14 @@ def judge(res, files):
             else:
                 continue
             break
-    # files announced as complete: the name shown may be cut, the name in the
-    # "closed" line that follows is whole
+    # files announced as complete (the results file gives no count): the name
+    # shown may be cut, the name in the "closed" line that follows is whole
     for mm in re.finditer(r"OUTPUT FILE NAME = (.*?)\s*\n\s*WRITING COMPLETED\s*\n"
-                          r"\s*NUMBER OF SAVED DATA =\s*(\d+)", out):
-        name, n = mm.group(1).rstrip(" "), int(mm.group(2))
+                          r"\s*(?:NUMBER OF SAVED DATA =\s*(\d+)|-)", out):
+        name, n = mm.group(1).rstrip(" "), int(mm.group(2) or 0)
+        if any(g.group(1) == name and g.group(2).startswith("NO FILE")
+               for g in FAILED_RE.finditer(out, mm.end())):
+            continue                               # the close failed, and said so
         closed = re.search(r"\n\s*output file (.*) closed\s*\n", out[mm.end():mm.end() + 3000])
         if closed and closed.group(1).startswith(name.rstrip()):
             name = closed.group(1)
@@ -1151,10 +1201,15 @@ def judge(res, files):
             elif not os.path.isabs(name) and "/" not in name and name.strip():
                 found.append(("completed-missing", name))
             continue
-        if n > 0 and (not b.endswith(b"\n") or b.count(b"\n") < n):
+        if len(b) >= 2_000_000:
+            continue                               # read in part only
+        if not b.endswith(b"\n") or b.count(b"\n") < n:
             found.append(("completed-incomplete:%s" % kind_of(name),
                           "%s: %d data announced, %d lines, ends %r" %
                           (name, n, b.count(b"\n"), b[-20:])))
+        elif n > 0 and rows_cut(b):
+            found.append(("completed-rows-cut:%s" % kind_of(name), "%s %s" % (name, rows_cut(b))))
+    found += judge_failed_writes(out, res["written"], rc)
     # a file this run wrote and closed, read back later in the same run
     for sig, detail in judge_reread(out):
         found.append((sig, detail))

@@ -448,12 +448,13 @@ TEST_F(DrawTest, LabelsOfARose) {
     std::string s;
   };
   const std::string whole = "cdefghijklmno" + std::string(10, ' ');
-  // the lower left label a text height (0.5) under the line of the bottom
-  // label, which hangs from -11
+  // the lower left label on the baseline of the bottom label, which hangs
+  // from -11 (its middle half a text height, 0.25, lower), at its corner:
+  // the bottom label ends a text height right of it
   const std::vector<Want> want = {
       {11, 0, -5, "L1" + whole},      {0, 11, -2, "L2" + whole},      {-11, 0, -7, "L3" + whole},
       {0, -11, -10, "L4" + whole},    {5, -10, -5, "L5cdefghij"},      {5, 10, -5, "L6cdefghij"},
-      {-5, 10, -7, "L7cdefghij"},     {-5, -11.75f, -7, "L8cdefghij"},
+      {-5, 10, -7, "L7cdefghij"},     {-5, -11.25f, -7, "L8cdefghij"},
   };
   const auto got = texts(rec);
   ASSERT_EQ(got.size(), want.size());
@@ -467,6 +468,18 @@ TEST_F(DrawTest, LabelsOfARose) {
   for (const auto& c : rec.of(DeviceCall::text)) EXPECT_EQ(c.angle, 0.0f);
   EXPECT_EQ(plt2blk.textangle, -15.0f);
   EXPECT_EQ(plt2blk.justif, 9);
+
+  // a bottom label wider than the rose: the lower left label ends a text
+  // height left of it, on its baseline
+  blkhst8.labelhst0(4, 4) = std::string(40, 'W');
+  rec.clear();
+  hstfrmplt(ih);
+  const auto wide = texts(rec);
+  ASSERT_EQ(wide.size(), want.size());
+  float h = 0.0f;
+  stextsize(h, 3);
+  EXPECT_NEAR(wide[7].x, -0.5f * text_width(std::string(40, 'W')) - h, 1e-4f);
+  EXPECT_NEAR(wide[7].y, -11.25f, 1e-4f);
 
   // without the bottom label, a text height under its corner: clear of the
   // lower right label of a rose to its left, which reaches out to x = 5 +

@@ -143,20 +143,26 @@ TEST(MapCommandSetup, TypesUsedHereCarryTheirBlocks) {
   stttype(id, 5);
 }
 
-// The X-Y grid [-10, 10] fitted to 17 x 26 cm at (2, 2): 0.85 cm per unit,
-// so user (x, y) lands at (2 + 0.85 (x + 10), 2 + 0.85 (y + 10)) cm.
+// The X-Y grid fitted, labels included, into 17 x 24.5 cm at (2, 2) cm.
+// Text 0.5 cm high, a label box 0.3 cm wide per character; ticks of 0.5,
+// labels 0.75 units beyond the sides.  The default grid [-10, 10]: across,
+// 21.5 units and the widest row labels ("-10.0", 1.5 cm) on both sides,
+// 21.5 s + 3 = 17; upward, 21.5 s + 2 x 0.5 <= 24.5.  So s = 14 / 21.5
+// cm per unit and user (x, y) lands at (3.5 + s (x + 10.75), 2.5 + s (y +
+// 10.75)) cm, (0, 0) at (10.5, 9.5).
 TEST_F(MapCommandTest, DefaultRunPlacesFaultsOnTheFittedPage) {
   maprun(whole_sets());
   const std::string out = con.out();
   const auto centres = polygon_centres();
   ASSERT_GE(centres.size(), kFaults.size()) << out;
+  const float s = 14.0f / 21.5f;
   for (std::size_t i = 0; i < kFaults.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_NEAR(centres[i].first, 2.0f + 0.85f * (kFaults[i].x + 10.0f), 1e-3f);
-    EXPECT_NEAR(centres[i].second, 2.0f + 0.85f * (kFaults[i].y + 10.0f), 1e-3f);
+    EXPECT_NEAR(centres[i].first, 3.5f + s * (kFaults[i].x + 10.75f), 1e-3f);
+    EXPECT_NEAR(centres[i].second, 2.5f + s * (kFaults[i].y + 10.75f), 1e-3f);
   }
   EXPECT_NEAR(centres[0].first, 10.5f, 1e-3f);
-  EXPECT_NEAR(centres[0].second, 10.5f, 1e-3f);
+  EXPECT_NEAR(centres[0].second, 9.5f, 1e-3f);
   for (const char* line :
        {" PLOTTING INFORMATION", " SCALING GRID IN A4 Portrait", " PLOTTING X - Y GRID",
         " NO PROJECTION OF LOCATIONS", " Input = (X, Y)", " GETTING FAULT LOCATIONS",
@@ -170,17 +176,23 @@ TEST_F(MapCommandTest, DefaultRunPlacesFaultsOnTheFittedPage) {
   for (int c = 10; c <= 13; ++c) EXPECT_EQ(fsblk1.rfs(1, c), kSentinel);
 }
 
-// Boxes that are not centred on the origin: the lower-left corner goes to
-// (2, 2) cm and both axes take the smaller of 17 / width and 26 / height.
+// Grids that are not centred on the origin, each holding every fault: the
+// drawing's lower-left corner, labels included, goes to (2, 2) cm, and
+// both axes take the smaller of the two scales.  In every case the widest
+// row label has 5 characters (1.5 cm on each side) and the labels stand
+// 0.75 units beyond the sides: across, (17 - 3) / (width + 1.5); upward,
+// (24.5 - 2 x 0.5) / (height + 1.5).  User (x, y) lands at (3.5 + s (x -
+// xmin + 0.75), 2.5 + s (y - ymin + 0.75)) cm.
 TEST_F(MapCommandTest, FitTakesTheGridBoxCornerAndSmallerScale) {
   struct Case {
     float xmin, xmax, ymin, ymax, scale;
   };
   const std::vector<Case> cases = {
-      {-12.0f, 22.0f, -20.0f, 15.0f, 0.5f},   // 17 / 34 against 26 / 35
-      {-15.0f, 15.0f, -11.0f, 2.0f, 17.0f / 30.0f},
-      {-10.0f, 10.0f, -12.0f, 14.0f, 0.85f},  // 26 / 26 = 1 against 0.85
-      {-20.0f, 14.0f, -10.0f, 42.0f, 0.5f},   // 26 / 52
+      {-12.0f, 22.0f, -20.0f, 15.0f, 14.0f / 35.5f},   // against 23.5 / 36.5
+      {-15.0f, 15.0f, -11.0f, 12.0f, 14.0f / 31.5f},   // against 23.5 / 24.5
+      {-10.0f, 10.0f, -12.0f, 14.0f, 14.0f / 21.5f},   // against 23.5 / 27.5
+      {-20.0f, 14.0f, -10.0f, 42.0f, 14.0f / 35.5f},   // against 23.5 / 53.5
+      {-10.0f, 10.0f, -10.0f, 60.0f, 23.5f / 71.5f},   // against 14 / 21.5
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.xmin);
@@ -195,10 +207,42 @@ TEST_F(MapCommandTest, FitTakesTheGridBoxCornerAndSmallerScale) {
     const auto centres = polygon_centres();
     ASSERT_GE(centres.size(), kFaults.size()) << con.out();
     for (std::size_t i = 0; i < kFaults.size(); ++i) {
-      EXPECT_NEAR(centres[i].first, 2.0f + c.scale * (kFaults[i].x - c.xmin), 1e-3f) << i;
-      EXPECT_NEAR(centres[i].second, 2.0f + c.scale * (kFaults[i].y - c.ymin), 1e-3f) << i;
+      EXPECT_NEAR(centres[i].first, 3.5f + c.scale * (kFaults[i].x - c.xmin + 0.75f), 1e-3f)
+          << i;
+      EXPECT_NEAR(centres[i].second, 2.5f + c.scale * (kFaults[i].y - c.ymin + 0.75f), 1e-3f)
+          << i;
     }
   }
+}
+
+// A grid in metres (UTM-like eastings and northings) is fitted like any
+// other: every label ("4600000.0", 9 characters, 2.7 cm) and line counts,
+// however large the numbers.  Across, (17 - 2 x 2.7) / (100000 + 1.5)
+// against (24.5 - 1) / 100001.5 upward; the lower-left corner at (2, 2) cm
+// is the west labels' left edge and the south labels' bottom.
+TEST_F(MapCommandTest, GridInMetresIsFitted) {
+  gridxy.xmin = 500000.0f;
+  gridxy.xmax = 600000.0f;
+  gridxy.ymin = 4500000.0f;
+  gridxy.ymax = 4600000.0f;
+  gridxy.xinc = 10000.0f;
+  gridxy.yinc = 10000.0f;
+  mapcmdpar.lfsloc = false;
+  mapcmdpar.lshdir = false;
+  mapcmdpar.lsttlist = false;
+  maprun(whole_sets());
+  const std::string out = con.out();
+  EXPECT_FALSE(has_line(out, " UNUSABLE TRANSFORM FOR SUBPLOT = 31")) << out;
+  const double s = 11.6 / 100001.5;
+  const int k = 31;
+  auto d = [](float v) { return static_cast<double>(v); };
+  EXPECT_NEAR(d(plt1blk.ustocm(1, 1, k)) / s, 1.0, 1e-4);
+  EXPECT_NEAR(d(plt1blk.ustocm(2, 2, k)) / s, 1.0, 1e-4);
+  // the grid's lower-left corner (500000, 4500000) on paper
+  const double x = d(plt1blk.ustocm(1, 1, k)) * 500000.0 + d(plt1blk.us0tocm(1, k));
+  const double y = d(plt1blk.ustocm(2, 2, k)) * 4500000.0 + d(plt1blk.us0tocm(2, k));
+  EXPECT_NEAR(x, 2.0 + 2.7 + 0.75 * s, 2e-3);
+  EXPECT_NEAR(y, 2.0 + 0.5 + 0.75 * s, 2e-3);
 }
 
 // Entries 101 and 102 narrow the range to faults 3..7: a projected run
@@ -250,6 +294,41 @@ TEST_F(MapCommandTest, ProjectedRunWritesMercatorCoordinates) {
                     plt1blk.ustocm(2, 2, s) * static_cast<float>(y) + plt1blk.us0tocm(2, s);
   EXPECT_NEAR(centres[0].first, xcm, 1e-3f);
   EXPECT_NEAR(centres[0].second, ycm, 1e-3f);
+}
+
+// Data outside the grid's window (here 40..50 N by -10..10 E) are projected
+// into their work columns but not drawn, and counted after their set's
+// symbols.  Faults at (0, 45) in, (20, 45) and (0, 60) out; tensors at
+// (5, 45) in, (-20, 45) out.  PROJ's "+proj=merc +R=1" less the origin
+// (0, 45N) gives (0.349065850, 0) for (20, 45) and (0, 0.435584311) for
+// (0, 60).
+TEST_F(MapCommandTest, OutsideTheWindowProjectedNotDrawnAndCounted) {
+  load_faults({{0.0f, 45.0f, 10, 60, -90}, {20.0f, 45.0f, 10, 60, -90}, {0.0f, 60.0f, 10, 60, -90}});
+  load_tensors({{5.0f, 45.0f, 30.0f, 2}, {-20.0f, 45.0f, 30.0f, 2}});
+  mapcmdpar.lprojmap = true;
+  mapcmdpar.lshdir = false;
+  mapcmdpar.lsttloc = true;
+  gridll.latmin = rad(40.0f);
+  gridll.latmax = rad(50.0f);
+  gridll.lonmin = rad(-10.0f);
+  gridll.lonmax = rad(10.0f);
+  maprun(whole_sets());
+  const std::string out = con.out();
+  EXPECT_NEAR(fsblk1.rfs(2, 10), 0.349065850, 2e-5);
+  EXPECT_NEAR(fsblk1.rfs(2, 11), 0.0, 2e-5);
+  EXPECT_NEAR(fsblk1.rfs(3, 10), 0.0, 2e-5);
+  EXPECT_NEAR(fsblk1.rfs(3, 11), 0.435584311, 2e-5);
+  EXPECT_NEAR(sttblk1.rstt(2, 16), -0.349065850, 2e-5);
+  // one fault square and one tensor circle
+  EXPECT_EQ(rec.of(DeviceCall::polygon).size(), 2u);
+  const std::size_t fs = out.find("\n FAULTS OUTSIDE THE MAP WINDOW, NOT DRAWN =     2\n");
+  const std::size_t stt = out.find("\n TENSORS OUTSIDE THE MAP WINDOW, NOT DRAWN =     1\n");
+  ASSERT_NE(fs, std::string::npos) << out;
+  ASSERT_NE(stt, std::string::npos) << out;
+  EXPECT_LT(out.find(" PLOTTING FAULT LOCATIONS"), fs);
+  EXPECT_LT(fs, out.find(" PLOTTING STRESS LOCATIONS"));
+  EXPECT_LT(out.find(" PLOTTING STRESS LOCATIONS"), stt);
+  EXPECT_LT(stt, out.find(" Selected stress tensor spatial data"));
 }
 
 // A grid reaching the pole under Mercator cannot be fitted: a warning, and

@@ -1,12 +1,12 @@
 // Whole map runs (main 310 from the keyboard, no data loaded) read back in
-// cm of paper: the projected grid fitted to the page as drawn, its labels
-// on the page and below the information lines, and the grid labels that
-// would run together left out.  Every device call is recorded and also
+// cm of paper: the grid (projected or X-Y) fitted to the page as drawn, its
+// labels on the page and below the information lines, and the grid labels
+// that would run together left out.  Every device call is recorded and also
 // written to qor_map.ps, which Ghostscript must read; a copy of each page is
 // left in the test's folder of the build tree (map_fit_<case>.ps).
 //
 // Page geometry: A4 portrait, 28.35 device points per cm, paper (0, 0) at
-// device (0, 0).  A fitted projected map lies in x 2..19 cm, y 2..26.5 cm,
+// device (0, 0).  A fitted map lies in x 2..19 cm, y 2..26.5 cm,
 // its lower-left corner (label boxes included) at (2, 2) cm.  A label's box
 // is estimated as 0.6 x text height per character by the text height,
 // placed by its justification: -10 centred with its top at the anchor, -2
@@ -245,16 +245,22 @@ TEST(MapFit, LabelsOnThePageBelowTheInformationLines) {
   EXPECT_LE(m.reach().y1, kTop + kTol);
 }
 
-// examples/map.cmd: an X-Y grid whose labels stand 0.85 cm apart.  The rows
-// keep every other label (their boxes are 0.9 to 1.5 cm wide); the columns
-// keep all 21 (0.5 cm high); every side keeps its 21 ticks; the fit of the
-// X-Y grid is as before, the fault at (0, 0) at paper (10.5, 10.5) cm.
+// examples/map.cmd: an X-Y grid whose labels stand 0.65 cm apart.  The rows
+// are thinned (boxes 0.9 cm wide for "0.0", 1.2 for "-2.0", 1.5 for "-10.0",
+// 0.15 cm kept between): every other label down to "-2.0"; "-4.0" would
+// come 1.30 cm after it where 1.35 are needed, so "-5.0" follows, and
+// "-10.0", the last, keeps "-8.0" out (1.30 cm where 1.5 are needed).  The
+// columns keep all 21 (0.5 cm high); every side keeps its 21 ticks.  The
+// X-Y grid is fitted by the rule of the projected grid, labels included:
+// 21.5 units (ticks of 0.5, labels 0.75 beyond) and 1.5 cm of labels on
+// each side across 17 cm, 14 / 21.5 cm per unit, the fault at (0, 0) at
+// paper (2 + 1.5 + 7, 2 + 0.5 + 7) = (10.5, 9.5) cm.
 TEST(MapFit, ExampleRowsThinnedColumnsKept) {
   const std::filesystem::path ex = std::filesystem::path(QOR_SOURCE_DIR) / "examples";
   const Page p = run({"", "5000", "5001", "map.cmd"}, "example",
                      {ex / "map.cmd", ex / "map_faults.txt", ex / "map_tensors.txt"});
-  const std::vector<std::string> row = {"10.0",  "8.0",  "6.0",  "4.0",  "2.0",  "0.0",
-                                        "-2.0", "-4.0", "-6.0", "-8.0", "-10.0"};
+  const std::vector<std::string> row = {"10.0", "8.0",  "6.0",  "4.0",  "2.0",
+                                        "0.0",  "-2.0", "-5.0", "-10.0"};
   for (int justif : {-10, -2}) {
     std::vector<std::string> got;
     for (const Label& l : p.side(justif)) got.push_back(l.text);
@@ -273,7 +279,22 @@ TEST(MapFit, ExampleRowsThinnedColumnsKept) {
     sy += first.y[k];
   }
   EXPECT_NEAR(sx / static_cast<float>(n) / kPt, 10.5f, 1e-3f);
-  EXPECT_NEAR(sy / static_cast<float>(n) / kPt, 10.5f, 1e-3f);
+  EXPECT_NEAR(sy / static_cast<float>(n) / kPt, 9.5f, 1e-3f);
+  expect_inside(p);
+}
+
+// A tall X-Y grid (-10..10 by -10..30) stays below the information lines
+// (it reached 28.33 cm, its labels 28.99 cm) and on the page (its west
+// labels began at 0.01 cm): the whole drawing in x 2..19, y 2..26.5 cm,
+// its lower-left corner at (2, 2) and its top at 26.5 cm.
+TEST(MapFit, TallXYGridBelowTheInformationLines) {
+  const Page p = run(map_run({"53", "20", "-10 30 2", "99"}), "xy_tall");
+  ASSERT_FALSE(p.vertices.empty()) << p.out.substr(0, 3000);
+  expect_inside(p);
+  const Box r = p.reach();
+  EXPECT_NEAR(r.x0, kLeft, kTol);
+  EXPECT_NEAR(r.y0, kBottom, kTol);
+  EXPECT_NEAR(r.y1, kTop, kTol);
 }
 
 // Where meridians converge, labels are thinned so that none prints over

@@ -1,6 +1,7 @@
 // Map point files: the single point and the point file of the point menu,
 // drawn with the point settings' symbol; drawings read back from the
-// device recorder in map units.
+// device recorder in map units.  The grids' windows are their defaults
+// (-80..80 degrees both ways, X and Y -10..10) unless a test sets them.
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ class MapPointTest : public MapLinesTest {
   MapPointTest() {
     bool lp = true;
     init_out_ = run("", [&] { mappoint(lp, 5); });
+    float a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0;
+    int i = 0, j = 0, k = 0, l = 0;
+    sllgrid3(a, b, c, d, e, f, i, g, j, k, l, 5);
+    sxygrid2(a, b, c, d, e, f, i, g, j, k, l, 5);
   }
   std::string points_run(bool& lproj, const std::string& keyboard) {
     return run(keyboard, [&] { mappoint(lproj, 0); });
@@ -101,6 +106,61 @@ TEST_F(MapPointTest, PointFileIsReadAndPlotted) {
   EXPECT_TRUE(has_line(out, " |   |lon     |lat     |"));
   EXPECT_TRUE(has_line(out, " |  1|   0.000|   0.000|"));
   EXPECT_TRUE(has_line(out, " |  3|  -0.035|   0.050|"));
+}
+
+// Points of a file outside the grid's window are projected and listed, not
+// drawn; points on its edges and longitudes a turn away from it are drawn.
+// Window 40..50 N by -10..10 E; X-Y window -10..10 both ways.
+TEST_F(MapPointTest, PointsOutsideTheWindowAreNotDrawn) {
+  struct Case {
+    bool lproj;
+    const char* rows;
+    std::vector<MapPoint> drawn;
+    const char* listed;  // the listing's last row
+    const char* why;
+  };
+  const std::vector<Case> cases = {
+      {true, "0 45\n10 50\n370 45\n-350 40\n20 45\n0 51\n-10.5 45\n",
+       {mercator_45(0, 45), mercator_45(10, 50), mercator_45(10, 45), mercator_45(10, 40)},
+       " |  7|  -0.183|   0.000|",
+       "projected: inside, on the corner, a turn east and west of 10 E; outside by longitude, "
+       "latitude and half a degree"},
+      {false, "0 0\n10 10\n10.001 0\n0 -11\n-10 -10\n",
+       {{0, 0}, {10, 10}, {-10, -10}},
+       " |  5| -10.000| -10.000|",
+       "X-Y: inside, on two corners; outside by X and Y"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    gridll.latmin = rad(40.0f);
+    gridll.latmax = rad(50.0f);
+    gridll.lonmin = rad(-10.0f);
+    gridll.lonmax = rad(10.0f);
+    file("pts.txt", std::string("points\n\"x\" \"y\"\n") + c.rows);
+    bool lp = c.lproj;
+    const std::string out = points_run(lp, lines({"200", "pts.txt", "99", "99", "1000", "99"}));
+    const auto got = centres();
+    ASSERT_EQ(got.size(), c.drawn.size()) << out;
+    for (std::size_t k = 0; k < got.size(); ++k) {
+      EXPECT_NEAR(got[k].x, c.drawn[k].x, 2e-5) << k;
+      EXPECT_NEAR(got[k].y, c.drawn[k].y, 2e-5) << k;
+    }
+    EXPECT_TRUE(has_line(out, c.listed)) << out;
+  }
+}
+
+// A file of the most points the buffer holds: the 1000th is numbered in
+// full in the listing, the 999th in its three columns.
+TEST_F(MapPointTest, ThousandthPointIsNumberedInFull) {
+  std::string text = "points\n\"lon\" \"lat\"\n";
+  for (int k = 0; k < 1000; ++k) text += "0 45\n";
+  file("pts.txt", text);
+  bool lp = true;
+  // (the reader warns that its array is full: one line for the pause)
+  const std::string out = points_run(lp, lines({"200", "pts.txt", "99", "99", "1000", "", "99"}));
+  EXPECT_TRUE(has_line(out, " NB OF DATA =   1000")) << out.substr(0, 3000);
+  EXPECT_TRUE(has_line(out, " |999|   0.000|   0.000|"));
+  EXPECT_TRUE(has_line(out, " |1000|   0.000|   0.000|"));
 }
 
 TEST_F(MapPointTest, FileNotReadSkipsThePlot) {

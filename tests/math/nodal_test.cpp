@@ -1,5 +1,6 @@
 // Auxiliary nodal planes, frames turned down, slip azimuth and plunge.
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -170,8 +171,10 @@ TEST_F(NodalTest, FramesTurnedDown) {
 }
 
 // Slip azimuth and plunge: atan2 and asin of the A&R slip vector (double).
-// Near a vertical slip the azimuth is undefined; near |Q| = 1 the arc cosine
-// loses half its digits, so the azimuth tolerance grows to sqrt(eps) there.
+// Near a vertical slip the azimuth is undefined; elsewhere the float
+// inputs' rounding (up to 4e-7 rad on the strike, 2e-7 on dip and rake)
+// turns the azimuth by at most that over the slip's horizontal length h,
+// and the results are rounded to float once more.
 TEST_F(NodalTest, SlipAzimuthAndPlungeMatchAkiRichards) {
   std::vector<Sdr> grid;
   for (int is = -30; is <= 390; is += 35) {
@@ -206,18 +209,64 @@ TEST_F(NodalTest, SlipAzimuthAndPlungeMatchAkiRichards) {
     double sl[3], nn[3];
     ar_vectors(grid[i], sl, nn);
     const double h = std::hypot(sl[0], sl[1]);
-    EXPECT_NEAR(pl[i], std::asin(sl[2]), kTolHalfDigits);
+    EXPECT_NEAR(pl[i], std::asin(sl[2]), 4 * kEps);
     EXPECT_NEAR(lat[i], pl[i], kTolHalfDigits);
     EXPECT_GE(az[i], 0.0f);
     EXPECT_LT(az[i], anglerad.twopi);
     if (h < 1e-3) continue;
-    const double q = std::cos(grid[i].r * kDeg) / h;
-    const double tol = std::min(1.5 * std::sqrt(8.0 * kEps), 8.0 * kEps / std::sqrt(std::max(1e-30, 1.0 - q * q))) + 1e-6;
+    const double tol = 4 * kEps * (2.0 + 1.0 / h);
     EXPECT_NEAR(angle_diff(az[i], std::atan2(sl[1], sl[0])), 0.0, tol);
-    EXPECT_NEAR(angle_diff(lon[i], az[i]), 0.0, tol + kTolAngleChain);
+    EXPECT_NEAR(angle_diff(lon[i], az[i]), 0.0, kTolHalfDigits);
   }
-  // Reports, if any: rounding only (information frames, no error block).
-  EXPECT_EQ(count_lines_containing(con.out(), "ERROR"), 0);
+  EXPECT_TRUE(con.out().empty()) << "nothing is clamped, nothing reported";
+}
+
+// Whole-degree data whose slip has a whole-degree trend and plunge, from the
+// closed forms of the A&R slip: a vertical plane slips along its strike
+// (trend s when cos r > 0, s + 180 otherwise) with plunge -asin(sin r); rake
+// 90 goes up the dip (s - 90, -d), rake -90 down it (s + 90, d); rakes 0
+// and 180 are horizontal (s, s + 180); a horizontal plane slips towards
+// s - r.  The histograms count a value as whole when it lies within 1e-4
+// degree of it: the arc cosine of cos r / cos pl gave 254.98 for 255 on a
+// vertical plane (a quarter of a degree at rake -93), and a float pi/2 dip,
+// 4e-8 rad beyond the vertical, turned the trend of rake 91 by 1.6e-4.
+TEST_F(NodalTest, WholeDegreeSlipsAreWholeWithinATenThousandth) {
+  struct Case {
+    int s, d, r;
+    double az, pl;  // degrees
+  };
+  std::vector<Case> cases;
+  for (int s = 0; s < 360; s += 5) {
+    for (int r = -179; r <= 180; ++r) {
+      if (r == 90 || r == -90) continue;  // a vertical slip: below
+      const double pl = r > 90 ? r - 180 : r < -90 ? 180 + r : -r;
+      cases.push_back({s, 90, r, std::abs(r) < 90 ? s : s + 180.0, pl});
+    }
+    for (int d = 0; d <= 89; ++d) {
+      cases.push_back({s, d, 90, s - 90.0, -double(d)});
+      cases.push_back({s, d, -90, s + 90.0, double(d)});
+      cases.push_back({s, d, 0, double(s), 0.0});
+      cases.push_back({s, d, 180, s + 180.0, 0.0});
+    }
+    for (int r = -179; r <= 180; r += 7) cases.push_back({s, 0, r, double(s - r), 0.0});
+  }
+  for (const Case& c : {Case{75, 90, -103, 255, 77}, Case{10, 90, 80, 10, -80}, Case{10, 90, 100, 190, -80},
+                        Case{200, 90, -150, 20, 30}}) {
+    cases.push_back(c);  // the vertical slips of the display's whole run
+  }
+  for (const Case& c : cases) {
+    const float s = rad(static_cast<float>(c.s)), d = rad(static_cast<float>(c.d)), r = rad(static_cast<float>(c.r));
+    float az = -1.0f, pl = -1.0f;
+    sdr2ap(&az, &pl, &s, &d, &r, 1);
+    SCOPED_TRACE(::testing::Message() << c.s << "/" << c.d << "/" << c.r);
+    EXPECT_NEAR(angle_diff(az, c.az * kDeg) / kDeg, 0.0, 1e-4);
+    EXPECT_NEAR(double(pl) / kDeg, c.pl, 1e-4);
+    EXPECT_LT(az, anglerad.twopi);
+    if (c.pl == 0.0) {
+      EXPECT_FALSE(std::signbit(pl)) << "a horizontal slip is written 0.0, not -0.0";
+    }
+  }
+  EXPECT_TRUE(con.out().empty());
 }
 
 TEST_F(NodalTest, SlipEdgeCases) {
@@ -233,12 +282,16 @@ TEST_F(NodalTest, SlipEdgeCases) {
       {1.0f, 0.5f, 0.0f, 1.0, 0.0, "rake 0: along the strike"},
       {1.0f, 0.5f, pi, 1.0 + kPi, 0.0, "rake pi: opposite the strike"},
       {7.0f, 0.5f, 0.0f, 7.0 - 2 * kPi, 0.0, "strike beyond 2pi"},
+      {0, pi_2, pi_2 - 1.0e-4f, 0.0, -(kPi / 2 - 1.0e-4), "vertical plane, rake just below 90: up along the strike"},
+      {0.5f, pi_2, -pi_2 + 1.0e-4f, 0.5, kPi / 2 - 1.0e-4, "vertical plane, rake just above -90: down along it"},
+      {1.0f, pi_2, pi_2, 1.0, -kPi / 2, "a vertical slip takes the strike's azimuth"},
+      {1.0f, pi_2, -pi_2, 1.0, kPi / 2, "downward too"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
     float az = -1.0f, pl = -1.0f;
     sdr2ap(&az, &pl, &c.s, &c.d, &c.r, 1);
-    EXPECT_NEAR(az, c.az, kTolAngleChain);
+    EXPECT_NEAR(angle_diff(az, c.az), 0.0, kTolAngleChain);
     EXPECT_NEAR(pl, c.pl, kTolAngleChain);
   }
   // In place: azimuth over strike, plunge over rake.
@@ -250,55 +303,12 @@ TEST_F(NodalTest, SlipEdgeCases) {
   EXPECT_EQ(s[1], az[1]);
   EXPECT_EQ(r[0], pl[0]);
   EXPECT_EQ(r[1], pl[1]);
-}
-
-// A vertical plane and a rake just off pi/2: sin r rounds to 1, the plunge
-// to -pi/2 whose cosine is about -4.4e-8, and Q = cos r / cos pl is far
-// beyond -1: an error block, Dazim clamped to -pi.
-TEST_F(NodalTest, QuotientFarBeyondOneIsAnError) {
-  const float s = 0.0f, d = anglerad.pi_2, r = anglerad.pi_2 - 1.0e-4f;
-  float az, pl;
-  sdr2ap(&az, &pl, &s, &d, &r, 1);
-  EXPECT_TRUE(has_error_block(con.out(), "sdr2ap"));
-  const auto body = body_lines(con.out());
-  ASSERT_EQ(body.size(), 8u);
-  EXPECT_EQ(body[0], " index  =     1");
-  EXPECT_EQ(body[1], " rake   =   89.994");
-  EXPECT_EQ(body[2], " dip    =   90.000");
-  EXPECT_EQ(body[3], " plunge =  -90.000");
-  EXPECT_EQ(body[4], " Q = cos(Dazim) = cos(rake)/cos(plunge)");
-  EXPECT_EQ(body[6], " ==> Q < -1");
-  EXPECT_EQ(body[7], " ==> Setting Dazim = -180.000");
-  EXPECT_NEAR(az, kPi, kTolAngleChain);
-}
-
-// Vertical planes: plunge -r; Q within rounding of +-1.  Where rounding puts
-// |Q| just beyond 1 the report is an information in a menu frame, and the
-// azimuth is the strike (Q > 1) or the strike + pi.
-// Q's error is that of cos(pl) for pl = -asin(sin r): a few eps times
-// (1 + |r tan r|); the arc cosine near 1 turns an error e into sqrt(2 e).
-TEST_F(NodalTest, VerticalPlaneRoundingIsAnInformation) {
-  const float d = anglerad.pi_2, s = 0.25f;
-  int reports = 0;
-  for (int k = -1000; k <= 1000; ++k) {
-    const float r = static_cast<float>(k) * 1.5e-3f;
-    if (std::fabs(r) >= 1.5f) continue;
-    con.clear();
-    float az, pl;
-    sdr2ap(&az, &pl, &s, &d, &r, 1);
-    EXPECT_NEAR(pl, -r, 4 * kEps);
-    const double rd = r;
-    const double qerr = 4.0 * kEps * (1.0 + std::fabs(rd * std::tan(rd)));
-    EXPECT_NEAR(angle_diff(az, s), 0.0, std::sqrt(2.0 * qerr) + kTolAngleChain);
-    if (con.out().empty()) continue;
-    ++reports;
-    SCOPED_TRACE(r);
-    EXPECT_EQ(count_lines_containing(con.out(), "ERROR"), 0);
-    EXPECT_EQ(count_lines_containing(con.out(), "@ subroutine sdr2ap"), 1);
-    EXPECT_EQ(body_lines(con.out()).back(), " ==> Setting Dazim =    0.000");
-    EXPECT_EQ(az, s);
-  }
-  EXPECT_GT(reports, 0) << "rounding puts some |Q| beyond 1 on this grid";
+  // A rake or dip that is no number gives no direction, and no report.
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  sdr2ap(az, pl, s, &nan, r, 1);
+  EXPECT_TRUE(std::isnan(az[0]));
+  EXPECT_TRUE(std::isnan(pl[0]));
+  EXPECT_TRUE(con.out().empty());
 }
 
 }  // namespace

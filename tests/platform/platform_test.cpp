@@ -3,6 +3,9 @@
 // orderly stop and the fixed platform.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <csignal>
@@ -167,8 +170,22 @@ TEST(ConsoleUnits, PlotFileReplacesOnlyAPlotFile) {
   const Case cases[] = {
       {nullptr, OpenResult::ok, "a missing file is created"},
       {"", OpenResult::ok, "an empty file"},
-      {"%!\n%%Pages: (atend)\n", OpenResult::ok, "types 1 and 2"},
-      {"%!PS-Adobe-2.0 EPSF-1.2\n", OpenResult::ok, "type 3"},
+      {"%!\n%%Pages: (atend)\n%%BoundingBox: 0 0 595 842\n", OpenResult::ok, "type 1"},
+      {"%!\r\n%%Pages: (atend)\r\n", OpenResult::ok, "type 1 with CR LF line ends"},
+      {"%!\n% Initialize coordinate system and scales\n", OpenResult::ok, "type 2"},
+      {"%!PS-Adobe-2.0 EPSF-1.2\n%%Title: t3.ai                                             \n"
+       "%%DocumentProcessColors: Black\n%%DocumentFonts: Helvetica\n",
+       OpenResult::ok, "type 3, its title the name in its field"},
+      {"%!\n%%Pages: (atend)", OpenResult::not_plot, "a header line without its end"},
+      {"%!\r%%Pages: (atend)\r", OpenResult::not_plot, "CR alone ends no header line"},
+      {"%! \n%%Pages: (atend)\n", OpenResult::not_plot, "header lines compared whole"},
+      // 2026-12-15: any file starting "%!" was replaced, PostScript of
+      // other programs among it.
+      {"%!PS-Adobe-3.0\n%%Creator: GPL Ghostscript\n", OpenResult::not_plot, "another program's PostScript"},
+      {"%!PS-Adobe-2.0 EPSF-1.2\n%%Creator:Adobe Illustrator(TM) 1.0\n%%Title: fig.ai\n",
+       OpenResult::not_plot, "an Illustrator EPSF-1.2 file"},
+      {"%!PS-Adobe-2.0 EPSF-1.2\n%%Title: f\n%%DocumentProcessColors: Cyan\n", OpenResult::not_plot,
+       "type 3 told by its third line"},
       {"% Ready to go\n0.57 slw\n", OpenResult::ok, "an overlay, which has no header"},
       {"% Ready to go\r\n", OpenResult::ok, "an overlay with CR LF line ends"},
       {"% Ready to go", OpenResult::ok, "an overlay of that one line, no line end"},
@@ -198,6 +215,120 @@ TEST(ConsoleUnits, PlotFileReplacesOnlyAPlotFile) {
   EXPECT_EQ(unit_open(50, d.path().string(), FileStatus::replace_plot), OpenResult::failed) << "a directory";
   ASSERT_EQ(unit_open(50, "/dev/null", FileStatus::replace_plot), OpenResult::ok) << "a device opens as before";
   EXPECT_TRUE(unit_close(50));
+}
+
+std::vector<std::string> listing(const TempDir& d) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(d.path())) names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// 2026-12-15: a fault, tensor or results file whose write failed stayed cut
+// under its name, and a later read took it for a smaller data set.  A new
+// file is written beside its name and renamed over it at the close; a
+// failed write leaves nothing, or what the last checkpoint held.
+TEST(ConsoleUnits, NewFilesGetTheirNameOnlyWhole) {
+  TempDir d;
+  TestConsole tc;
+  const std::string path = d.name("w.txt");
+  struct Case {
+    bool checkpoint;  // a checkpoint after the first line
+    bool fail;        // the second line's write fails
+    CloseResult expect;
+    const char* left;  // nullptr: no file
+    const char* why;
+  };
+  const Case cases[] = {
+      {false, false, CloseResult::ok, "one\ntwo\n", "written whole"},
+      {true, false, CloseResult::ok, "one\ntwo\n", "a checkpoint changes nothing then"},
+      {false, true, CloseResult::nothing_left, nullptr, "a first write that fails leaves nothing"},
+      {true, true, CloseResult::earlier_only, "one\n", "a later one leaves the checkpoint's length"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    ASSERT_EQ(unit_open(55, path, FileStatus::new_file), OpenResult::ok);
+    EXPECT_EQ(listing(d), (std::vector<std::string>{"w.txt", "w.txt.qor-tmp-1"})) << "the name is taken at once";
+    EXPECT_EQ(TempDir::read(path), "");
+    EXPECT_TRUE(write_line(55, "one"));
+    if (c.checkpoint) {
+      EXPECT_TRUE(unit_checkpoint(55));
+    }
+    EXPECT_TRUE(write_line(55, "two"));
+    if (c.fail) unit_fail(55);
+    EXPECT_EQ(unit_finish(55), c.expect);
+    if (c.left != nullptr) {
+      EXPECT_EQ(listing(d), std::vector<std::string>{"w.txt"});
+      EXPECT_EQ(TempDir::read(path), c.left);
+    } else {
+      EXPECT_TRUE(listing(d).empty());
+    }
+    std::filesystem::remove(path);
+  }
+
+  // The mode of a new file: 0666 less the umask.
+  const mode_t mask = ::umask(027);
+  ASSERT_EQ(unit_open(55, path, FileStatus::new_file), OpenResult::ok);
+  ::umask(mask);
+  EXPECT_TRUE(unit_close(55));
+  EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));
+  std::filesystem::remove(path);
+
+  // A temporary name that exists is passed over and kept; a name too long
+  // for a suffix gets the short temporary name.
+  d.file("w.txt.qor-tmp-1", "someone's");
+  const std::string longer = d.name(std::string(250, 'n'));
+  ASSERT_EQ(unit_open(55, path, FileStatus::new_file), OpenResult::ok);
+  ASSERT_EQ(unit_open(56, longer, FileStatus::new_file), OpenResult::ok);
+  EXPECT_EQ(listing(d), (std::vector<std::string>{std::string(250, 'n'), "qor-tmp-1", "w.txt", "w.txt.qor-tmp-1",
+                                                  "w.txt.qor-tmp-2"}));
+  unit_fail(55);
+  unit_fail(56);
+  // The name taken changes hands before the close: the other file stays.
+  std::filesystem::remove(path);
+  d.file("w.txt", "another file\n");
+  EXPECT_EQ(unit_finish(55), CloseResult::nothing_left);
+  EXPECT_EQ(unit_finish(56), CloseResult::nothing_left);
+  EXPECT_EQ(listing(d), (std::vector<std::string>{"w.txt", "w.txt.qor-tmp-1"}));
+  EXPECT_EQ(TempDir::read(path), "another file\n");
+  EXPECT_EQ(TempDir::read(d.name("w.txt.qor-tmp-1")), "someone's");
+}
+
+// 2026-12-15: a rewrite of the settings file that failed left it empty.  It
+// is replaced whole, with its permissions, or not at all; a symbolic link is
+// written through in place.
+TEST(ConsoleUnits, RewriteReplacesWholeOrNotAtAll) {
+  TempDir d;
+  TestConsole tc;
+  const std::string path = d.name("k.txt");
+  for (const bool fail : {true, false}) {
+    SCOPED_TRACE(fail ? "a failed write" : "written whole");
+    d.file("k.txt", "old\n");
+    std::filesystem::permissions(path, std::filesystem::perms(0604));
+    ASSERT_EQ(unit_open(50, path, FileStatus::rewrite), OpenResult::ok);
+    EXPECT_EQ(TempDir::read(path), "old\n") << "untouched while written";
+    EXPECT_TRUE(write_line(50, "new"));
+    if (fail) unit_fail(50);
+    EXPECT_EQ(unit_close(50), !fail);
+    EXPECT_EQ(TempDir::read(path), fail ? "old\n" : "new\n");
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0604));
+    EXPECT_EQ(listing(d), std::vector<std::string>{"k.txt"});
+  }
+  std::filesystem::remove(path);
+  ASSERT_EQ(unit_open(50, path, FileStatus::rewrite), OpenResult::ok) << "a missing file is created";
+  EXPECT_TRUE(write_line(50, "made"));
+  EXPECT_TRUE(unit_close(50));
+  EXPECT_EQ(TempDir::read(path), "made\n");
+
+  const std::string real = d.file("real.txt", "old\n");
+  const std::string link = d.name("link.txt");
+  std::filesystem::create_symlink("real.txt", link);
+  ASSERT_EQ(unit_open(50, link, FileStatus::rewrite), OpenResult::ok);
+  EXPECT_TRUE(write_line(50, "through"));
+  EXPECT_TRUE(unit_close(50));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(TempDir::read(real), "through\n");
+  EXPECT_EQ(listing(d), (std::vector<std::string>{"k.txt", "link.txt", "real.txt"}));
 }
 
 TEST(ConsoleUnits, AFailedWriteIsReportedAtTheClose) {
@@ -291,6 +422,53 @@ TEST(OrderlyStop, HooksFilesStatusAndStderr) {
   EXPECT_FALSE(unit_is_open(55)) << "files are closed as they are";
   EXPECT_EQ(test::TempDir::read(d.name("half.txt")), "written before the stop\n");
   EXPECT_EQ(tc.err(), " STOP\n");
+}
+
+// A stop hook that finds its file not written whole (hooks stay added for
+// the whole test program: this one reports only while the flag is set).
+bool g_hook_write_fails = false;
+void failed_write_hook() {
+  if (g_hook_write_fails) report_failed_write_at_stop({"ERROR WHILE WRITING FILE", "p.ps", "====> LOST"});
+}
+
+// 2026-12-15: a stop that finished the plot file dropped the result of its
+// last writes; the end of the keyboard input then ended with status 2 and
+// nothing said.  The hook's lines go to the console and the error stream
+// (after the signal's line, before STOP); an end of input becomes an error's
+// end, the other stops keep their status.
+TEST(OrderlyStop, AFileNotWrittenWholeIsSaid) {
+  const std::string lines = " ERROR WHILE WRITING FILE\n p.ps\n ====> LOST\n";
+  struct Case {
+    int signo;   // 0: orderly_stop(status)
+    int status;
+    int want;
+    std::string err;
+    const char* why;
+  };
+  const Case cases[] = {
+      {0, kExitEndOfInput, kExitError, lines + " STOP\n", "end of input: an error's end"},
+      {0, kExitError, kExitError, lines + " STOP\n", "a stop after an error stays one"},
+      {SIGTERM, 0, 128 + SIGTERM, " RUN INTERRUPTED BY SIGNAL 15\n" + lines + " STOP\n",
+       "a signal: still ended by it"},
+  };
+  add_stop_hook(failed_write_hook);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    TestConsole tc;
+    g_hook_write_fails = true;
+    if (c.signo != 0) note_stop_signal(c.signo);
+    EXPECT_EQ(run_to_stop([&] {
+                if (c.signo != 0) stop_if_signalled();
+                orderly_stop(c.status);
+              }),
+              c.want);
+    g_hook_write_fails = false;
+    EXPECT_EQ(tc.err(), c.err);
+    EXPECT_EQ(tc.out(), lines) << "on the console too, with no pause";
+    tc.clear();
+    EXPECT_EQ(run_to_stop([] { orderly_stop(kExitEndOfInput); }), kExitEndOfInput) << "the next stop starts clean";
+    EXPECT_EQ(tc.err(), " STOP\n");
+  }
 }
 
 // 2026-12-14: Ctrl-C, SIGTERM or SIGHUP killed the run with its plot file

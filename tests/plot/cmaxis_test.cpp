@@ -162,14 +162,17 @@ TEST_F(Axis, VerticalAcross) {
   // w = 2 characters ("10"); 3.5 ("10.0" - 0.5); 3.0 (the half subtracted
   // again for a negative bound, not added); 1 ("3") and 0.5 ("3" less the
   // half for the bound -3); 2 for a bound within 0.0001 x the increment of
-  // 10, written "10".
+  // 10, written "10".  The label, on its baseline with the feet of its
+  // letters to the axis, stands a further 0.21 x 0.5 cm out: the "g" of
+  // "Tectonic regime" ended 0.6 pt from the annotation "2" at 2 tl + awid.
+  const float feet = 0.21f * 0.5f;
   const Case cases[] = {
-      {"integers", 0, 10, 2, 0, -(0.4f + 0.6f * 0.4f * 2.0f)},
-      {"one decimal", 0, 10, 2, 1, -(0.4f + 0.6f * 0.4f * 3.5f)},
-      {"one decimal, negative bound", -10, 10, 2, 1, -(0.4f + 0.6f * 0.4f * 3.0f)},
-      {"0..3 by 1", 0, 3, 1, 0, -(0.4f + 0.6f * 0.4f * 1.0f)},
-      {"-3..3 by 2", -3, 3, 2, 0, -(0.4f + 0.6f * 0.4f * 0.5f)},
-      {"a bound just below a whole value", 0, 9.9999f, 3.3333f, 0, -(0.4f + 0.6f * 0.4f * 2.0f)},
+      {"integers", 0, 10, 2, 0, -(0.4f + 0.6f * 0.4f * 2.0f + feet)},
+      {"one decimal", 0, 10, 2, 1, -(0.4f + 0.6f * 0.4f * 3.5f + feet)},
+      {"one decimal, negative bound", -10, 10, 2, 1, -(0.4f + 0.6f * 0.4f * 3.0f + feet)},
+      {"0..3 by 1", 0, 3, 1, 0, -(0.4f + 0.6f * 0.4f * 1.0f + feet)},
+      {"-3..3 by 2", -3, 3, 2, 0, -(0.4f + 0.6f * 0.4f * 0.5f + feet)},
+      {"a bound just below a whole value", 0, 9.9999f, 3.3333f, 0, -(0.4f + 0.6f * 0.4f * 2.0f + feet)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -190,10 +193,19 @@ TEST_F(Axis, VerticalAcross) {
     EXPECT_EQ(label.angle, 90.0f);
     EXPECT_EQ(label.justif, -2);
   }
-  EXPECT_NEAR(cases[0].label_x, -0.88f, 1e-6f);
-  EXPECT_NEAR(cases[1].label_x, -1.24f, 1e-6f);
-  EXPECT_NEAR(cases[2].label_x, -1.12f, 1e-6f);
+  EXPECT_NEAR(cases[0].label_x, -0.985f, 1e-6f);
+  EXPECT_NEAR(cases[1].label_x, -1.345f, 1e-6f);
+  EXPECT_NEAR(cases[2].label_x, -1.225f, 1e-6f);
   EXPECT_EQ(rec.texts[rec.texts.size() - 2].text, "10") << "the last annotation of the last case";
+}
+
+// Ticks toward +x (a right side): the label turns the tops of its letters
+// to the axis and keeps its place, 2 tl + awid out.
+TEST_F(Axis, VerticalAcrossTopsToTheAxis) {
+  cmaxis11(0, 0, 0, 10, -90, 2, 1, 0, 10, 2, 0, 0.5f, 1, "Up");
+  const RecText& label = rec.texts.back();
+  EXPECT_NEAR(label.x, 0.4f + 0.6f * 0.4f * 2.0f, kTol);
+  EXPECT_EQ(label.justif, -10);
 }
 
 // Crowded annotations: a box is the text's width at 0.6 x its height (0.4

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -363,6 +365,94 @@ TEST_F(RunLines, SharedPageRows) {
       boxes.push_back(b);
     }
   }
+}
+
+// A line longer than 60 characters (a long file name) is cut to 57 and a
+// visible mark.
+TEST_F(RunLines, LongLinesEndInAMark) {
+  const std::string name(70, 'n');
+  cmplotdatainfo0("FAULT", "Faults with slip", name, "t", 5, kX, kY, 0);
+  ASSERT_EQ(rec.calls.size(), 4u);
+  EXPECT_EQ(rec.calls[1].str, "File name: " + std::string(46, 'n') + "...");
+  rec.clear();
+  cmplotdatainfo0("FAULT", "Faults with slip", std::string(49, 'n'), "t", 5, kX, kY, 0);
+  EXPECT_EQ(rec.calls[1].str, "File name: " + std::string(49, 'n')) << "60 characters: whole";
+}
+
+// Each line of a data column is cut to the room it has, ending in "...":
+// short of the run information's line beside it, of a text the caller
+// names beside it, and of the page's middle (10.5 cm), by half the line
+// height (0.125 cm); a line with room keeps every character.  A call that
+// leaves the run information to another one of a shared page cuts as one
+// that draws it.
+TEST_F(RunLines, PageHeadingColumnsKeepTheirRoom) {
+  runinfo2com.infocode = 3;
+  const float s = 0.25f, gap = 0.5f * s, step = 1.5f * s;
+  const std::string longname = "WIDE_" + std::string(40, 'W');  // 51 characters with "File name: "
+  const std::string wide(48, 'W');
+  const HeadingData faults{"FAULT", "Faults with slip", longname, "crete", 0, 38};
+  HeadingData tensors{"STRESS TENSOR", "Euler", wide, "three", 1, 3, 1, 3};
+  // the line of the call's text on baseline y, its ends in cm
+  struct Got {
+    std::string str;
+    float x0, x1;
+  };
+  auto line_at = [&](float x, float y, int justif) {
+    for (const auto& c : rec.calls) {
+      if (std::fabs(c.x[0] / kPt - x) > 1e-4f || std::fabs(c.y[0] / kPt - y) > 1e-4f || c.justif != justif) continue;
+      float h = s;
+      stextsize(h, 1);
+      const std::string t = trimmed(c.str);
+      const float w = text_width(t);
+      h = 0.5f;
+      stextsize(h, 1);
+      return Got{t, justif == -3 ? x - w : x, justif == -3 ? x : x + w};
+    }
+    return Got{"", 0.0f, 0.0f};
+  };
+  auto run_left_end = [&](const std::string& text) {
+    float h = s;
+    stextsize(h, 1);
+    const float w = text_width(text);
+    h = 0.5f;
+    stextsize(h, 1);
+    return 10.5f - 0.5f * w;
+  };
+  auto cut_of = [](const std::string& got, const std::string& whole) {
+    ASSERT_GE(got.size(), 4u) << got;
+    EXPECT_EQ(got.substr(got.size() - 3), "...") << got;
+    EXPECT_EQ(whole.substr(0, got.size() - 3), got.substr(0, got.size() - 3)) << got;
+  };
+
+  page_heading(RunColumn::kCentre, &faults, &tensors);
+  // the fault's file name beside the system line
+  const Got file = line_at(2.0f, 28.0f - step, -1);
+  cut_of(file.str, "File name: " + longname);
+  EXPECT_LE(file.x1, run_left_end("System : Linux6.1.0 i86-2.4GHz") - gap + 1e-4f);
+  EXPECT_EQ(line_at(2.0f, 28.0f - 2 * step, -1).str, "Title: crete") << "a line with room";
+  // the tensor column, lifted by two rows: its file name line stands over
+  // the run information, its room ends at the page's middle
+  const Got twide = line_at(19.0f, 28.0f + step, -3);
+  cut_of(twide.str, "File name: " + wide);
+  EXPECT_GE(twide.x0, 10.5f + 0.5f * gap - 1e-4f);
+  const std::string first_cut = twide.str;
+
+  rec.clear();
+  page_heading(RunColumn::kNone, nullptr, &tensors);
+  EXPECT_EQ(line_at(19.0f, 28.0f + step, -3).str, first_cut) << "the same cut without the run information";
+
+  // a text of the caller beside the title line
+  rec.clear();
+  const HeadingData wide_title{"FAULT", "Faults with slip", "f.txt", "WWWWWWWWWWWWWWWWWWWW", 0, 5};
+  RowArea beside;
+  beside.x0 = 5.0f;
+  beside.x1 = 8.0f;
+  beside.y0 = 27.0f;
+  beside.y1 = 27.5f;
+  page_heading(RunColumn::kRight, &wide_title, nullptr, std::span<const RowArea>(&beside, 1));
+  const Got title = line_at(2.0f, 28.0f - 2 * step, -1);
+  cut_of(title.str, "Title: WWWWWWWWWWWWWWWWWWWW");
+  EXPECT_LE(title.x1, 5.0f - gap + 1e-4f);
 }
 
 }  // namespace

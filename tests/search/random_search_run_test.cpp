@@ -1,11 +1,12 @@
 // Random search runs: recovery of the tensor behind stress-consistent
 // faults, keep-best against a redraw, uniformity of the draws, the batch
-// rule, the naming of the result and the page.
+// rule, the naming of the result and the page, the count fields.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "math/math.hpp"
 #include "search/random_search_support.hpp"
 #include "search/search.hpp"
+#include "search/sttransearch_detail.hpp"
 #include "support/device_recorder.hpp"
 #include "tensors/tensors.hpp"
 
@@ -385,6 +387,60 @@ TEST(RandomSearchRun, NamesTakeTheWholePercentage) {
   }
   EXPECT_EQ(test::rtrim_copy(sttblk2.titstt), "faults.txt 87% random search");
   EXPECT_EQ(test::rtrim_copy(sttblk2.finamstt), "faults.tx_87b5");
+}
+
+// The counts of a run go to 1e9 tries (and as many batches with 2999 to
+// save): past six columns they are written in full after their one blank,
+// below they keep their columns.  The lines as the trace, the report and
+// the histograms' label write them, and the menu line of the number to try
+// (with the refresh step, which has no bounds), set through the menu.
+TEST(RandomSearchRun, CountsPastSixColumnsAreWrittenInFull) {
+  const auto split = [](const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+  };
+  struct Case {
+    int v;
+    const char *loop, *trace, *tried, *label;
+  };
+  const Case cases[] = {
+      {999999, " Starting drawing loop ntir = 999999", " 999999 999999      6   3000", " NB OF TENSORS TRIED  : 999999",
+       "N = 999999"},
+      {1000000, " Starting drawing loop ntir = 1000000", " 1000000 1000000      6   3000",
+       " NB OF TENSORS TRIED  : 1000000", "N = 1000000"},
+      {1000000000, " Starting drawing loop ntir = 1000000000", " 1000000000 1000000000      6   3000",
+       " NB OF TENSORS TRIED  : 1000000000", "N = 1000000000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.v);
+    test::TestConsole tc;
+    ran_trace_head(c.v);
+    ran_trace_line(c.v, c.v, 6, 3000);
+    ran_report(c.v, 5);
+    EXPECT_EQ(ran_histogram_label(c.v), c.label);
+    const auto lines = split(tc.out());
+    ASSERT_GE(lines.size(), 8u) << tc.out();
+    EXPECT_EQ(lines[0], c.loop);
+    EXPECT_EQ(lines[1], "   itir    nt1    it1    it2");
+    EXPECT_EQ(lines[2], c.trace);
+    EXPECT_EQ(lines[6], c.tried);
+    EXPECT_EQ(lines[7], " NB OF TENSORS SAVED  :      5");
+    EXPECT_EQ(tc.out().find('*'), std::string::npos);
+    EXPECT_EQ(tc.out().find("Cannot write integer"), std::string::npos);
+  }
+
+  const auto s = run_session(kBanner + read_faults("faults.txt") +
+                                 std::vector<std::string>{"250", "2", "999999", "2", "1000000", "2", "1000000000", "13",
+                                                          "1000000", "99"} +
+                                 kQuit,
+                             {{"faults.txt", test::data_file("faults/faults.txt")}});
+  const auto lines = split(s.out);
+  for (const char* want : {" nb of tensors to try ......... 2 999999", " nb of tensors to try ......... 2 1000000",
+                           " nb of tensors to try ......... 2 1000000000", " histogram at what steps....13 1000000"}) {
+    EXPECT_GE(std::count(lines.begin(), lines.end(), std::string(want)), 1) << want;
+  }
 }
 
 }  // namespace

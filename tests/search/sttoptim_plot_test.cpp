@@ -128,11 +128,13 @@ TEST_F(OptimPlot, DiagramAxesStayInTheAxesSet) {
   EXPECT_EQ(a1.nawdig, a11.nawdig);
   EXPECT_EQ(a1.nasubint, a11.nasubint);
   EXPECT_EQ(a1.nlabintk, a11.nlabintk);
+  // up to 180, the largest misfit: a top of 150 let the theta curve of
+  // tests/e2e/optim_theta_plot run out of its box to 156
   const Axis a2 = axis(2);
   EXPECT_EQ(a2.usa1, a7.usa1);
-  EXPECT_EQ(a2.usa2, 150.0f);
+  EXPECT_EQ(a2.usa2, 180.0f);
   EXPECT_EQ(a2.wau1, a7.wau1);
-  EXPECT_EQ(a2.wau2, 150.0f);
+  EXPECT_EQ(a2.wau2, 180.0f);
   EXPECT_EQ(a2.waud, a7.waud);
   EXPECT_EQ(a2.walas, a7.walas);
   EXPECT_EQ(a2.nawdig, a7.nawdig);

@@ -2,12 +2,12 @@
 // user units (subplot at the paper origin, 1 cm per unit), and its settings
 // dialogues.  Expected geometry: the corners of the gnomonic projection
 // centred on (1, 1, 1)/sqrt(3) (sqrt 2 from the centre, X at 210 degrees,
-// Y at 330, Z at 90), the labels a twentieth of the base (2 sqrt(3/2))
-// beyond; small circles checked on the sphere, by the inverse gnomonic
+// Y at 330, Z at 90), the labels clear of everything drawn; small circles checked on the sphere, by the inverse gnomonic
 // projection computed here in double precision; in the stereographic
 // projection small circles stay circles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -24,7 +24,6 @@ namespace {
 constexpr float kTol = 1e-5f;
 const double kR = std::sqrt(2.0);             // corners from the centre, gnomonic
 const double kSx = kR * std::sqrt(3.0) / 2.0;  // 1.224745
-const double kD = 2.0 * kSx / 20.0;            // label shift 0.122474
 
 class Frohrep : public PlotFixture {
  protected:
@@ -117,18 +116,38 @@ TEST_F(Frohrep, DefaultFrameGnomonic) {
       EXPECT_LT(side_of(u(c.x[1]), u(c.y[1])) * so, 0.0);
     }
   }
+  // The labels, left-aligned on their baselines: those of X and Y under the
+  // lowest point drawn and under half a symbol (0.4 cm) below the base, the
+  // tops of their letters (0.72 of the 0.5 cm height) a tenth of the height
+  // clear; that of Z over the highest point and half a symbol over Z, the
+  // feet of its letters (0.21) as clear; none beyond a text height from the
+  // drawing's sides.  Here (1 cm per unit) the labels of X and Y would meet
+  // side by side: that of Y stands a line (1.5 heights) lower.
+  double low = 1e9, high = -1e9, left = 1e9, right = -1e9;
+  for (const auto& c : k) {
+    for (std::size_t i = 0; i < c.x.size(); ++i) {
+      low = std::min(low, u(c.y[i]));
+      high = std::max(high, u(c.y[i]));
+      left = std::min(left, u(c.x[i]));
+      right = std::max(right, u(c.x[i]));
+    }
+  }
+  const double h = 0.5, half = 0.2;
   const auto t = rec.of(DeviceCall::text);
   ASSERT_EQ(t.size(), 3u);
   const char* names[3] = {"S3 Compression", "S1 Extension", "S2 Wrench"};
-  const double at[3][2] = {{-kSx, -kR / 2 - kD}, {kSx, -kR / 2 - kD}, {0, kR + kD}};
   for (std::size_t i = 0; i < 3; ++i) {
-    std::string s = t[i].str;
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    EXPECT_EQ(s, names[i]);
-    EXPECT_NEAR(u(t[i].x[0]), at[i][0], kTol);
-    EXPECT_NEAR(u(t[i].y[0]), at[i][1], kTol);
-    EXPECT_EQ(t[i].justif, -6);
+    SCOPED_TRACE(names[i]);
+    EXPECT_EQ(t[i].str, names[i]);
+    EXPECT_EQ(t[i].justif, -1);
+    const double tol = static_cast<double>(kTol);
+    EXPECT_GE(u(t[i].x[0]), left - h - tol);
+    EXPECT_LE(u(t[i].x[0]) + static_cast<double>(text_width(names[i])), right + h + tol);
   }
+  const double under = std::min(low, -kR / 2 - half) - 0.1 * h - 0.72 * h;
+  EXPECT_NEAR(u(t[0].y[0]), under, kTol);
+  EXPECT_NEAR(u(t[1].y[0]), under - 1.5 * h, kTol);
+  EXPECT_NEAR(u(t[2].y[0]), std::max(high, kR + half) + 0.1 * h + 0.21 * h, kTol);
   EXPECT_EQ(plt2blk.justif, -1) << "justification restored";
   EXPECT_EQ(ptblock.np, 361);
   EXPECT_EQ(ptblock.ptf, rad(90.0f));
@@ -204,6 +223,26 @@ TEST_F(Frohrep, StereographicSmallArcsAreCircles) {
       EXPECT_NEAR(std::hypot(u(c.x[i]) - cx, u(c.y[i]) - cy), r, 1e-5) << "point " << i;
     }
   }
+}
+
+// At the page's scale (3 cm per unit) the one-letter labels of the reset
+// (mode 5) stand centred on their corners, those of X and Y on one line.
+TEST_F(Frohrep, ShortLabelsCentredOnTheirCorners) {
+  float xcm0 = 0.0f, ycm0 = 0.0f, xx = 3.0f, xy = 0.0f, yx = 0.0f, yy = 3.0f;
+  sus2cm1(xcm0, ycm0, xx, xy, yx, yy, 1);
+  sfrohrep(5);
+  rec.clear();
+  frohrep();
+  const auto t = rec.of(DeviceCall::text);
+  ASSERT_EQ(t.size(), 3u);
+  const double cx[3] = {-3 * kSx, 3 * kSx, 0.0};
+  const char* names[3] = {"T", "P", "B"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(names[i]);
+    EXPECT_EQ(t[i].str, names[i]);
+    EXPECT_NEAR(u(t[i].x[0]) + 0.5 * static_cast<double>(text_width(names[i])), cx[i], 1e-4);
+  }
+  EXPECT_EQ(t[0].y[0], t[1].y[0]);
 }
 
 TEST_F(Frohrep, LabelSwitchesDoNotHideLabels) {

@@ -324,11 +324,8 @@ TEST_F(SttWriteTest, AFailedWriteIsReportedNeverCompleted) {
   test::TempDir dir;
   test::load_euler(200, kThree);
   const std::string path = dir.name("full.txt");
-  // A stream that refuses every write (a full disk) takes the place of the
-  // open file just before the second write.
-  std::ostream failing(nullptr);
-  test::HookedKeyboard keys({"0", path, "n", "0", "99"},
-                            {{3, [&] { unit_attach_output(56, failing, path); }}});
+  // The second write into the file kept open fails (as on a full disk).
+  test::HookedKeyboard keys({"0", path, "n", "0", "99"}, {{3, [] { unit_fail(56); }}});
   std::istream kb(&keys);
   test::OwnConsole console(kb);
   sttwrite0(0);
@@ -336,12 +333,15 @@ TEST_F(SttWriteTest, AFailedWriteIsReportedNeverCompleted) {
   const std::size_t second = text.find(" is already opened");
   ASSERT_NE(second, std::string::npos);
   const std::string after = text.substr(second);
-  EXPECT_EQ(count_of(after, " ERROR WHILE WRITING FILE\n " + path + "\n ====> OUTPUT FILE IS INCOMPLETE\n"), 1);
+  EXPECT_EQ(count_of(after, " ERROR WHILE WRITING FILE\n " + path +
+                               "\n ====> OUTPUT FILE IS INCOMPLETE\n ==> FILE KEEPS THE EARLIER OUTPUT ONLY\n"),
+            1);
   EXPECT_EQ(count_of(after, "WRITING COMPLETED"), 0);
   EXPECT_EQ(count_of(after, "close output file"), 0);
   EXPECT_EQ(count_of(after, " Default =            0\n"), 1) << "nothing saved: the default is 0 again";
   EXPECT_FALSE(unit_is_open(56));
-  EXPECT_EQ(test::file_lines(test::TempDir::read(path)).size(), 5u) << "the first write reached the file";
+  EXPECT_EQ(test::file_lines(test::TempDir::read(path)).size(), 5u) << "the first write, and only it";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no temporary file";
 }
 
 // ---------------------------------------------------------------------------

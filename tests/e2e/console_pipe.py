@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""console_pipe.py QOR_FIXED -- a console whose reader has gone is a failed
+console write, not a silent death.
+
+`qor | head -n 800` used to kill qor by SIGPIPE with its plot file cut.  The
+run of fourteen pages of the fault display on examples/faults.txt, its
+console read by `head -n 800` and by `head -n 1` (SIGPIPE at its default
+action, as a shell leaves it): the run goes on to its end as scripted, fs.ps
+byte for byte that of the same run with the console read whole (fourteen
+pages, its trailer, read by Ghostscript), exactly " ERROR WRITING CONSOLE
+OUTPUT" on the error stream and status 1.  With the keyboard kept open after
+the reader has gone, qor waits at its question and Ctrl-C ends it in order.
+
+The keyboard is kept open until head has ended, so that the end of the run
+surely writes into the closed pipe (qor's whole output could otherwise fit
+the pipe before head goes); the last answers follow.
+"""
+
+import os
+import signal
+import subprocess
+import sys
+import time
+
+from wholerun import EXAMPLES, Checks, Run, gs_pages, gs_reads, keys
+
+PAGES = ["", "100", "1000", "faults.txt", "99", "99", "1000", "99", "111", "100", "", "", "",
+         "101", "", "102", "", "110", "", "111", "", "112", "", "120", "", "121", "", "122", "",
+         "200", "", "201", "", "300", "", "301", "", "302", "", "303", ""]
+CLOSE = ["20", "", "99", "9999"]
+
+
+def sleeping(pid):
+    """True while the process sleeps (its keyboard read)."""
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            return f.read().rsplit(")", 1)[1].split()[0] == "S"
+    except OSError:
+        return False
+
+
+def main():
+    exe = os.path.abspath(sys.argv[1])
+    faults = open(os.path.join(EXAMPLES, "faults.txt"), "rb").read()
+    c = Checks()
+
+    c.case = "the console read whole"
+    with Run({"faults.txt": faults}) as r:
+        r.run(exe, keys(*(PAGES + CLOSE)))
+        c.check(r.status == 0 and r.err == "", "status %s, want 0" % r.status, r.err)
+        whole = r.read("fs.ps")
+        c.check(gs_pages(r.path("fs.ps")) == 14, "fourteen pages for Ghostscript's bbox device")
+        c.check(r.out.count("\n") > 800, "more than 800 console lines")
+
+    for lines in ("800", "1"):
+        c.case = "| head -n " + lines
+        with Run({"faults.txt": faults}) as r:
+            head = subprocess.Popen(["head", "-n", lines], stdin=subprocess.PIPE,
+                                    stdout=subprocess.DEVNULL)
+            qor = subprocess.Popen([exe], cwd=r.dir, stdin=subprocess.PIPE, stdout=head.stdin,
+                                   stderr=subprocess.PIPE)
+            head.stdin.close()
+            try:  # a qor killed meanwhile (the fault) takes no more keys
+                qor.stdin.write(keys(*PAGES))
+                qor.stdin.flush()
+                head.wait(60)
+                qor.stdin.write(keys(*CLOSE))
+                qor.stdin.close()
+            except BrokenPipeError:
+                pass
+            err = qor.stderr.read().decode("latin-1")
+            qor.wait(60)
+            c.check(qor.returncode == 1, "status %s, want 1" % qor.returncode, err)
+            c.check(err == " ERROR WRITING CONSOLE OUTPUT\n", "the error stream", err)
+            if c.check(r.exists("fs.ps"), "fs.ps written"):
+                c.check(r.read("fs.ps") == whole, "fs.ps as when the console is read whole")
+                c.check(gs_reads(r.path("fs.ps")), "fs.ps read by Ghostscript")
+    # At the keyboard after quitting a pager: qor waits at its question,
+    # unseen, and Ctrl-C ends it in order (the plot file finished).
+    c.case = "Ctrl-C after the reader has gone"
+    with Run({"faults.txt": faults}) as r:
+        head = subprocess.Popen(["head", "-n", "1"], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL)
+        qor = subprocess.Popen([exe], cwd=r.dir, stdin=subprocess.PIPE, stdout=head.stdin,
+                               stderr=subprocess.PIPE,
+                               preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
+        head.stdin.close()
+        qor.stdin.write(keys(*PAGES))
+        qor.stdin.flush()
+        head.wait(60)
+        t0 = time.time()
+        while not sleeping(qor.pid) and time.time() - t0 < 60:
+            time.sleep(0.01)
+        qor.send_signal(signal.SIGINT)
+        err = qor.stderr.read().decode("latin-1")
+        qor.wait(60)
+        qor.stdin.close()
+        c.check(qor.returncode == -signal.SIGINT, "killed by SIGINT: status %s" % qor.returncode, err)
+        c.check(err == " RUN INTERRUPTED BY SIGNAL  2\n ERROR WRITING CONSOLE OUTPUT\n STOP\n",
+                "the error stream", err)
+        c.check(r.read("fs.ps").endswith(b"%%EOF\n") and gs_reads(r.path("fs.ps")),
+                "fs.ps finished and read by Ghostscript")
+    c.done("console_pipe")
+
+
+if __name__ == "__main__":
+    main()
