@@ -3,8 +3,9 @@
 // sets the map line settings.
 //   longmin, longmax, latmin, latmax  the box (degrees); not read by the
 //   initialisation.
-//   Reads: iocom, the projection state.   Writes: contour_settings, the
-//   curve buffers.   Reads unit 2, opened and closed for every file.
+//   Reads: iocom, the projection state, gridll (the map's branch).
+//   Writes: contour_settings, the curve buffers.   Reads unit 2, opened and
+//   closed for every file.
 //
 // Every read of a file ends in one of three ways: the normal end (end of
 // file), the error end (an unreadable record) or, for UTIG files only, the
@@ -137,7 +138,11 @@ void gshhs_header() {
 
 // ------------------------------------------------------------------ context
 
-// What one file read needs.
+// What one file read needs.  The lines are drawn in the branch of the
+// map's grid window (br): types 1 and 2 clip their points, taken into the
+// branch, against the box taken by the map's turn (bmin, bmax); type 5
+// reduces its points into the window of the box as before and takes them,
+// with the window, by the map's turn.
 struct FileRead {
   int type = 0;
   bool clip = false;
@@ -145,6 +150,8 @@ struct FileRead {
   LongitudeWindow win;
   std::string fname;
   int counter = 0;
+  MapBranch br;
+  float bmin = 0.0f, bmax = 0.0f;
 };
 
 void closed_line(const FileRead& f) { out1x("input file " + name30(f.fname) + " closed"); }
@@ -236,7 +243,8 @@ End read_utig(FileRead& f) {
       if (f.clip) {
         ClipPen pen;
         for (int j = 1; j <= npts; ++j)
-          clipplot(j == 1, b.xp(j), b.yp(j), f.longmin, f.longmax, f.latmin, f.latmax, pen);
+          clipplot(j == 1, branch_longitude_deg(b.xp(j), f.br), b.yp(j), f.bmin, f.bmax, f.latmin,
+                   f.latmax, pen);
       } else {
         plot_line_unclipped(npts, false);
       }
@@ -264,6 +272,7 @@ End read_ign(FileRead& f) {
   IgnRecord g;
   if (!ign_record(line, g)) return End::error;
   ClipPen pen;
+  LinePen lpen{f.br};
   for (;;) {
     // g starts a line.
     ++f.counter;
@@ -273,9 +282,10 @@ End read_ign(FileRead& f) {
     bool first = true;
     for (;;) {
       if (f.clip) {
-        clipplot(first, g.lon, g.lat, f.longmin, f.longmax, f.latmin, f.latmax, pen);
+        clipplot(first, branch_longitude_deg(g.lon, f.br), g.lat, f.bmin, f.bmax, f.latmin,
+                 f.latmax, pen);
       } else {
-        plot_point_unclipped(rad(g.lon), rad(g.lat), first ? 0 : 1);
+        plot_point_unclipped(rad(g.lon), rad(g.lat), first ? 0 : 1, lpen);
       }
       first = false;
       if (!next_record(line, r)) return r;
@@ -288,6 +298,7 @@ End read_ign(FileRead& f) {
 // ------------------------------------------------------------ type 3: GEBCO
 
 End read_gebco(FileRead& f) {
+  LinePen pen{f.br};
   for (;;) {
     FreeValue head[2];
     head[0].integer = head[1].integer = true;
@@ -301,7 +312,7 @@ End read_gebco(FileRead& f) {
       float lat = 0.0f;
       float lon = 0.0f;
       if (!read_pair(lat, lon, r)) return r;
-      plot_point_unclipped(rad(lon), rad(lat), k == 1 ? 0 : 1);
+      plot_point_unclipped(rad(lon), rad(lat), k == 1 ? 0 : 1, pen);
     }
   }
 }
@@ -337,6 +348,7 @@ bool usgs_blank(const std::string& line) {
 End read_usgs(FileRead& f) {
   std::string line;
   End r = End::normal;
+  LinePen pen{f.br};
   for (;;) {
     if (!next_record(line, r)) return r;
     if (usgs_blank(line)) continue;
@@ -346,13 +358,13 @@ End read_usgs(FileRead& f) {
     ++f.counter;
     if (level_on(2)) out1x("|" + cell_i6(f.counter));
     if (lat <= -998.0f) continue;
-    plot_point_unclipped(rad(lon), rad(lat), 0);
+    plot_point_unclipped(rad(lon), rad(lat), 0, pen);
     for (;;) {
       if (!next_record(line, r)) return r;
       if (usgs_blank(line)) break;
       if (!usgs_values(line, lat, lon, r)) return r;
       if (lat <= -998.0f) break;
-      plot_point_unclipped(rad(lon), rad(lat), 1);
+      plot_point_unclipped(rad(lon), rad(lat), 1, pen);
     }
   }
 }
@@ -418,12 +430,14 @@ End read_gshhs(FileRead& f) {
         out1x(s + cell_f(rw) + cell_f(re) + "       |       |");
       }
       ClipPen pen;
+      const float wmin = turned_longitude_deg(f.win.longmin, f.br);
+      const float wmax = turned_longitude_deg(f.win.longmax, f.br);
       for (int k = 1; k <= h.n; ++k) {
         float lon = 0.0f;
         float lat = 0.0f;
         if (!read_pair(lon, lat, r)) return r;
         modulro(&lon, &lon, 360.0f, f.win.origin, 1);
-        clipplot(k == 1, lon, lat, f.win.longmin, f.win.longmax, f.latmin, f.latmax, pen);
+        clipplot(k == 1, turned_longitude_deg(lon, f.br), lat, wmin, wmax, f.latmin, f.latmax, pen);
       }
       continue;
     }
@@ -543,6 +557,9 @@ void listing_head(int type, const std::string& desc) {
 
 void read_one_file(FileRead& f) {
   opef2(f.fname, kOpenDesc[f.type - 1], kLineUnit, "old", 0);
+  f.br = map_branch();
+  f.bmin = turned_longitude_deg(f.longmin, f.br);
+  f.bmax = turned_longitude_deg(f.longmax, f.br);
   f.clip = contour_settings.clipon && (f.type == 1 || f.type == 2 || f.type == 5);
   listing_head(f.type, listing_desc(f.type, f.clip));
   f.counter = 0;

@@ -2,16 +2,18 @@
 // in the current subplot (whose user units are the projected ones), with its
 // report on the standard output unit at every output level: the type, the
 // number of meridians and the number of parallels.  Every point, label
-// anchors included, is projected alone (projlln, n = 1).  The rules of the
-// drawing and of degenerate grids are those of grid_common.
+// anchors included, is projected alone (projlln, n = 1) at its longitude
+// taken by the map's one turn (map_branch).  The rules of the drawing and
+// of degenerate grids are those of grid_common.
 //   Reads: gridll, what projlln reads, the text height and the subplot's
 //   transform (labels that would run together are left out).   Writes: the
 //   plot, the text justification (-7 after a grid of type 1 to 3).
 //
 // extrllgrid -- the extremes of the four projected corners of the window,
 // taken in the order (lonmin, latmin), (lonmax, latmin), (lonmax, latmax),
-// (lonmin, latmax).  Only the corners count: a side that bulges beyond them
-// in the projection lies outside the box.  Prints nothing.
+// (lonmin, latmax), each at its longitude taken by the map's turn as the
+// grid is drawn.  Only the corners count: a side that bulges beyond them in
+// the projection lies outside the box.  Prints nothing.
 //
 // llgrid_extent -- the grid as drawllgrid draws it, for the page fit: the
 // bounds of its lines (at least one sample a degree, 64 a line, whatever
@@ -33,7 +35,8 @@ grid::Drawing ll_drawing() {
           "nb of parallels =",
           true,
           g.lonmin, g.lonmax, g.latmin, g.latmax, g.loninc, g.latinc, g.ticsize,
-          g.nptgrid, g.npttick, g.igridtype, g.ndecgrid};
+          g.nptgrid, g.npttick, g.igridtype, g.ndecgrid,
+          map_branch()};
 }
 
 }  // namespace
@@ -44,7 +47,9 @@ void llgrid_extent(float h, GridExtent& e) { grid::extent(ll_drawing(), h, e); }
 
 void extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax) {
   const Gridll& g = gridll;
-  const float lon[4] = {g.lonmin, g.lonmax, g.lonmax, g.lonmin};
+  const MapBranch b = map_branch();
+  const float lon[4] = {turned_longitude(g.lonmin, b), turned_longitude(g.lonmax, b),
+                        turned_longitude(g.lonmax, b), turned_longitude(g.lonmin, b)};
   const float lat[4] = {g.latmin, g.latmin, g.latmax, g.latmax};
   for (int k = 0; k < 4; ++k) {
     float x = 0.0f;

@@ -14,26 +14,29 @@
 //   ticks of step t = -+ticsize / npttick (outward for types 1 and 2, inward
 //   for 3) at every one of the m + 1 (p + 1) positions of each side, each
 //   followed by its label 1.5 ticsize beyond the side.
-// Labels that would print over each other are left out, side by side: on
-// paper (anchors through us2cm), a label's box is 0.6 h wide per character
-// and h high (h the current text height), placed by the side's
-// justification (-10 south, -2 north, -5 east, -7 west); two boxes are
-// apart when 0.3 h or more separates them along x or along y.  In drawing
-// order the first label is drawn, the last when it is apart from the first,
-// and each one between when it is apart from the last label drawn and from
-// the side's last label (when that is drawn).  Every tick is drawn.  A
-// label whose anchor is not finite, or on the geographic grid lies beyond
-// kMaxFitExtent map units, has no place on a page: it goes to the device as
-// before (which reports it) and is passed over when the others are placed.
+// The geographic grid is drawn at its longitudes taken by the map's one
+// turn (map_branch, to_map); its labels keep the window's numbers.
+// Labels that would print over each other are left out by the rules of
+// grid_labels, on paper (anchors through us2cm, boxes at the current text
+// height h), the sides in drawing order south, north, east, west: a label
+// is justified away from its tick, and one that would meet a label of its
+// side or of an earlier side is left out, as is one whose anchor lies
+// beyond a pole and every west label when the west side's ticks stand where
+// the east side's do (within 0.01 cm: the latitudes are written once).
+// Every tick is drawn.  A label whose anchor is not finite, or on the
+// geographic grid lies beyond kMaxFitExtent map units, has no place on a
+// page: it goes to the device as before (which reports it) and is passed
+// over when the others are placed.
 //
 // Extent (for the page fit), in map units: every line at the grid's
 // positions whatever the type (type 0 too), and the lines drawn whole,
 // each at its nptgrid samples and at least 64 more, at least one a degree
 // on the geographic grid; for types 1 to 3 the tick points and, for every
-// label, its anchor and its box of the drawing's rule (its characters known
-// without writing it).  A point that is not finite, or on the geographic
-// grid lies beyond kMaxFitExtent, is left out.  A grid the drawer refuses
-// counts as the four sides of its window.
+// label but those beyond a pole, its anchor and its box of the drawing's
+// rule (its characters known without writing it; its justification by its
+// direction in map units).  A point that is not finite, or on the
+// geographic grid lies beyond kMaxFitExtent, is left out.  A grid the
+// drawer refuses counts as the four sides of its window.
 // Degenerate grids write no undefined coordinate and never loop without
 // bound: a count of 0 has the one position i = 0 ((d 0) / 0 taken as 0); a
 // sampling count of 0 the one sample j = 0, the start point (0 x inf taken as
@@ -41,17 +44,19 @@
 // lines and ticks (counted in double before any loop), draws nothing after
 // a warning.  Negative counts (a minimum above its maximum) draw what the
 // loops give: no position at all where the count is below 0.
-//   Reads: the values passed, what projlln reads, plt2blk.textheight, the
-//   current subplot's transform.   Writes: the plot, the text justification
+//   Reads: the values passed (the map's turn among them), what projlln
+//   reads, plt2blk.textheight, the current subplot's transform.   Writes: the plot, the text justification
 //   (-7 after a grid of type 1 to 3).
 #include "maps/grid_common.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <string>
 
 #include "maps/dialog.hpp"
+#include "maps/grid_labels.hpp"
 #include "maps/maps.hpp"
 #include "math/math.hpp"
 #include "platform/console.hpp"
@@ -69,16 +74,10 @@ namespace {
 // More points than this (moves and draws of lines and ticks) draw nothing.
 constexpr double kMostPoints = 1.0e6;
 constexpr int kLabelWidth = 9;
-// Justification of the labels of each side: centred with the top of the
-// text at the anchor (south), centred with its bottom there (north),
-// starting there (east), ending there (west), the last two centred
-// vertically.
-constexpr int kJustSouth = -10;
-constexpr int kJustNorth = -2;
-constexpr int kJustEast = -5;
-constexpr int kJustWest = -7;
-// Labels closer than this many text heights on paper run together.
-constexpr float kLabelGap = 0.3f;
+// Latitudes beyond the poles, radians; the slack absorbs a bound of 90
+// degrees in single precision.
+constexpr double kHalfPi = std::numbers::pi / 2.0;
+constexpr double kPoleSlack = 1.0e-6;
 // The extent samples every line at least this often, and at least every
 // degree of the geographic grid, within kMostSamples points in all (a
 // window of thousands of degrees).
@@ -254,11 +253,14 @@ float along(const Drawing& d, float base, float sign, float span, int i, int k) 
 // Sample j of step s; sample 0 is the start point (also for an infinite step).
 float sample(int j, float s) { return j == 0 ? 0.0f : static_cast<float>(j) * s; }
 
-// A grid point in the user units of the subplot.
+// A grid point in the user units of the subplot: on the geographic grid
+// projected at its longitude taken by the map's one turn.
 void to_map(const Drawing& d, float x, float y, float& px, float& py) {
   px = x;
   py = y;
-  if (d.geographic) projlln(&px, &py, &x, &y, 1);
+  if (!d.geographic) return;
+  const float lon = turned_longitude(x, d.branch);
+  projlln(&px, &py, &lon, &y, 1);
 }
 
 // One tick of a side, from (x, y) in npttick steps of (tx, ty) of the side,
@@ -289,21 +291,6 @@ std::vector<Side> sides(const Drawing& d, const Plan& pl) {
   return s;
 }
 
-// A label's box on paper, cm from its anchor: 0.6 h wide per character and
-// h high, placed as the side's justification places the text.
-struct Box {
-  float x0, x1, y0, y1;
-};
-Box label_box(int justif, std::size_t nchar, float h) {
-  const float w = 0.6f * h * static_cast<float>(nchar);
-  switch (justif) {
-    case kJustSouth: return {-0.5f * w, 0.5f * w, -h, 0.0f};
-    case kJustNorth: return {-0.5f * w, 0.5f * w, 0.0f, h};
-    case kJustEast: return {0.0f, w, -0.5f * h, 0.5f * h};
-    default: return {-w, 0.0f, -0.5f * h, 0.5f * h};  // kJustWest
-  }
-}
-
 // A point of the map that a page can hold: finite, and on the geographic
 // grid within kMaxFitExtent map units (a projection's far side).  The X-Y
 // grid's units are the user's own (metres of a UTM northing reach 10^7).
@@ -312,39 +299,10 @@ bool on_a_page(const Drawing& d, float x, float y) {
   return !d.geographic || (std::fabs(x) <= kMaxFitExtent && std::fabs(y) <= kMaxFitExtent);
 }
 
-bool finite(const Box& b) {
-  return std::isfinite(b.x0) && std::isfinite(b.x1) && std::isfinite(b.y0) && std::isfinite(b.y1);
-}
-
-// Two boxes are apart when a gap of at least g separates them along x or y.
-// A box that is not finite stands for a label with no place on a page: it
-// meets no other.
-bool apart(const Box& a, const Box& b, float g) {
-  if (!finite(a) || !finite(b)) return true;
-  return std::max(a.x0 - b.x1, b.x0 - a.x1) >= g || std::max(a.y0 - b.y1, b.y0 - a.y1) >= g;
-}
-
-// The labels of one side that are drawn, in drawing order: the first always;
-// the last when it is apart from the first; every other one when it is apart
-// from the last label drawn and from the side's last label, if that one is
-// drawn.  So a row of labels closer than their width is thinned instead of
-// running together, and a side that comes back on itself keeps its first.
-std::vector<bool> labels_kept(const std::vector<Box>& b, float g) {
-  const std::size_t n = b.size();
-  std::vector<bool> keep(n, false);
-  if (n == 0) return keep;
-  keep[0] = true;
-  if (n == 1) return keep;
-  const std::size_t last = n - 1;
-  keep[last] = apart(b[0], b[last], g);
-  std::size_t drawn = 0;
-  for (std::size_t i = 1; i < last; ++i) {
-    if (!apart(b[i], b[drawn], g)) continue;
-    if (keep[last] && !apart(b[i], b[last], g)) continue;
-    keep[i] = true;
-    if (finite(b[i])) drawn = i;
-  }
-  return keep;
+// A label's anchor beyond a pole: a side at +-90 degrees puts its labels
+// past the pole, where they pile up or mirror.
+bool beyond_pole(const Drawing& d, float lat) {
+  return d.geographic && std::fabs(static_cast<double>(lat)) > kHalfPi + kPoleSlack;
 }
 
 // The text of a label: the coordinate (degrees on the geographic grid) in at
@@ -397,8 +355,8 @@ class Drawer {
       for (int j = 0; j <= d_.nptgrid; ++j) plot(x, d_.ymin + sample(j, sy), 1);
     }
     if (pl_.ticks) {
-      draw_side(s[0]);
-      draw_side(s[1]);
+      draw_side(s[0], false);
+      draw_side(s[1], false);
     }
     if (d_.ycount_label != nullptr)
       out1x(std::string(d_.ycount_label) + " " + fmt_i(static_cast<long long>(pl_.p) + 1, 4));
@@ -410,32 +368,72 @@ class Drawer {
       for (int j = 0; j <= d_.nptgrid; ++j) plot(d_.xmax - sample(j, sx), y, 1);
     }
     if (pl_.ticks) {
-      draw_side(s[2]);
-      draw_side(s[3]);
+      // The east side's labels are written once where the west side is
+      // drawn in the same place.
+      const std::vector<Paper> east = bases(s[2]);
+      draw_side(s[2], false);
+      draw_side(s[3], same_place(east, bases(s[3])));
     }
     menutail();
   }
 
  private:
+  struct Paper {
+    float x, y;  // cm; not finite where the point has no place on a page
+  };
+
   void plot(float x, float y, int ipen) const {
     float px = 0.0f, py = 0.0f;
     to_map(d_, x, y, px, py);
     usplot(px, py, ipen);
   }
 
+  // A grid point on paper.
+  Paper on_paper(float x, float y) const {
+    float px = 0.0f, py = 0.0f;
+    to_map(d_, x, y, px, py);
+    if (!on_a_page(d_, px, py)) {
+      const float nan = std::numeric_limits<float>::quiet_NaN();
+      return {nan, nan};
+    }
+    Paper c{0.0f, 0.0f};
+    us2cm(&c.x, &c.y, &px, &py, 1);
+    return c;
+  }
+
+  std::vector<Paper> bases(const Side& side) const {
+    std::vector<Paper> b;
+    for (const Mark& mk : side.marks) b.push_back(on_paper(mk.x, mk.y));
+    return b;
+  }
+
+  static bool same_place(const std::vector<Paper>& a, const std::vector<Paper>& b) {
+    if (a.size() != b.size() || a.empty()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k)
+      if (!within_same_place(a[k].x - b[k].x, a[k].y - b[k].y)) return false;
+    return true;
+  }
+
   // The ticks of a side and the labels that stay apart on paper (anchors
-  // through us2cm, boxes at the current text height).
-  void draw_side(const Side& side) const {
+  // through us2cm, boxes at the current text height), from each other and
+  // from the labels already drawn on the other sides; none when silent.
+  // A label whose anchor lies beyond a pole is left out.  Each label is
+  // justified away from its tick (away_from_side); the side's own
+  // justification is in force again after every label.
+  void draw_side(const Side& side, bool silent) {
     justify(side.justif);
     const std::size_t n = side.marks.size();
     const float h = plt2blk.textheight;
     std::vector<std::string> texts(n);
     std::vector<float> ax(n), ay(n);
+    std::vector<int> just(n, side.justif);
     std::vector<Box> boxes(n);
+    std::vector<bool> out(n, silent);
     for (std::size_t k = 0; k < n; ++k) {
       const Mark& mk = side.marks[k];
       texts[k] = label_text(d_, mk.v);
       to_map(d_, mk.lx, mk.ly, ax[k], ay[k]);
+      if (beyond_pole(d_, mk.ly)) out[k] = true;
       if (!on_a_page(d_, ax[k], ay[k])) {
         const float nan = std::numeric_limits<float>::quiet_NaN();
         boxes[k] = {nan, nan, nan, nan};
@@ -443,16 +441,22 @@ class Drawer {
       }
       float cx = 0.0f, cy = 0.0f;
       us2cm(&cx, &cy, &ax[k], &ay[k], 1);
-      const Box b = label_box(side.justif, stripped(texts[k]).size(), h);
+      const Paper base = on_paper(mk.x, mk.y);
+      just[k] = away_from_side(side.justif, cx - base.x, cy - base.y);
+      const Box b = label_box(just[k], stripped(texts[k]).size(), h);
       boxes[k] = {cx + b.x0, cx + b.x1, cy + b.y0, cy + b.y1};
     }
-    const std::vector<bool> keep = labels_kept(boxes, kLabelGap * h);
+    const std::vector<bool> keep = labels_kept(boxes, out, drawn_, kLabelGap * h);
     for (std::size_t k = 0; k < n; ++k) {
       const Mark& mk = side.marks[k];
       plot(mk.x, mk.y, 0);
       for (int j = 0; j <= d_.npttick; ++j)
         plot(mk.x + sample(j, side.tx), mk.y + sample(j, side.ty), 1);
-      if (keep[k]) ustext2(ax[k], ay[k], texts[k]);
+      if (!keep[k]) continue;
+      if (just[k] != side.justif) justify(just[k]);
+      ustext2(ax[k], ay[k], texts[k]);
+      if (just[k] != side.justif) justify(side.justif);
+      if (box_finite(boxes[k])) drawn_.push_back(boxes[k]);
     }
   }
 
@@ -460,6 +464,7 @@ class Drawer {
 
   const Drawing& d_;
   const Plan pl_;
+  std::vector<Box> drawn_;  // the boxes of the labels drawn so far
 };
 
 // The bounds of the points of an extent, each taken when it is usable.
@@ -542,15 +547,30 @@ void extent(const Drawing& d, float h, GridExtent& e) {
   }
   if (!pl.drawn || !pl.ticks) return;
 
-  // The ticks and the label boxes.
-  for (const Side& side : sides(d, pl)) {
-    for (const Mark& mk : side.marks) {
+  // The ticks and the label boxes, each justified away from its tick as
+  // drawn (the fit has equal scales: a direction in map units is the one on
+  // paper); none for a label beyond a pole.
+  e.textheight = h;
+  const std::vector<Side> all = sides(d, pl);
+  for (std::size_t si = 0; si < all.size(); ++si) {
+    const Side& side = all[si];
+    for (std::size_t k = 0; k < side.marks.size(); ++k) {
+      const Mark& mk = side.marks[k];
       for (int j = 0; j <= d.npttick; ++j) add(mk.x + sample(j, side.tx), mk.y + sample(j, side.ty));
       float ax = 0.0f, ay = 0.0f;
       to_map(d, mk.lx, mk.ly, ax, ay);
-      if (!on_a_page(d, ax, ay)) continue;
-      const Box b = label_box(side.justif, label_chars(d, mk.v), h);
-      e.labels.push_back({ax, ay, b.x0, b.x1, b.y0, b.y1});
+      if (!on_a_page(d, ax, ay) || beyond_pole(d, mk.ly)) continue;
+      float bx = 0.0f, by = 0.0f;
+      to_map(d, mk.x, mk.y, bx, by);
+      int just = side.justif;
+      if (on_a_page(d, bx, by)) {
+        just = away_from_side(side.justif, ax - bx, ay - by);
+      } else {
+        bx = by = std::numeric_limits<float>::quiet_NaN();
+      }
+      const Box b = label_box(just, label_chars(d, mk.v), h);
+      e.labels.push_back({ax, ay, b.x0, b.x1, b.y0, b.y1, static_cast<int>(si),
+                          static_cast<int>(k), bx, by});
     }
   }
 }

@@ -65,6 +65,7 @@ struct Drawing {
   bool geographic;            // points through projlln, labels in degrees
   float xmin, xmax, ymin, ymax, xinc, yinc, ticsize;
   int nptgrid, npttick, igridtype, ndecgrid;
+  MapBranch branch{};         // the turn of the geographic grid's longitudes (none: X-Y)
 };
 
 void draw(const Drawing& d);

@@ -4,9 +4,14 @@
 // polygons and the selection polygons with their three kinds of sides.
 // Clipping works on whole segments: a segment is drawn in full when one of
 // its ends lies in the box; no crossing with the box edge is computed.
+// Points are drawn in the branch of the map's grid window (map_branch); the
+// callers of clipplot bring them and the box there first.  Two consecutive
+// points of a line whose longitudes, in the branch, lie more than 180
+// degrees apart are not joined: the line would cross the whole map.
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "maps/maplines_ident.hpp"
 #include "maps/maps.hpp"
@@ -100,6 +105,37 @@ float points_per_radian(float ptsperdeg) {
   return ptsperdeg * 180.0f / pi;
 }
 
+// The n longitudes (radians) from lon on, in place, in the branch of the
+// map's grid window.
+void to_branch(float* lon, int n) {
+  const MapBranch b = map_branch();
+  for (int i = 0; i < n; ++i) lon[i] = branch_longitude(lon[i], b);
+}
+
+// The points of a line (longitudes in the branch) before which the pen is
+// lifted: where the longitude jumps across the edge of the branch.
+std::vector<int> branch_cuts(const float* lon, int n) {
+  std::vector<int> cuts;
+  for (int i = 1; i < n; ++i)
+    if (across_branch_edge(lon[i - 1], lon[i])) cuts.push_back(i);
+  return cuts;
+}
+
+// The n projected points of a line drawn as one polyline, or, with cuts,
+// as the pieces between them (a piece of one point draws nothing).
+void line_in_pieces(const float* x, const float* y, int n, const std::vector<int>& cuts) {
+  if (cuts.empty()) {
+    usline(x, y, n);
+    return;
+  }
+  int start = 0;
+  for (std::size_t c = 0; c <= cuts.size(); ++c) {
+    const int end = c < cuts.size() ? cuts[c] : n;
+    if (end - start >= 2) usline(x + start, y + start, end - start);
+    start = end;
+  }
+}
+
 }  // namespace
 
 void locate2dbox(int* loc, float xmin, float xmax, float ymin, float ymax, const float* x,
@@ -157,24 +193,32 @@ void clipplot(bool first, float lon, float lat, float xmin, float xmax, float ym
       project_into(1, lon, lat);
       usplot(cc3dbuff.xe(1), cc3dbuff.ye(1), 0);
     }
-  } else if (code == 0) {
-    if (pen.code != 0) {
-      project_into(1, pen.lon, pen.lat);
-      usplot(cc3dbuff.xe(1), cc3dbuff.ye(1), 0);
+  } else {
+    // A segment across the edge of the branch would cross the whole map:
+    // the pen is lifted instead.
+    const bool across = across_branch_edge_deg(pen.lon, lon);
+    if (code == 0) {
+      if (pen.code != 0 && !across) {
+        project_into(1, pen.lon, pen.lat);
+        usplot(cc3dbuff.xe(1), cc3dbuff.ye(1), 0);
+      }
+      project_into(2, lon, lat);
+      usplot(cc3dbuff.xe(2), cc3dbuff.ye(2), across ? 0 : 1);
+    } else if (pen.code == 0 && !across) {
+      project_into(2, lon, lat);
+      usplot(cc3dbuff.xe(2), cc3dbuff.ye(2), 1);
     }
-    project_into(2, lon, lat);
-    usplot(cc3dbuff.xe(2), cc3dbuff.ye(2), 1);
-  } else if (pen.code == 0) {
-    project_into(2, lon, lat);
-    usplot(cc3dbuff.xe(2), cc3dbuff.ye(2), 1);
   }
   pen.code = code;
   pen.lon = lon;
   pen.lat = lat;
 }
 
-void plot_point_unclipped(float lon, float lat, int ipen, int k) {
-  projlln(&cc3dbuff.xe(k), &cc3dbuff.ye(k), &lon, &lat, 1);
+void plot_point_unclipped(float lon, float lat, int ipen, LinePen& pen, int k) {
+  const float lb = branch_longitude(lon, pen.branch);
+  if (ipen != 0 && across_branch_edge(pen.lon, lb)) ipen = 0;
+  pen.lon = lb;
+  projlln(&cc3dbuff.xe(k), &cc3dbuff.ye(k), &lb, &lat, 1);
   usplot(cc3dbuff.xe(k), cc3dbuff.ye(k), ipen);
 }
 
@@ -185,8 +229,10 @@ void plot_line_unclipped(int n, bool in_radians) {
     deg2rad(cc2dbuff.xp.data(), cc2dbuff.xp.data(), n);
     deg2rad(cc2dbuff.yp.data(), cc2dbuff.yp.data(), n);
   }
+  to_branch(cc2dbuff.xp.data(), n);
+  const std::vector<int> cuts = branch_cuts(cc2dbuff.xp.data(), n);
   projlln(cc3dbuff.xe.data(), cc3dbuff.ye.data(), cc2dbuff.xp.data(), cc2dbuff.yp.data(), n);
-  usline(cc3dbuff.xe.data(), cc3dbuff.ye.data(), n);
+  line_in_pieces(cc3dbuff.xe.data(), cc3dbuff.ye.data(), n, cuts);
 }
 
 bool polyinbox(float west, float east, float south, float north, const LongitudeWindow& w,
@@ -254,8 +300,10 @@ void drawselpoly(int count, int itype, float ptsperdeg) {
         }
       }
       if (itype == 1) cc2lln(e.xe.data(), e.ye.data(), e.xe.data(), e.ye.data(), e.ze.data(), np);
+      to_branch(e.xe.data(), np);
+      const std::vector<int> cuts = branch_cuts(e.xe.data(), np);
       projlln(e.xe.data(), e.ye.data(), e.xe.data(), e.ye.data(), np);
-      usline(e.xe.data(), e.ye.data(), np);
+      line_in_pieces(e.xe.data(), e.ye.data(), np, cuts);
     }
     return;
   }
@@ -264,6 +312,8 @@ void drawselpoly(int count, int itype, float ptsperdeg) {
     out1x("Number of sides = " + fmt_i(count - 1, 6));
   }
   if (count < 1) return;
+  // Straight sides on the map: the vertices in the branch, one polyline.
+  to_branch(b.xp.data(), count);
   projlln(b.xp.data(), b.yp.data(), b.xp.data(), b.yp.data(), count);
   usline(b.xp.data(), b.yp.data(), count);
 }

@@ -1,9 +1,10 @@
 // mappoint -- marks locations on a map: one typed point or the points of a
 // point file, each drawn with the point settings' symbol at its projected
-// position (or at the typed map coordinates when lproj is off).  The points
-// of a file that lie outside the grid's window (in_map_window) are
-// projected and listed but not drawn; the typed point is drawn wherever it
-// lies.
+// position (or at the typed map coordinates when lproj is off).  Projected
+// points are drawn in the branch of the map's grid window (map_branch):
+// their longitudes within 180 degrees of its middle.  The points of a file
+// that lie outside the grid's window (in_map_window) are projected and
+// listed but not drawn; the typed point is drawn wherever it lies.
 //   lproj  in-out  project longitudes and latitudes (degrees); menu entry 13
 //   inter  4, 5 reset the point settings; any other value runs the menu
 //   Reads: iocom, the projection state, gridll or gridxy.   Writes:
@@ -101,7 +102,7 @@ void single_point(bool lproj, const std::string (&colnames)[2]) {
   Cc2dbuff& b = cc2dbuff;
   projection_lines(lproj);
   if (lproj) {
-    b.xp(1) = rad(s.x);
+    b.xp(1) = rad(branch_longitude_deg(s.x, map_branch()));
     b.yp(1) = rad(s.y);
     projlln(&b.xp(1), &b.yp(1), &b.xp(1), &b.yp(1), 1);
   } else {
@@ -150,8 +151,12 @@ void point_file(bool lproj, std::string (&colnames)[2]) {
   integer_line("NB OF DATA =", n);
   out1x("====> GOING TO PLOT");
   projection_lines(lproj);
-  // Only the points in the grid's window are drawn; all are projected and
-  // listed.
+  if (lproj && n > 0) {
+    const MapBranch br = map_branch();
+    for (int i = 1; i <= n; ++i) b.xp(i) = branch_longitude_deg(b.xp(i), br);
+  }
+  // Only the points in the grid's window (longitudes in the map's branch)
+  // are drawn; all are projected and listed.
   std::vector<int> inside;
   for (int i = 1; i <= n; ++i)
     if (in_map_window(b.xp(i), b.yp(i), lproj)) inside.push_back(i);

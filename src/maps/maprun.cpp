@@ -123,12 +123,42 @@ double largest_scale(const std::vector<Span>& x, const std::vector<Span>& y, dou
   return lo;
 }
 
+bool same_labels(const GridLabelBox& a, const GridLabelBox& b) {
+  return a.side == b.side && a.mark == b.mark;
+}
+
+// Labels the drawing leaves out at scale s (where they would meet another
+// label) need no room: the scale and spans fitted to those it keeps, when
+// every label the drawing keeps at that scale was counted.  The corner
+// labels of a converging map otherwise leave a strip of empty paper.
+void refit_to_labels_kept(const GridExtent& e, double& s, std::vector<Span>& sx,
+                          std::vector<Span>& sy, double xl, double yl) {
+  GridExtent kept;
+  grid_labels_kept(e, s, kept);
+  if (kept.labels.size() == e.labels.size()) return;
+  const std::vector<Span> kx = spans(kept, true, true);
+  const std::vector<Span> ky = spans(kept, false, true);
+  const double s2 = largest_scale(kx, ky, xl, yl);
+  if (s2 <= 0.0) return;
+  GridExtent again;
+  grid_labels_kept(e, s2, again);
+  for (const GridLabelBox& b : again.labels) {
+    const bool counted = std::any_of(kept.labels.begin(), kept.labels.end(),
+                                     [&](const GridLabelBox& k) { return same_labels(k, b); });
+    if (!counted) return;
+  }
+  s = s2;
+  sx = kx;
+  sy = ky;
+}
+
 // The user box of a map: the largest equal scale that puts the grid as
 // drawn and every label box inside kBoxWidth by kBoxTop - kBoxY0 cm, the
-// drawing's lower-left corner (labels included) at the box's.  When the
-// labels alone cannot fit, the grid's lines and ticks are fitted without
-// them.  A grid all in one place gives its empty box back, which the box
-// fit refuses.
+// drawing's lower-left corner (labels included) at the box's; the labels
+// the drawing leaves out at that scale need no room (refit_to_labels_kept).
+// When the labels alone cannot fit, the grid's lines and ticks are fitted
+// without them.  A grid all in one place gives its empty box back, which
+// the box fit refuses.
 void grid_box(const GridExtent& e, float& xmin, float& xmax, float& ymin, float& ymax,
               float& yl) {
   const double xl = static_cast<double>(kBoxWidth);
@@ -137,6 +167,7 @@ void grid_box(const GridExtent& e, float& xmin, float& xmax, float& ymin, float&
   std::vector<Span> sx = spans(e, true, true);
   std::vector<Span> sy = spans(e, false, true);
   double s = largest_scale(sx, sy, xl, yld);
+  if (s > 0.0) refit_to_labels_kept(e, s, sx, sy, xl, yld);
   if (s <= 0.0) {
     sx = spans(e, true, false);
     sy = spans(e, false, false);
@@ -236,6 +267,15 @@ auto at(A& a, int row, int col) {
   return &a(row, col);
 }
 
+// The n longitudes (degrees) of a range from lon on, in the map's branch:
+// a copy, the data column keeps its values as read.
+std::vector<float> in_branch(const float* lon, int n) {
+  const MapBranch b = map_branch();
+  std::vector<float> v(static_cast<std::size_t>(n > 0 ? n : 0));
+  for (std::size_t i = 0; i < v.size(); ++i) v[i] = branch_longitude_deg(lon[i], b);
+  return v;
+}
+
 // Local north at the n data of a range whose coordinates (degrees) start
 // at lon and lat.  A map without projection needs none (+Y is north).
 std::vector<float> north_of(const float* lon, const float* lat, int n) {
@@ -306,17 +346,23 @@ void maprun(const MapSelection& sel) {
   const int k1 = sel.ifirststt;
   const int nst = sel.nmapstt;
   int jxfs = 0, jyfs = 0, jxstt = 0, jystt = 0;
-  // Symbols are drawn by the map's local north: the direction that the
-  // meridian through each datum takes on the map.
+  // On a projected map the data are drawn in the branch of the grid's
+  // window (map_branch): their longitudes, in copies, within 180 degrees of
+  // its middle.  Symbols are drawn by the map's local north there: the
+  // direction that the meridian through each datum takes on the map.
   // The coordinate columns are looked up only for a set that is mapped: an
   // unmapped set may have none (its column indices are 0).
+  const std::vector<float> fslon = m.lprojmap && do_fs
+                                       ? in_branch(at(f.rfs, i1, f.jfsacol(f.ivccfs(1))), nfs)
+                                       : std::vector<float>{};
+  const std::vector<float> sttlon = m.lprojmap && do_stt
+                                        ? in_branch(at(t.rstt, k1, t.jsttacol(t.ivccstt(1))), nst)
+                                        : std::vector<float>{};
   const std::vector<float> fsnorth =
-      m.lprojmap && do_fs ? north_of(at(f.rfs, i1, f.jfsacol(f.ivccfs(1))),
-                                     at(f.rfs, i1, f.jfsacol(f.ivccfs(2))), nfs)
+      m.lprojmap && do_fs ? north_of(fslon.data(), at(f.rfs, i1, f.jfsacol(f.ivccfs(2))), nfs)
                           : std::vector<float>{};
   const std::vector<float> sttnorth =
-      m.lprojmap && do_stt ? north_of(at(t.rstt, k1, t.jsttacol(t.ivccstt(1))),
-                                      at(t.rstt, k1, t.jsttacol(t.ivccstt(2))), nst)
+      m.lprojmap && do_stt ? north_of(sttlon.data(), at(t.rstt, k1, t.jsttacol(t.ivccstt(2))), nst)
                            : std::vector<float>{};
   if (m.lprojmap) {
     dashes(43);
@@ -327,7 +373,7 @@ void maprun(const MapSelection& sel) {
       out1x("PROJECTING FAULT LOCATIONS");
       jxfs = 10;
       jyfs = 11;
-      deg2rad(at(f.rfs, i1, jxfs), at(f.rfs, i1, f.jfsacol(f.ivccfs(1))), nfs);
+      deg2rad(at(f.rfs, i1, jxfs), fslon.data(), nfs);
       deg2rad(at(f.rfs, i1, jyfs), at(f.rfs, i1, f.jfsacol(f.ivccfs(2))), nfs);
       projlln(at(f.rfs, i1, jxfs), at(f.rfs, i1, jyfs), at(f.rfs, i1, jxfs), at(f.rfs, i1, jyfs),
               nfs);
@@ -336,7 +382,7 @@ void maprun(const MapSelection& sel) {
       out1x("PROJECTING STRESS LOCATIONS");
       jxstt = 16;
       jystt = 17;
-      deg2rad(at(t.rstt, k1, jxstt), at(t.rstt, k1, t.jsttacol(t.ivccstt(1))), nst);
+      deg2rad(at(t.rstt, k1, jxstt), sttlon.data(), nst);
       deg2rad(at(t.rstt, k1, jystt), at(t.rstt, k1, t.jsttacol(t.ivccstt(2))), nst);
       projlln(at(t.rstt, k1, jxstt), at(t.rstt, k1, jystt), at(t.rstt, k1, jxstt),
               at(t.rstt, k1, jystt), nst);
@@ -360,12 +406,14 @@ void maprun(const MapSelection& sel) {
 
   // Only the data in the grid's window are drawn (their work columns are
   // written all the same); the others are counted after the set's symbols.
+  // A projected datum is tested at the longitude it is drawn at, in the
+  // map's branch.
   const std::vector<int> fsin =
-      do_fs ? in_window(at(f.rfs, i1, f.jfsacol(f.ivccfs(1))),
+      do_fs ? in_window(m.lprojmap ? fslon.data() : at(f.rfs, i1, f.jfsacol(f.ivccfs(1))),
                         at(f.rfs, i1, f.jfsacol(f.ivccfs(2))), nfs, m.lprojmap)
             : std::vector<int>{};
   const std::vector<int> sttin =
-      do_stt ? in_window(at(t.rstt, k1, t.jsttacol(t.ivccstt(1))),
+      do_stt ? in_window(m.lprojmap ? sttlon.data() : at(t.rstt, k1, t.jsttacol(t.ivccstt(1))),
                          at(t.rstt, k1, t.jsttacol(t.ivccstt(2))), nst, m.lprojmap)
              : std::vector<int>{};
   const int nfsin = static_cast<int>(fsin.size());

@@ -266,14 +266,50 @@ extern const ProjectionEntry kProjections[25];
 // --- projlln.cpp ------------------------------------------------------------
 // projlln -- (along, alat) to map (x, y) in the current projection
 //   (projtype.iproj), in place allowed, n < 1 writes nothing.  A number
-//   outside 1..25 (possible only before start-up) writes nothing.  A
-//   longitude more than 180 degrees from the map's centre (long1 where the
-//   projection has a central meridian, else the origin's longitude) is
-//   taken by whole turns to within 180 degrees of it.  For a
-//   finite point a non-finite result becomes +-1.0e20 (+ for NaN); a NaN
-//   point stays NaN.
+//   outside 1..25 (possible only before start-up) writes nothing.
+//   Longitudes are used as given, never reduced: the callers choose the
+//   turn (map_branch).  For a finite point a non-finite result becomes
+//   +-1.0e20 (+ for NaN); a NaN point stays NaN.
 //   Reads: projtype, llpparam, llorig, ellipsoid, forimwpoly, a2b.
 void projlln(float* x, float* y, const float* along, const float* alat, int n);
+
+// --- map_branch.cpp ---------------------------------------------------------
+// The turn of a map and the branch of its data (radians unless _deg).
+//   k     whole turns added to every longitude of the grid
+//   turn  2 pi k
+//   mid   m' = m + 2 pi k, m the grid window's mid-longitude: the data are
+//         drawn within pi of it
+struct MapBranch {
+  int k = 0;
+  double turn = 0.0;
+  double mid = 0.0;
+};
+// map_centre -- the longitude the current projection centres on: long1
+//   where it has a central meridian (1 to 4, 13, 14, 24, 25), else the
+//   origin's longitude.
+double map_centre();
+// map_branch_of -- the turn of the window lonmin..lonmax about the centre:
+//   k = 0 within pi of it and for lonmin > lonmax.  map_branch -- that of
+//   gridll's window about map_centre().
+MapBranch map_branch_of(float lonmin, float lonmax, double centre);
+MapBranch map_branch();
+// longitude_within -- lon itself when it lies within pi of centre (the edge
+//   +-pi kept, within 1.0e-6 of single-precision slack, and a value that is
+//   not finite), else the one lon + 2 pi j within pi of it.
+float longitude_within(float lon, double centre);
+// branch_longitude(_deg) -- a datum's longitude in the branch of b: within
+//   pi (180 degrees) of b.mid by the rule of longitude_within.
+float branch_longitude(float lon, const MapBranch& b);
+float branch_longitude_deg(float lon, const MapBranch& b);
+// turned_longitude(_deg) -- a grid longitude taken by the map's turn: lon +
+//   2 pi k (360 k); lon itself, bit for bit, when k = 0.
+float turned_longitude(float lon, const MapBranch& b);
+float turned_longitude_deg(float lon, const MapBranch& b);
+// across_branch_edge(_deg) -- two consecutive points of a line, their
+//   longitudes in the branch, lie more than pi (180 degrees) apart: the pen
+//   is lifted between them.
+bool across_branch_edge(float a, float b);
+bool across_branch_edge_deg(float a, float b);
 
 // ---------------------------------------------------------------------------
 // Settings of the projections (console dialogues).  Modes of the value
@@ -374,20 +410,29 @@ void extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax);
 inline constexpr float kMaxFitExtent = 1.0e6f;
 
 // The grid as drawn, for the page fit: the bounds of every point of its
-// lines and ticks, and the anchor and paper box of every label.
+// lines and ticks, and the anchor and paper box of every label, in drawing
+// order, with what the thinning of the drawing needs.
 struct GridLabelBox {
   float x = 0.0f, y = 0.0f;          // anchor, map units
   float left = 0.0f, right = 0.0f;   // box, cm of paper from the anchor
   float bottom = 0.0f, top = 0.0f;
+  int side = 0;                      // 0 south, 1 north, 2 east, 3 west
+  int mark = 0;                      // position on its side, from 0
+  float bx = 0.0f, by = 0.0f;        // its tick's base, map units (not finite: none)
 };
 struct GridExtent {
   bool empty = true;  // no point of a line or tick counted
   float xmin = 0.0f, xmax = 0.0f, ymin = 0.0f, ymax = 0.0f;  // map units
+  float textheight = 0.0f;  // of the labels, cm
   std::vector<GridLabelBox> labels;
 };
 // llgrid_extent -- the extent of the longitude-latitude grid as drawllgrid
 //   draws it (see grid_common), labels of text height h cm.
 void llgrid_extent(float h, GridExtent& e);
+// grid_labels_kept -- the labels of e that the drawing keeps at an equal
+//   scale of s cm per map unit (the thinning rules of the grid drawer), in
+//   kept: e with the others left out.
+void grid_labels_kept(const GridExtent& e, double s, GridExtent& kept);
 
 // ---------------------------------------------------------------------------
 // X-Y grid (sxygrid2.cpp, drawxygrid.cpp).
@@ -505,18 +550,29 @@ struct ClipPen {
   float lon = 0.0f;
   float lat = 0.0f;
 };
-// clipplot -- the next point (degrees) of a clipped line: a move to the
-// first point when inside; later a draw to every point inside, preceded by
-// a move to the previous point when that was outside, and a draw to the
-// first point outside after one inside.  Projects into cc3dbuff 1 and 2.
+// clipplot -- the next point (degrees, the point and the box in the map's
+// branch) of a clipped line: a move to the first point when inside; later a
+// draw to every point inside, preceded by a move to the previous point when
+// that was outside, and a draw to the first point outside after one inside.
+// Between two points more than 180 degrees apart in longitude nothing is
+// drawn: the pen moves to the new point when it is inside.  Projects into
+// cc3dbuff 1 and 2.
 void clipplot(bool first, float lon, float lat, float xmin, float xmax, float ymin, float ymax,
               ClipPen& pen);
-// plot_point_unclipped -- one point (radians) projected into cc3dbuff entry
-// k (1 or 2) and usplot with pen ipen (0 move, 1 draw).
-void plot_point_unclipped(float lon, float lat, int ipen, int k = 1);
+// The pen of an unclipped line drawn point by point: the map's branch and
+// the longitude of the previous point in it (radians).
+struct LinePen {
+  MapBranch branch;
+  float lon = 0.0f;
+};
+// plot_point_unclipped -- one point (radians) taken into the pen's branch,
+// projected into cc3dbuff entry k (1 or 2) and usplot with pen ipen (0
+// move, 1 draw; a draw becomes a move across the edge of the branch).
+void plot_point_unclipped(float lon, float lat, int ipen, LinePen& pen, int k = 1);
 // plot_line_unclipped -- the n points of cc2dbuff (1 <= n <= 1000; degrees,
-// converted in place, unless in_radians) projected into cc3dbuff and drawn
-// as one polyline.  n < 1 draws nothing.
+// converted in place, unless in_radians) taken into the map's branch in
+// place, projected into cc3dbuff and drawn as one polyline, in pieces where
+// it crosses the edge of the branch.  n < 1 draws nothing.
 void plot_line_unclipped(int n, bool in_radians);
 // polyinbox -- whether a polygon whose header gives west, east, south,
 // north (degrees) may meet the box of the window w and latmin..latmax;
@@ -526,8 +582,9 @@ bool polyinbox(float west, float east, float south, float north, const Longitude
 // drawselpoly -- the count vertices of cc2dbuff (radians) as a selection
 // polygon: itype 1 great-circle sides, 2 straight in longitude and latitude,
 // both sampled at ptsperdeg points per degree of arc (2 at least, 1000 at
-// most per side), any other value one polyline on the map (the vertices
-// projected in place).  A great-circle side between equal or opposite
+// most per side) and broken where a side crosses the edge of the map's
+// branch, any other value one polyline on the map (the vertices taken into
+// the branch and projected in place).  A great-circle side between equal or opposite
 // vertices: error block, the side skipped.
 void drawselpoly(int count, int itype, float ptsperdeg);
 
@@ -612,17 +669,19 @@ bool in_map_window(float a, float b, bool lproj);
 // maprun -- one map into the open plot file: the information lines, the box
 // fit, the grid, the line and point files, the faults and tensors of the
 // selection, the console listing.  Writes the work columns 10..13 of rfs and
-// 16, 17 of rstt in the rows of the ranges only.  Faults and tensors outside
-// the grid's window (in_map_window) are projected but not drawn, and their
-// number is said after the set's symbols.  On a projected map the
-// strikes, slip azimuths and Shmax azimuths are drawn turned by the local
-// north of each datum (map_north_angles), in copies: the columns keep the
-// geographic azimuths.
+// 16, 17 of rstt in the rows of the ranges only.  On a projected map the
+// data are drawn in the branch of the grid's window (branch_longitude_deg,
+// the data columns unchanged) and the strikes, slip azimuths and Shmax
+// azimuths turned by the local north of each datum there
+// (map_north_angles), in copies: the columns keep the geographic azimuths.
+// Faults and tensors outside the grid's window (in_map_window) are
+// projected but not drawn, and their number is said after the set's
+// symbols.
 void maprun(const MapSelection& sel);
 
 // --- map_north.cpp ----------------------------------------------------------
 // map_north_angles -- the direction of local north at n points (lon, lat
-//   in degrees) in the current projection: radians clockwise from the
+//   in degrees, taken as given) in the current projection: radians clockwise from the
 //   map's +Y, from the step of 1.0e-3 radians northwards along the meridian
 //   (southwards beyond the pole); 0 where the step has no usable image.
 //   Exactly 0 on the normal cylindrical projections.

@@ -9,7 +9,8 @@
 // a pole under Mercator, the antipode of the polar stereographic) is
 // reported and gets offsets 0, so later points do not carry a huge offset;
 // the origin itself is kept, for another projection to use.
-//   Reads: projtype and what projlln reads.   Writes: llorig.
+//   Reads: projtype, llpparam.long1 (the centre) and what projlln reads.
+//   Writes: llorig.
 //   Reports: warning block.
 #include <cmath>
 
@@ -29,12 +30,15 @@ constexpr float kLargestOffset = 1.0e6f;  // map units; beyond: not representabl
 bool representable(float v) { return std::isfinite(v) && std::fabs(v) <= kLargestOffset; }
 
 // The origin (lo, la) projected with zero offsets, or (0, 0) with a warning.
-// It is stored first: projlln takes the longitudes of the projections
-// without a central meridian to within 180 degrees of the origin's.
+// Its longitude is taken within 180 degrees of the map's centre (a central
+// meridian of 0 puts an origin given as 200 at -160), the one point that is
+// reduced alone.  It is stored first: the projections without a central
+// meridian centre on the origin's longitude.
 void project_origin(float lo, float la, float& x0, float& y0) {
   llorig.longorig = lo;
   llorig.latorig = la;
-  projlln(&x0, &y0, &lo, &la, 1);
+  const float lr = longitude_within(lo, map_centre());
+  projlln(&x0, &y0, &lr, &la, 1);
   if (representable(x0) && representable(y0)) return;
   warninghead(kSllorig);
   out1x("ORIGIN NOT REPRESENTABLE IN THIS PROJECTION");

@@ -1,8 +1,11 @@
-// Maps across 180 degrees: longitudes are taken to within 180 degrees of
-// the map's centre before every projection, so that -175 lies beside 175 on
-// a map about 180.  Reference: tests/data/maps/proj_precision.txt (blocks
-// am3, am15), made by tests/maps/make_precision_table.sh with PROJ's `proj`,
-// which reduces lam - lon_0 the same way.
+// Maps across 180 degrees and over the whole world: projlln takes every
+// longitude as given; a map draws its grid at the window's own longitudes
+// taken by one whole turn, chosen by the window's middle and the map's
+// centre, and its data within 180 degrees of the window's middle, in that
+// turn.  The branch rule's expected longitudes are worked by hand from it
+// (the one lon + 360 j within 180 degrees of m'); the run's reference:
+// tests/data/maps/proj_precision.txt (blocks am3, am15), made by
+// tests/maps/make_precision_table.sh with PROJ's `proj`.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -18,59 +21,142 @@ const ProjTable& reference() {
   return t;
 }
 
-bool has_central_meridian(int p) {
-  return p <= 4 || p == 13 || p == 14 || p == 24 || p == 25;
+constexpr double kDeg = M_PI / 180.0;
+// A longitude moved by whole turns is rounded once in single precision
+// (radians of 720 degrees: ulps of 5.5e-5 degrees).
+constexpr double kMovedTol = 1e-4;  // degrees
+
+using MapBranchTest = MapsTest;
+
+// The turn of the grid and the branch of the data, window by window.
+// Unchanged longitudes come back bit for bit.
+TEST_F(MapBranchTest, TurnAndBranchRules) {
+  struct Datum {
+    double lon;       // degrees
+    double branched;  // expected, degrees
+  };
+  struct Case {
+    const char* why;
+    float lonmin, lonmax, centre;  // degrees
+    int k;
+    double mid;  // m', degrees
+    std::vector<Datum> data;
+  };
+  const Case cases[] = {
+      {"170..190 about 0: 180 from the centre, no turn", 170, 190, 0, 0, 180,
+       {{179, 179}, {-179, 181}, {-170, 190}, {0, 0}, {360, 360}, {-180, 180}, {181, 181},
+        {-1, 359}, {361, 1}}},
+      {"240..250 about -115: a turn west", 240, 250, -115, -1, -115,
+       {{245, -115}, {-115, -115}, {65, 65}, {-295, -295}, {66, -294}, {-296, 64}}},
+      {"world window -180..180 about 0", -180, 180, 0, 0, 0,
+       {{180, 180}, {-180, -180}, {181, -179}, {-181, 179}, {539, 179}, {0, 0}}},
+      {"world window 0..360 about 0: its middle 180 from the centre", 0, 360, 0, 0, 180,
+       {{0, 0}, {360, 360}, {-10, 350}, {370, 10}, {-180, 180}}},
+      {"a window of exactly 360 about 180: its middle 180 from the centre", -180, 180, 180, 0, 0,
+       {{-180, -180}, {180, 180}, {190, -170}}},
+      {"a window wider than a turn: each datum once, about its middle", -270, 270, 0, 0, 0,
+       {{200, -160}, {-200, 160}, {100, 100}}},
+      {"a wider window off the centre", 0, 540, 0, -1, -90,
+       {{90, 90}, {100, -260}, {200, -160}, {-270, -270}, {-271, 89}}},
+      {"340..360 about 0: a turn west", 340, 360, 0, -1, -10,
+       {{-20, -20}, {340, -20}, {0, 0}, {170, 170}, {171, -189}}},
+      {"minimum above maximum: no turn", 400, 300, 0, 0, 350, {{350, 350}, {-10, 350}}},
+      {"about an origin of 180", 170, 190, 180, 0, 180, {{-179, 181}, {179, 179}}},
+      {"a window across the centre, two turns away", 700, 740, 0, -2, -0.0,
+       {{720, 0}, {10, 10}, {-170, -170}, {200, -160}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    const MapBranch b = map_branch_of(rad(c.lonmin), rad(c.lonmax), rad(c.centre));
+    EXPECT_EQ(b.k, c.k);
+    EXPECT_NEAR(b.turn, 2.0 * M_PI * c.k, 1e-12);
+    EXPECT_NEAR(b.mid / kDeg, c.mid, 1e-4);
+    // the grid: every longitude by the one turn
+    for (float g : {c.lonmin, c.lonmax}) {
+      const double want = static_cast<double>(g) + 360.0 * c.k;
+      EXPECT_NEAR(turned_longitude_deg(g, b), want, 1e-4);
+      EXPECT_NEAR(static_cast<double>(turned_longitude(rad(g), b)) / kDeg, want, 1e-4);
+      if (c.k == 0) {
+        EXPECT_EQ(turned_longitude(rad(g), b), rad(g)) << "no turn: bit for bit";
+      }
+    }
+    for (const Datum& d : c.data) {
+      SCOPED_TRACE(d.lon);
+      const float lon = static_cast<float>(d.lon);
+      const float got = branch_longitude_deg(lon, b);
+      const float gotr = branch_longitude(rad(lon), b);
+      if (d.branched == d.lon) {
+        EXPECT_EQ(got, lon) << "within the branch: bit for bit";
+        EXPECT_EQ(gotr, rad(lon)) << "within the branch: bit for bit";
+      } else {
+        EXPECT_NEAR(got, d.branched, kMovedTol);
+        EXPECT_NEAR(static_cast<double>(gotr) / kDeg, d.branched, kMovedTol);
+      }
+    }
+  }
 }
 
-using AntimeridianTest = MapsTest;
+// The single-precision slack at the edge: 180 degrees in radians lies
+// 8.7e-8 beyond pi and stays; 1.0e-4 degrees beyond the edge moves.
+TEST_F(MapBranchTest, EdgeSlackOfSinglePrecision) {
+  const MapBranch b = map_branch_of(rad(-180.0f), rad(180.0f), 0.0);
+  EXPECT_EQ(b.k, 0);
+  for (float lon : {180.0f, -180.0f}) {
+    EXPECT_EQ(branch_longitude(rad(lon), b), rad(lon));
+    EXPECT_EQ(branch_longitude_deg(lon, b), lon);
+  }
+  EXPECT_NEAR(branch_longitude_deg(180.0001f, b), -179.9999, kMovedTol);
+  EXPECT_NEAR(static_cast<double>(branch_longitude(rad(180.0001f), b)) / kDeg, -179.9999,
+              kMovedTol);
+  EXPECT_TRUE(std::isnan(branch_longitude(NAN, b)));
+  EXPECT_EQ(branch_longitude(INFINITY, b), INFINITY);
+}
 
-// Every projection about 180 degrees (its central meridian, or its origin
-// where it has none): -175 is 185, and a whole turn changes nothing.
-TEST_F(AntimeridianTest, EveryProjectionTakesLongitudesByTheCentre) {
+// The centre is the central meridian where the projection has one, else
+// the origin's longitude; the map's turn is that of gridll's window.
+TEST_F(MapBranchTest, CentreAndWindowOfTheMap) {
+  const float lon1 = -115.0f, orig = 180.0f;
+  auto window = [](float w, float e) {
+    gridll.lonmin = rad(w);
+    gridll.lonmax = rad(e);
+  };
   for (int p = 1; p <= 25; ++p) {
     SCOPED_TRACE(p);
-    set_projection(p, 30, 60);
-    if (has_central_meridian(p)) {
-      llpparam.long1 = rad(180.0f);
-    } else {
-      llorig.longorig = rad(180.0f);
-    }
-    for (double lat : {-50.0, -10.0, 0.0, 35.0, 70.0}) {
-      SCOPED_TRACE(lat);
-      float xw, yw, xe, ye, xt, yt;
-      project_deg(185.0, lat, xw, yw);
-      project_deg(-175.0, lat, xe, ye);
-      project_deg(-175.0 - 720.0, lat, xt, yt);
-      const float tol = 2e-6f * (1.0f + std::fabs(xw) + std::fabs(yw));
-      EXPECT_NEAR(xe, xw, tol);
-      EXPECT_NEAR(ye, yw, tol);
-      EXPECT_NEAR(xt, xw, tol);
-      EXPECT_NEAR(yt, yw, tol);
-    }
+    set_projection(p);
+    llpparam.long1 = rad(lon1);
+    llorig.longorig = rad(orig);
+    const bool central = p <= 4 || p == 13 || p == 14 || p == 24 || p == 25;
+    EXPECT_FLOAT_EQ(static_cast<float>(map_centre()), rad(central ? lon1 : orig));
+    window(240, 250);
+    EXPECT_EQ(map_branch().k, central ? -1 : 0);
+    window(-20, -10);
+    EXPECT_EQ(map_branch().k, central ? 0 : 1);
   }
 }
 
-// About 0 a world map keeps its edges apart: 180 and -180 stay on their own
-// sides, bit for bit as the formulas give them.
-TEST_F(AntimeridianTest, WorldEdgesStayApart) {
-  struct Case {
-    int proj;
-    float edge;  // x of the east edge on the equator
-  };
-  const Case cases[] = {{15, anglerad.pi}, {22, anglerad.pi}, {23, anglerad.pi}, {24, 2.0f}, {25, 1.0f}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.proj);
-    set_projection(c.proj);
+// projlln reduces nothing: every longitude reaches the formula as given,
+// 180 and -180 on their own sides, 185 a turn from -175.
+TEST_F(MapBranchTest, ProjllnTakesLongitudesAsGiven) {
+  for (int p : {15, 22, 23, 24, 25, 1, 3, 13}) {
+    SCOPED_TRACE(p);
+    set_projection(p);
     llpparam.long1 = 0.0f;
-    const float lon[2] = {rad(180.0f), rad(-180.0f)}, lat[2] = {0.0f, 0.0f};
-    float x[2], y[2], xf[2], yf[2];
-    projlln(x, y, lon, lat, 2);
-    kProjections[c.proj - 1].formula(xf, yf, lon, lat, 2);
-    EXPECT_EQ(x[0], xf[0]);
-    EXPECT_EQ(x[1], xf[1]);
-    EXPECT_NEAR(x[0], c.edge, 1e-6f);
-    EXPECT_NEAR(x[1], -c.edge, 1e-6f);
+    if (p == 3) slcc2();
+    const float lon[5] = {rad(180.0f), rad(-180.0f), rad(185.0f), rad(-175.0f), rad(540.0f)};
+    const float lat[5] = {0.0f, 0.0f, rad(10.0f), rad(10.0f), rad(-20.0f)};
+    float x[5], y[5], xf[5], yf[5];
+    projlln(x, y, lon, lat, 5);
+    kProjections[p - 1].formula(xf, yf, lon, lat, 5);
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(x[i], xf[i]) << i;
+      EXPECT_EQ(y[i], yf[i]) << i;
+    }
   }
+  set_projection(15);
+  float x[2], y[2];
+  project_deg(185.0, 0.0, x[0], y[0]);
+  project_deg(-175.0, 0.0, x[1], y[1]);
+  EXPECT_NEAR(x[0] - x[1], 2.0 * M_PI, 1e-5);
 }
 
 // Six faults on either side of 180, written with longitudes in -180..180,

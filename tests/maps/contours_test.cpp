@@ -69,9 +69,9 @@ TEST_F(ContoursTest, ShorelineListingShowsTheHeaderReducedIntoTheWindow) {
                      "\n |       |       |       |       |  350.0|  354.3|       |       |\n"),
             std::string::npos)
       << out;
-  // The projection takes the reduced longitudes back to within 180 degrees
-  // of the map's centre (the origin's 0 under Mercator): Ireland where it
-  // lies, not a turn east.
+  // The window 340..360 is drawn a turn west, about the map's centre (the
+  // origin's 0 under Mercator), and so are the reduced points: Ireland
+  // where it lies, beside the grid, not a turn east of it.
   auto s = strokes();
   ASSERT_EQ(s.size(), 1u);
   expect_points(s[0], kIreland);
@@ -213,15 +213,16 @@ TEST_F(ContoursTest, IgnCodesStartLines) {
   EXPECT_TRUE(has_line(out, total(4)));
 }
 
-TEST_F(ContoursTest, ClippedLongitudesAreTakenAsRead) {
-  // Window 170..190: -179 and -178 are not reduced into it.
+TEST_F(ContoursTest, ClippedLongitudesAreTakenIntoTheBranchOfTheWindow) {
+  // Window 170..190: -179 and -178 are 181 and 182 in its branch, inside
+  // the box, drawn beside 179 as one line.
   file("ign.txt", ign(1, 1, 1780000, 500000) + ign(1, 1, 1790000, 500000) +
                       ign(1, 1, -1790000, 500000) + ign(1, 1, -1780000, 500000));
   lines_run(170, 190, 40, 60, lines({"2", "ign.txt", "99"}));
   const auto s = strokes();
   ASSERT_EQ(s.size(), 1u);
-  expect_points(s[0], {{178, 50}, {179, 50}, {-179, 50}});
-  EXPECT_EQ(pens(), (std::vector<int>{0, 1, 1}));
+  expect_points(s[0], {{178, 50}, {179, 50}, {181, 50}, {182, 50}});
+  EXPECT_EQ(pens(), (std::vector<int>{0, 1, 1, 1}));
 }
 
 TEST_F(ContoursTest, UsgsSeparatorsGiveTheSameLines) {

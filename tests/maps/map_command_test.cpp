@@ -178,21 +178,24 @@ TEST_F(MapCommandTest, DefaultRunPlacesFaultsOnTheFittedPage) {
 
 // Grids that are not centred on the origin, each holding every fault: the
 // drawing's lower-left corner, labels included, goes to (2, 2) cm, and
-// both axes take the smaller of the two scales.  In every case the widest
-// row label has 5 characters (1.5 cm on each side) and the labels stand
-// 0.75 units beyond the sides: across, (17 - 3) / (width + 1.5); upward,
-// (24.5 - 2 x 0.5) / (height + 1.5).  User (x, y) lands at (3.5 + s (x -
-// xmin + 0.75), 2.5 + s (y - ymin + 0.75)) cm.
+// both axes take the smaller of the two scales.  The widest row label has
+// 5 characters (1.5 cm on each side) and the labels stand 0.75 units
+// beyond the sides: across, (17 - 3) / (width + 1.5); upward, (24.5 - 2 x
+// 0.5) / (height + 1.5).  User (x, y) lands at (2 + w + s (x - xmin +
+// 0.75), 2.5 + s (y - ymin + 0.75)) cm, w the widest west label kept:
+// 1.5 cm, but 1.2 cm on the tall grid, whose west "-10.0" at the corner
+// meets the south row's "-10.0" at its scale and is left out, taking no
+// room ("-8.0" the widest left).
 TEST_F(MapCommandTest, FitTakesTheGridBoxCornerAndSmallerScale) {
   struct Case {
-    float xmin, xmax, ymin, ymax, scale;
+    float xmin, xmax, ymin, ymax, scale, west;
   };
   const std::vector<Case> cases = {
-      {-12.0f, 22.0f, -20.0f, 15.0f, 14.0f / 35.5f},   // against 23.5 / 36.5
-      {-15.0f, 15.0f, -11.0f, 12.0f, 14.0f / 31.5f},   // against 23.5 / 24.5
-      {-10.0f, 10.0f, -12.0f, 14.0f, 14.0f / 21.5f},   // against 23.5 / 27.5
-      {-20.0f, 14.0f, -10.0f, 42.0f, 14.0f / 35.5f},   // against 23.5 / 53.5
-      {-10.0f, 10.0f, -10.0f, 60.0f, 23.5f / 71.5f},   // against 14 / 21.5
+      {-12.0f, 22.0f, -20.0f, 15.0f, 14.0f / 35.5f, 1.5f},   // against 23.5 / 36.5
+      {-15.0f, 15.0f, -11.0f, 12.0f, 14.0f / 31.5f, 1.5f},   // against 23.5 / 24.5
+      {-10.0f, 10.0f, -12.0f, 14.0f, 14.0f / 21.5f, 1.5f},   // against 23.5 / 27.5
+      {-20.0f, 14.0f, -10.0f, 42.0f, 14.0f / 35.5f, 1.5f},   // against 23.5 / 53.5
+      {-10.0f, 10.0f, -10.0f, 60.0f, 23.5f / 71.5f, 1.2f},   // against 14 / 21.5
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.xmin);
@@ -207,7 +210,8 @@ TEST_F(MapCommandTest, FitTakesTheGridBoxCornerAndSmallerScale) {
     const auto centres = polygon_centres();
     ASSERT_GE(centres.size(), kFaults.size()) << con.out();
     for (std::size_t i = 0; i < kFaults.size(); ++i) {
-      EXPECT_NEAR(centres[i].first, 3.5f + c.scale * (kFaults[i].x - c.xmin + 0.75f), 1e-3f)
+      EXPECT_NEAR(centres[i].first,
+                  2.0f + c.west + c.scale * (kFaults[i].x - c.xmin + 0.75f), 1e-3f)
           << i;
       EXPECT_NEAR(centres[i].second, 2.5f + c.scale * (kFaults[i].y - c.ymin + 0.75f), 1e-3f)
           << i;

@@ -11,7 +11,8 @@
 // is estimated as 0.6 x text height per character by the text height,
 // placed by its justification: -10 centred with its top at the anchor, -2
 // centred with its bottom there, -5 starting there, -7 ending there, the
-// last two centred vertically.
+// last two centred vertically; at the corners -1 and -3 starting and ending
+// there with their bottom at it, -9 and -11 with their top.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,11 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "../plot/psfile_support.hpp"
-#include "program/main_program.hpp"
-#include "support/device_recorder.hpp"
-#include "support/temp_dir.hpp"
-#include "support/test_console.hpp"
+#include "whole_map_run.hpp"
 
 namespace qor::test {
 namespace {
@@ -38,34 +35,6 @@ constexpr float kTol = 0.01f;  // cm
 // south side, 0.07 cm below the others), a line drawn as 3 straight pieces.
 constexpr float kReachTol = 0.1f;  // cm
 constexpr float kLeft = 2.0f, kRight = 19.0f, kBottom = 2.0f, kTop = 26.5f;
-
-// Records every device call and passes it on to the plot file.
-class TeeRecorder : public DeviceRecorder {
- public:
-  void line(const float* x, const float* y, int n) override {
-    DeviceRecorder::line(x, y, n);
-    to_file([&] { deline(x, y, n); });
-  }
-  void polygon(const float* x, const float* y, int n, const PolygonPath& path) override {
-    DeviceRecorder::polygon(x, y, n, path);
-    to_file([&] { depolygon(x, y, n, path); });
-  }
-  void plot(float x, float y, int ipen) override {
-    DeviceRecorder::plot(x, y, ipen);
-    to_file([&] { deplot(x, y, ipen); });
-  }
-  void text(float x, float y, std::string_view s) override {
-    DeviceRecorder::text(x, y, s);
-    to_file([&] { detext2(x, y, s); });
-  }
-
- private:
-  void to_file(const std::function<void()>& f) {
-    set_device_sink(nullptr);
-    f();
-    set_device_sink(this);
-  }
-};
 
 struct Box {
   float x0, x1, y0, y1;
@@ -85,6 +54,10 @@ Box label_box(const DeviceCall& t) {
     case -10: return {x - 0.5f * w, x + 0.5f * w, y - h, y};
     case -2: return {x - 0.5f * w, x + 0.5f * w, y, y + h};
     case -5: return {x, x + w, y - 0.5f * h, y + 0.5f * h};
+    case -1: return {x, x + w, y, y + h};
+    case -3: return {x - w, x, y, y + h};
+    case -9: return {x, x + w, y - h, y};
+    case -11: return {x - w, x, y - h, y};
     default: return {x - w, x, y - 0.5f * h, y + 0.5f * h};
   }
 }
@@ -298,29 +271,21 @@ TEST(MapFit, TallXYGridBelowTheInformationLines) {
 }
 
 // Where meridians converge, labels are thinned so that none prints over
-// another, and each side keeps its first.  On the polar stereographic map
-// the north side's labels all lie within a few millimetres of the pole:
-// the first and the last fall together, and only the first is drawn.
+// another, of its own side or of another.  The south side is drawn first:
+// its first label always stands.  Labels are justified away from their
+// ticks, so on these maps a side's labels need not share a justification.
 TEST(MapFit, ConvergingLabelsApart) {
-  const Page m = run(map_run(projection(24)), "mollweide");
-  const int sides[4] = {-10, -2, -5, -7};
-  const char* first[4] = {"80.0", "80.0", "-80.0", "-80.0"};
-  for (int k = 0; k < 4; ++k) {
-    SCOPED_TRACE("justification " + std::to_string(sides[k]));
-    const std::vector<Label> s = m.side(sides[k]);
-    ASSERT_FALSE(s.empty());
-    EXPECT_EQ(s.front().text, first[k]);
-    for (std::size_t i = 0; i < s.size(); ++i)
-      for (std::size_t j = i + 1; j < s.size(); ++j)
-        EXPECT_FALSE(overlap(s[i].box, s[j].box)) << s[i].text << " and " << s[j].text;
+  for (int n : {24, 7}) {
+    SCOPED_TRACE("projection " + std::to_string(n));
+    const Page m = run(map_run(projection(n)), n == 24 ? "mollweide" : "polar");
+    ASSERT_FALSE(m.labels.empty());
+    EXPECT_EQ(m.labels.front().text, "80.0");
+    for (std::size_t i = 0; i < m.labels.size(); ++i)
+      for (std::size_t j = i + 1; j < m.labels.size(); ++j)
+        EXPECT_FALSE(overlap(m.labels[i].box, m.labels[j].box))
+            << m.labels[i].text << " and " << m.labels[j].text;
+    EXPECT_LT(m.labels.size(), 4u * 17u) << "nothing thinned where the meridians meet";
   }
-  EXPECT_LT(m.side(-10).size(), 17u) << "nothing thinned where the meridians meet";
-
-  const Page polar = run(map_run(projection(7)), "polar");
-  const std::vector<Label> north = polar.side(-2);
-  ASSERT_EQ(north.size(), 1u);
-  EXPECT_EQ(north[0].text, "80.0");
-  EXPECT_EQ(polar.side(-10).front().text, "80.0");
 }
 
 }  // namespace

@@ -232,6 +232,21 @@ TEST_F(MapNorthRun, ConformalConic) {
   expect_geographic_columns(out);
 }
 
+// Across 180 on the default conic (central meridian 0, parallels 30 and
+// 60): the datum at 179W takes its north where it is drawn, at 181E beside
+// the one at 179E, not a turn away.
+TEST_F(MapNorthRun, ConicAcross180) {
+  load(179, -17, -179, -17);
+  std::vector<std::string> keys = {"13", "1",  "14",        "3",  "99",        "99", "99", "99",
+                                   "99", "53", "10", "-25 -10 5", "20", "170 190 5", "99"};
+  keys.insert(keys.end(), kSymbols.begin(), kSymbols.end());
+  const std::string out = map(keys);
+  const double n = lcc_cone(30, 60);
+  expect_turned(1, -179.0 * n, 0.05);
+  expect_turned(2, -181.0 * n, 0.05);
+  expect_geographic_columns(out);
+}
+
 // Mercator: meridians parallel to +Y, nothing turns.
 TEST_F(MapNorthRun, MercatorUnchanged) {
   load(30, 37, 25, 37);

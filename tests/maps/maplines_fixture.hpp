@@ -1,8 +1,9 @@
 // maplines_fixture -- a map open on a recorder for the map line and point
 // tests: spherical Mercator (projection 15) with the origin (0, 45N), the
 // plot-open flag raised (no file), subplot 1 at 10 cm per map unit from
-// paper (10, 10) cm, the default attributes and map line settings, and a
-// fresh current directory holding the files a test writes.
+// paper (10, 10) cm, the default attributes and map line settings, the
+// default grid window (whose branch the lines are drawn in), and a fresh
+// current directory holding the files a test writes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -65,6 +66,7 @@ class MapLinesTest : public ::testing::Test {
     llorig.xoffset = x0;
     llorig.yoffset = y0;
     contour_settings = ContourSettings{10.0f, true};
+    set_grid_window(-80.0f, 80.0f, -80.0f, 80.0f);
     std::filesystem::current_path(dir_.name(""));
     con.clear();
     rec.clear();
@@ -93,8 +95,18 @@ class MapLinesTest : public ::testing::Test {
                                                                      << con.out();
     return con.out();
   }
-  // contours1 on a box, with the keyboard lines given.
+  // The grid window (degrees), whose branch the lines are drawn in; the
+  // grid's other values its defaults.
+  static void set_grid_window(float w, float e, float s, float n) {
+    float a = 0, b = 0, c = 0, d = 0, latinc = 0, loninc = 0, tic = 0;
+    int npt = 0, nptt = 0, type = 0, ndec = 0;
+    sllgrid3(a, b, c, d, latinc, loninc, npt, tic, nptt, type, ndec, 5);
+    sllgrid3(s, n, w, e, latinc, loninc, npt, tic, nptt, type, ndec, 1);
+  }
+  // contours1 on a box, the map's grid window as a map run passes it, with
+  // the keyboard lines given.
   std::string lines_run(float w, float e, float s, float n, const std::string& keyboard) {
+    set_grid_window(w, e, s, n);
     return run(keyboard, [&] { contours1(w, e, s, n, 1); });
   }
 

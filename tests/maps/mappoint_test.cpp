@@ -108,6 +108,26 @@ TEST_F(MapPointTest, PointFileIsReadAndPlotted) {
   EXPECT_TRUE(has_line(out, " |  3|  -0.035|   0.050|"));
 }
 
+// On the window 170..190 the points are drawn in its branch: 179W as 181E,
+// beside 179E, the single point and those of a file alike; 170 and 190
+// (the window's own numbers) as given.
+TEST_F(MapPointTest, PointsInTheBranchOfTheWindow) {
+  set_grid_window(170, 190, -25, -10);
+  file("pts.txt", "points\n\"lon\" \"lat\"\n-179 -17\n179 -17\n190 -20\n-190 -20\n");
+  bool lp = true;
+  points_run(lp, lines({"10", "-179", "20", "-17", "100", "200", "pts.txt", "99", "99", "1000",
+                        "99"}));
+  const auto c = centres();
+  ASSERT_EQ(c.size(), 5u);
+  const MapPoint want[5] = {mercator_45(181, -17), mercator_45(181, -17), mercator_45(179, -17),
+                            mercator_45(190, -20), mercator_45(170, -20)};
+  for (std::size_t k = 0; k < 5; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_NEAR(c[k].x, want[k].x, 2e-5);
+    EXPECT_NEAR(c[k].y, want[k].y, 2e-5);
+  }
+}
+
 // Points of a file outside the grid's window are projected and listed, not
 // drawn; points on its edges and longitudes a turn away from it are drawn.
 // Window 40..50 N by -10..10 E; X-Y window -10..10 both ways.

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# make_world_table.sh [OUT] -- the reference table of the map tests across
+# 180 degrees, made with PROJ's `proj` (Debian package proj-bin).  Same
+# layout as make_proj_table.sh: each block runs its "lon lat" lines
+# (degrees) through `proj -f %.10f ARGS`; its head line is "@ KEY ARGS", each
+# row "lon lat x y".  OUT defaults to tests/data/maps/proj_world.txt beside
+# this script.
+#
+# Blocks:
+#   merc170  Mercator about 0 with +over (longitudes kept beyond 180): the
+#            grid 170..190 by 5 x 25S..10S by 5 as the map draws it, each
+#            meridian at 25S, 20S, 15S, 10S and each parallel at 190,
+#            183.33, 176.67 and 170 (three pieces), then the faults at
+#            (179, 17S) and (181, 17S)
+#   lcc170   the same points, Lambert conformal conic with the parallels 30
+#            and 60 about 0, +over
+#   moll240  Mollweide about 0 without +over (PROJ takes 240 as -120): the
+#            grid 240..250 by 2 x 30..40 by 2, each meridian at 30, 33.33,
+#            36.67, 40 and each parallel at 250, 246.67, 243.33, 240
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+out=${1:-$here/../data/maps/proj_world.txt}
+command -v proj >/dev/null || { echo "make_world_table.sh: proj not found (proj-bin)" >&2; exit 1; }
+
+# grid LONMIN LONMAX LONINC LATMIN LATMAX LATINC: the meridians from east to
+# west, each sampled in three pieces from south to north, then the parallels
+# from south to north, each from east to west; as the map's grid draws them.
+grid() {
+  awk -v w="$1" -v e="$2" -v dl="$3" -v s="$4" -v n="$5" -v dp="$6" 'BEGIN {
+    m = int((e - w) / dl + 0.0005); p = int((n - s) / dp + 0.0005)
+    for (i = 0; i <= m; i++)
+      for (j = 0; j <= 3; j++) printf "%.10g %.10g\n", e - (e - w) * i / m, s + (n - s) * j / 3
+    for (i = 0; i <= p; i++)
+      for (j = 0; j <= 3; j++) printf "%.10g %.10g\n", e - (e - w) * j / 3, s + (n - s) * i / p
+  }'
+}
+
+block() {  # block KEY POINTFILE ARGS...
+  local key=$1 pts=$2
+  shift 2
+  echo "@ $key $*"
+  paste -d' ' "$pts" <(proj -f %.10f "$@" < "$pts" | tr '\t' ' ')
+}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+{ grid 170 190 5 -25 -10 5; printf '%s\n' "179 -17" "181 -17"; } > "$work/w170"
+grid 240 250 2 30 40 2 > "$work/w240"
+
+{
+  echo "# $(proj 2>&1 | head -n 1)"
+  echo "# made by tests/maps/make_world_table.sh; rows: lon lat x y (degrees in)"
+  block merc170 "$work/w170" +proj=merc +R=1 +lon_0=0 +over
+  block lcc170 "$work/w170" +proj=lcc +lat_1=30 +lat_2=60 +lon_0=0 +R=1 +over
+  block moll240 "$work/w240" +proj=moll +R=1 +lon_0=0
+} > "$out"

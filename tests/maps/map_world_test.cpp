@@ -1,0 +1,643 @@
+// Maps across 180 degrees, around a pole and over the whole world: whole
+// runs (main 310 from the keyboard) read back from the device recorder in cm
+// of paper.  A map's grid (type 1 unless said) is drawn in this order: the
+// meridians from east to west, the ticks of the south side and of the north
+// side (each followed by its label), the parallels from south to north, the
+// ticks of the east side and of the west side; a label belongs to the side
+// of the tick drawn just before it.  The frame is the outline of the
+// window: the east meridian, the north parallel, the west meridian and the
+// south parallel.  A label's box is estimated as 0.6 x text height per
+// character by the text height, placed by its justification: -10 centred
+// with its top at the anchor, -2 centred with its bottom there, -5 starting
+// there, -7 ending there, the last two centred vertically; at the corners
+// -1 and -3 starting and ending there with their bottom at it, -9 and -11
+// with their top.
+//
+// PROJ's positions come from tests/data/maps/proj_world.txt, made by
+// tests/maps/make_world_table.sh with `proj` (the Mercator and Lambert
+// grids across 180 with +over, the Mollweide grid of 240..250 without it).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/proj_table.hpp"
+#include "whole_map_run.hpp"
+
+namespace qor::test {
+namespace {
+
+constexpr double kPt = 28.35;     // device points per cm
+
+// A device coordinate in cm.
+double cm(float v) { return static_cast<double>(v) / kPt; }
+constexpr double kTol = 0.01;     // cm
+constexpr double kFracTol = 1e-4;  // fractions of the frame
+
+const ProjTable& reference() {
+  static const ProjTable t = read_proj_table(QOR_TEST_DATA_DIR "/maps/proj_world.txt");
+  return t;
+}
+
+struct P {
+  double x = 0.0, y = 0.0;  // cm
+};
+using Line = std::vector<P>;
+
+struct Box {
+  double x0, x1, y0, y1;
+};
+
+// One label as drawn: its text, anchor, justification, box, and the pen
+// polyline drawn just before it (its tick).
+struct Label {
+  std::string text;
+  P at;
+  int justif;
+  Box box;
+  std::size_t tick;
+};
+
+Box label_box(const DeviceCall& t) {
+  const double x = cm(t.x[0]), y = cm(t.y[0]), h = static_cast<double>(t.height);
+  const double w = 0.6 * h * static_cast<double>(t.str.size());
+  switch (t.justif) {
+    case -10: return {x - 0.5 * w, x + 0.5 * w, y - h, y};
+    case -2: return {x - 0.5 * w, x + 0.5 * w, y, y + h};
+    case -5: return {x, x + w, y - 0.5 * h, y + 0.5 * h};
+    case -1: return {x, x + w, y, y + h};
+    case -3: return {x - w, x, y, y + h};
+    case -9: return {x, x + w, y - h, y};
+    case -11: return {x - w, x, y - h, y};
+    default: return {x - w, x, y - 0.5 * h, y + 0.5 * h};
+  }
+}
+
+bool overlap(const Box& a, const Box& b) {
+  return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+// A map's page: the pen polylines (each from a move), the labels, the
+// centres of the symbols (polygons), the polylines drawn whole (lines).
+struct Page {
+  std::string out;
+  std::vector<Line> pen;
+  std::vector<Label> labels;
+  std::vector<P> symbols;
+  std::vector<Line> lines;
+};
+
+Page read_page(const WholeRun& r) {
+  Page p;
+  p.out = r.out;
+  for (const DeviceCall& c : r.calls) {
+    switch (c.kind) {
+      case DeviceCall::plot:
+        if (c.ipen == 0 || p.pen.empty()) p.pen.emplace_back();
+        p.pen.back().push_back({cm(c.x[0]), cm(c.y[0])});
+        break;
+      case DeviceCall::text:
+        if (!p.pen.empty())
+          p.labels.push_back({c.str, {cm(c.x[0]), cm(c.y[0])}, c.justif, label_box(c),
+                              p.pen.size() - 1});
+        break;
+      case DeviceCall::polygon: {
+        P m;
+        const std::size_t n = c.x.size() - 1;  // the last vertex closes
+        for (std::size_t k = 0; k < n; ++k) {
+          m.x += cm(c.x[k]) / static_cast<double>(n);
+          m.y += cm(c.y[k]) / static_cast<double>(n);
+        }
+        p.symbols.push_back(m);
+        break;
+      }
+      case DeviceCall::line: {
+        Line l;
+        for (std::size_t k = 0; k < c.x.size(); ++k) l.push_back({cm(c.x[k]), cm(c.y[k])});
+        p.lines.push_back(l);
+        break;
+      }
+    }
+  }
+  return p;
+}
+
+enum Side { kSouth, kNorth, kEast, kWest, kNone };
+
+// The grid of a page: m + 1 positions along the sides of constant latitude
+// (meridians), p + 1 along the others; km + 1 meridians and kp + 1
+// parallels drawn whole.
+struct Grid {
+  std::vector<Line> meridians, parallels, ticks[4];
+  std::size_t end = 0;  // the pen polylines after the grid's
+  Line frame;
+
+  Grid(const Page& pg, int m, int p, int km, int kp) {
+    std::size_t k = 0;
+    auto take = [&](std::vector<Line>& v, int n) {
+      for (int i = 0; i < n; ++i) v.push_back(pg.pen.at(k++));
+    };
+    take(meridians, km + 1);
+    take(ticks[kSouth], m + 1);
+    take(ticks[kNorth], m + 1);
+    take(parallels, kp + 1);
+    take(ticks[kEast], p + 1);
+    take(ticks[kWest], p + 1);
+    end = k;
+    const Line& e = meridians.front();
+    const Line& w = meridians.back();
+    const Line& s = parallels.front();
+    const Line& n = parallels.back();
+    frame.insert(frame.end(), e.begin(), e.end());
+    frame.insert(frame.end(), n.begin(), n.end());
+    frame.insert(frame.end(), w.rbegin(), w.rend());
+    frame.insert(frame.end(), s.rbegin(), s.rend());
+  }
+
+  Side side_of(const Label& l) const {
+    std::size_t first = meridians.size();
+    const std::size_t m = ticks[kSouth].size(), p = ticks[kEast].size();
+    const std::size_t starts[4] = {first, first + m, first + 2 * m + parallels.size(),
+                                   first + 2 * m + parallels.size() + p};
+    const std::size_t counts[4] = {m, m, p, p};
+    for (int s = 0; s < 4; ++s)
+      if (l.tick >= starts[s] && l.tick < starts[s] + counts[s]) return static_cast<Side>(s);
+    return kNone;
+  }
+  std::vector<Label> labels(const Page& pg, Side s) const {
+    std::vector<Label> v;
+    for (const Label& l : pg.labels)
+      if (side_of(l) == s) v.push_back(l);
+    return v;
+  }
+  // Every segment the pen drew on the grid, lines and ticks.
+  std::vector<std::pair<P, P>> segments() const {
+    std::vector<std::pair<P, P>> v;
+    auto add = [&](const std::vector<Line>& ls) {
+      for (const Line& l : ls)
+        for (std::size_t i = 1; i < l.size(); ++i) v.push_back({l[i - 1], l[i]});
+    };
+    add(meridians);
+    add(parallels);
+    for (const auto& t : ticks) add(t);
+    return v;
+  }
+  std::vector<P> vertices() const {
+    std::vector<P> v;
+    for (const auto* ls : {&meridians, &parallels})
+      for (const Line& l : *ls) v.insert(v.end(), l.begin(), l.end());
+    return v;
+  }
+};
+
+// Strictly inside the polygon (ray casting), farther than tol from its
+// outline.
+double distance_to_segment(const P& q, const P& a, const P& b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double l2 = dx * dx + dy * dy;
+  double t = l2 > 0 ? ((q.x - a.x) * dx + (q.y - a.y) * dy) / l2 : 0.0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(q.x - (a.x + t * dx), q.y - (a.y + t * dy));
+}
+bool inside(const Line& poly, const P& q, double tol = kTol) {
+  bool in = false;
+  double d = HUGE_VAL;
+  for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    const P& a = poly[i];
+    const P& b = poly[j];
+    d = std::min(d, distance_to_segment(q, a, b));
+    if ((a.y > q.y) != (b.y > q.y) && q.x < (b.x - a.x) * (q.y - a.y) / (b.y - a.y) + a.x) in = !in;
+  }
+  return in && d > tol;
+}
+
+// A segment that passes through the inside of a box (shrunk by a hair, so
+// that a line touching its edge does not count).
+bool crosses(const std::pair<P, P>& s, const Box& b0) {
+  const Box b{b0.x0 + 1e-3, b0.x1 - 1e-3, b0.y0 + 1e-3, b0.y1 - 1e-3};
+  double t0 = 0.0, t1 = 1.0;
+  const double dx = s.second.x - s.first.x, dy = s.second.y - s.first.y;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {s.first.x - b.x0, b.x1 - s.first.x, s.first.y - b.y0, b.y1 - s.first.y};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return false;
+      continue;
+    }
+    const double r = q[i] / p[i];
+    if (p[i] < 0.0) t0 = std::max(t0, r);
+    else t1 = std::min(t1, r);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+// x of a polyline (a side meridian, from south to north) at height y, by
+// its straight pieces; beyond its ends, that of the nearer end.
+double x_at(const Line& l, double y) {
+  if (y <= l.front().y) return l.front().x;
+  if (y >= l.back().y) return l.back().x;
+  for (std::size_t i = 1; i < l.size(); ++i) {
+    const P& a = l[i - 1];
+    const P& b = l[i];
+    if ((a.y - y) * (b.y - y) <= 0.0 && a.y != b.y) return a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+  }
+  return NAN;
+}
+
+int overlapping_pairs(const std::vector<Label>& ls) {
+  int n = 0;
+  for (std::size_t i = 0; i < ls.size(); ++i)
+    for (std::size_t j = i + 1; j < ls.size(); ++j) n += overlap(ls[i].box, ls[j].box) ? 1 : 0;
+  return n;
+}
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The map command with no data (two warnings), the map's settings, the run
+// (plot settings and name proposed, the fault and the stress warnings),
+// back to the main menu, the plot file closed, quit.
+std::vector<std::string> empty_map(const std::vector<std::string>& map) {
+  return std::vector<std::string>{"", "310", "", ""} + map +
+         std::vector<std::string>{"1000", "", "", "", "", "99", "20", "", "9999"};
+}
+
+// The two faults at 179E and 179W, 17S, read as type 313; the map command
+// (one warning: no tensors), the map's settings, the run.
+const std::pair<std::string, std::string> kF2 = {
+    "f2.txt",
+    "'two faults'\n'S1' 'D1' 'R1' 'S2' 'D2' 'R2' 'X' 'Y' 'Z'\n"
+    "0 60 -90 180 30 -90 179 -17 0\n0 60 -90 180 30 -90 -179 -17 0\n"};
+std::vector<std::string> f2_map(const std::vector<std::string>& map) {
+  return std::vector<std::string>{"", "100", "100", "313", "99", "1000", "f2.txt", "99", "99",
+                                  "1000", "99", "310", ""} +
+         map + std::vector<std::string>{"1000", "", "", "", "99", "20", "", "9999"};
+}
+const std::vector<std::string> kWindow170 = {"53", "10", "-25 -10 5", "20", "170 190 5", "99"};
+
+// Fractions of the frame 170..190 x 25S..10S.
+P fraction(const P& q, double xw, double xe, double ys, double yn) {
+  return {(q.x - xw) / (xe - xw), (q.y - ys) / (yn - ys)};
+}
+
+// The recorded vertices of the meridians and parallels (each line's move
+// and then its nptgrid + 1 = 4 samples; the move is the first sample) in
+// the order of make_world_table.sh's grid.
+std::vector<P> grid_samples(const Grid& g) {
+  std::vector<P> v;
+  for (const auto* ls : {&g.meridians, &g.parallels})
+    for (const Line& l : *ls) v.insert(v.end(), l.begin() + 1, l.end());
+  return v;
+}
+
+// Scale and translation (no turn) that take the points q onto p, by least
+// squares; the largest distance left, cm.
+double similarity_residual(const std::vector<P>& p, const std::vector<P>& q) {
+  P pm, qm;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    pm.x += p[i].x / static_cast<double>(p.size());
+    pm.y += p[i].y / static_cast<double>(p.size());
+    qm.x += q[i].x / static_cast<double>(q.size());
+    qm.y += q[i].y / static_cast<double>(q.size());
+  }
+  double num = 0.0, den = 0.0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    num += (p[i].x - pm.x) * (q[i].x - qm.x) + (p[i].y - pm.y) * (q[i].y - qm.y);
+    den += (q[i].x - qm.x) * (q[i].x - qm.x) + (q[i].y - qm.y) * (q[i].y - qm.y);
+  }
+  const double s = num / den;
+  double worst = 0.0;
+  for (std::size_t i = 0; i < p.size(); ++i)
+    worst = std::max(worst, std::hypot(pm.x + s * (q[i].x - qm.x) - p[i].x,
+                                       pm.y + s * (q[i].y - qm.y) - p[i].y));
+  return worst;
+}
+
+std::vector<P> proj_points(const ProjBlock& b, std::size_t from, std::size_t n) {
+  std::vector<P> v;
+  for (std::size_t i = from; i < from + n; ++i) v.push_back({b.rows.at(i).x, b.rows.at(i).y});
+  return v;
+}
+
+// Mercator about 0 on the window 170..190 with the faults at 179E and
+// 179W: one piece, where PROJ's +over puts it, the faults 1.2 cm apart in
+// the frame; with the origin at 180 the same page moved.
+TEST(MapWorld, MercatorAcross180IsOnePiece) {
+  const Page pg = read_page(run_whole_map(f2_map(std::vector<std::string>{"13", "1"} + kWindow170),
+                                          "merc170", {kF2}));
+  const Grid g(pg, 4, 3, 4, 3);
+  for (std::size_t i = 0; i < g.meridians.size(); ++i) {
+    const Line& l = g.meridians[i];
+    for (std::size_t k = 2; k < l.size(); ++k) EXPECT_GT(l[k].y, l[k - 1].y) << "meridian " << i;
+    if (i > 0) {
+      EXPECT_LT(l[0].x, g.meridians[i - 1][0].x) << "meridians east to west";
+    }
+  }
+  for (const Line& l : g.parallels)
+    for (std::size_t k = 2; k < l.size(); ++k) EXPECT_LT(l[k].x, l[k - 1].x) << "parallels east to west";
+
+  const ProjBlock& b = reference().at("merc170");
+  ASSERT_EQ(b.rows.size(), 38u);
+  const std::vector<P> got = grid_samples(g);
+  ASSERT_EQ(got.size(), 36u);
+  // the frame by its corners: east 190 (row 0), west 170 (row 16), south
+  // 25S (row 0), north 10S (row 3)
+  const double pxe = b.rows[0].x, pxw = b.rows[16].x, pys = b.rows[0].y, pyn = b.rows[3].y;
+  const double xe = got[0].x, xw = got[16].x, ys = got[0].y, yn = got[3].y;
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    SCOPED_TRACE(::testing::Message() << "(" << b.rows[i].lon << ", " << b.rows[i].lat << ")");
+    const P f = fraction(got[i], xw, xe, ys, yn);
+    const P r = fraction({b.rows[i].x, b.rows[i].y}, pxw, pxe, pys, pyn);
+    EXPECT_NEAR(f.x, r.x, kFracTol);
+    EXPECT_NEAR(f.y, r.y, kFracTol);
+  }
+  ASSERT_EQ(pg.symbols.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const ProjRow& r = b.rows[36 + i];
+    SCOPED_TRACE(r.lon);
+    const P f = fraction(pg.symbols[i], xw, xe, ys, yn);
+    const P w = fraction({r.x, r.y}, pxw, pxe, pys, pyn);
+    EXPECT_NEAR(f.x, w.x, kFracTol);
+    EXPECT_NEAR(f.y, w.y, kFracTol);
+    EXPECT_TRUE(inside(g.frame, pg.symbols[i]));
+  }
+  EXPECT_NEAR(std::hypot(pg.symbols[1].x - pg.symbols[0].x, pg.symbols[1].y - pg.symbols[0].y),
+              1.2, 0.05);
+
+  // Origin 180: the same map, moved.
+  const Page o = read_page(run_whole_map(
+      f2_map(std::vector<std::string>{"13", "1", "14", "15", "99", "1", "180", "99"} + kWindow170),
+      "merc170_origin180", {kF2}));
+  ASSERT_EQ(o.pen.size(), pg.pen.size());
+  const P a0 = pg.pen[0][0], b0 = o.pen[0][0];
+  for (std::size_t i = 0; i < pg.pen.size(); ++i) {
+    ASSERT_EQ(o.pen[i].size(), pg.pen[i].size());
+    for (std::size_t k = 0; k < pg.pen[i].size(); ++k) {
+      EXPECT_NEAR(o.pen[i][k].x - b0.x, pg.pen[i][k].x - a0.x, kTol);
+      EXPECT_NEAR(o.pen[i][k].y - b0.y, pg.pen[i][k].y - a0.y, kTol);
+    }
+  }
+}
+
+// The default Lambert conic (central meridian 0) on the same window: a
+// piece of the cone turned by about 130 degrees, as PROJ's +over draws it.
+TEST(MapWorld, LambertAcross180AsProjDrawsIt) {
+  const Page pg = read_page(run_whole_map(
+      f2_map(std::vector<std::string>{"13", "1", "14", "3", "99", "99", "99", "99", "99"} + kWindow170),
+      "lcc170", {kF2}));
+  const Grid g(pg, 4, 3, 4, 3);
+  const ProjBlock& b = reference().at("lcc170");
+  std::vector<P> got = grid_samples(g);
+  got.insert(got.end(), pg.symbols.begin(), pg.symbols.end());
+  ASSERT_EQ(got.size(), 38u);
+  EXPECT_LE(similarity_residual(got, proj_points(b, 0, 38)), kTol);
+  for (const P& s : pg.symbols) EXPECT_TRUE(inside(g.frame, s));
+  // turned: the east side's meridian runs from lower right to upper left
+  const Line& east = g.meridians.front();
+  EXPECT_LT(east.back().x, east[1].x);
+}
+
+// The six events of the Kuril catalogue on the window 80..180: one piece,
+// every event in the frame, every label beyond its side.
+TEST(MapWorld, KurilEventsInsideLabelsOutside) {
+  const std::string ndk = TempDir::read(std::string(QOR_SOURCE_DIR) + "/examples/kuril.ndk");
+  ASSERT_FALSE(ndk.empty());
+  const Page pg = read_page(run_whole_map(
+      {"", "100", "100", "313", "99", "4", "1000", "kuril.ndk", "99", "310", "", "13", "1", "53",
+       "10", "-30 60 10", "20", "80 180 10", "99", "1000", "", "", "", "99", "20", "", "9999"},
+      "kuril", {{"kuril.ndk", ndk}}));
+  const Grid g(pg, 10, 9, 10, 9);
+  const double xe = g.meridians.front()[0].x, xw = g.meridians.back()[0].x;
+  const double ys = g.parallels.front()[0].y, yn = g.parallels.back()[0].y;
+  EXPECT_GT(xe - xw, 10.0) << "one piece across the page";
+  for (std::size_t i = 1; i < g.meridians.size(); ++i)
+    EXPECT_LT(g.meridians[i][0].x, g.meridians[i - 1][0].x);
+  ASSERT_EQ(pg.symbols.size(), 6u);
+  for (const P& s : pg.symbols) EXPECT_TRUE(inside(g.frame, s));
+  ASSERT_FALSE(pg.labels.empty());
+  for (const Label& l : pg.labels) {
+    SCOPED_TRACE(l.text);
+    switch (g.side_of(l)) {
+      case kSouth: EXPECT_LE(l.box.y1, ys); break;
+      case kNorth: EXPECT_GE(l.box.y0, yn); break;
+      case kEast: EXPECT_GE(l.box.x0, xe); break;
+      case kWest: EXPECT_LE(l.box.x1, xw); break;
+      case kNone: ADD_FAILURE() << "a label of no side"; break;
+    }
+  }
+}
+
+// World windows keep their ticks and labels outside the frame, the east
+// labels right of the east side, the west ones left of the west side; on
+// Mercator no grid line runs through a label.  Window -75..75 by 15 and
+// -180..180 by 30 (0..360 on Mercator too), 36 pieces a line.
+TEST(MapWorld, WorldWindowsKeepTheirDecorationOutside) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> projection;
+    const char* lon;
+  };
+  const Case cases[] = {
+      {"world15", {"13", "1"}, "-180 180 30"},
+      {"world15_360", {"13", "1"}, "0 360 30"},
+      {"world22", {"13", "1", "14", "22", "99", "99"}, "-180 180 30"},
+      {"world24", {"13", "1", "14", "24", "99", "99", "99"}, "-180 180 30"},
+      {"world25", {"13", "1", "14", "25", "99", "99", "99"}, "-180 180 30"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Page pg = read_page(run_whole_map(
+        empty_map(c.projection + std::vector<std::string>{"53", "10", "-75 75 15", "20", c.lon,
+                                                          "31", "36", "99"}),
+        c.name));
+    const Grid g(pg, 12, 10, 12, 10);
+    for (int s = 0; s < 4; ++s)
+      for (const Line& t : g.ticks[s]) EXPECT_FALSE(inside(g.frame, t.back())) << "tick of side " << s;
+    ASSERT_FALSE(pg.labels.empty());
+    int east = 0, west = 0;
+    for (const Label& l : pg.labels) {
+      SCOPED_TRACE(l.text);
+      EXPECT_FALSE(inside(g.frame, l.at)) << "label inside the frame";
+      const Side s = g.side_of(l);
+      if (s == kEast) {
+        ++east;
+        EXPECT_GE(l.box.x0, x_at(g.meridians.front(), l.at.y) - kTol);
+      } else if (s == kWest) {
+        ++west;
+        EXPECT_LE(l.box.x1, x_at(g.meridians.back(), l.at.y) + kTol);
+      }
+    }
+    EXPECT_GT(east, 0);
+    EXPECT_GT(west, 0);
+    EXPECT_EQ(overlapping_pairs(pg.labels), 0);
+    if (c.projection.size() == 2) {
+      int crossed = 0;
+      for (const Label& l : pg.labels)
+        for (const auto& s : g.segments()) crossed += crosses(s, l.box) ? 1 : 0;
+      EXPECT_EQ(crossed, 0) << "labels crossed by a grid line";
+    }
+  }
+}
+
+// The Arctic (polar stereographic, 60..85N, -180..180 by 30): the sides
+// -180 and 180 stand in one place, so the latitudes are written once, on
+// the east side; no two labels overlap; no grid line runs through a label
+// of the outer ring (the south side), which stands outside it.
+TEST(MapWorld, ArcticLabelsOnceAndApart) {
+  const Page pg = read_page(run_whole_map(
+      empty_map({"13", "1", "14", "7", "99", "99", "99", "53", "10", "60 85 5", "20",
+                 "-180 180 30", "31", "36", "99"}),
+      "arctic"));
+  const Grid g(pg, 12, 5, 12, 5);
+  EXPECT_EQ(overlapping_pairs(pg.labels), 0);
+  EXPECT_TRUE(g.labels(pg, kWest).empty()) << "the west side stands on the east side";
+  std::map<std::string, int> lat;
+  for (const Label& l : g.labels(pg, kEast)) ++lat[l.text];
+  EXPECT_GE(lat.size(), 3u);
+  for (const auto& [text, n] : lat) EXPECT_EQ(n, 1) << text;
+  const std::vector<Label> ring = g.labels(pg, kSouth);
+  EXPECT_GE(ring.size(), 8u);
+  for (const Label& l : ring) {
+    SCOPED_TRACE(l.text);
+    for (const auto& s : g.segments()) EXPECT_FALSE(crosses(s, l.box));
+    EXPECT_FALSE(inside(g.frame, l.at));
+  }
+}
+
+// Converging maps keep every pair of labels apart: the default Mollweide,
+// the world Mollweide (whose meridian labels would stand beyond the poles:
+// none), the framed Mercator -150..150 (type 2, its corner labels), the
+// default polar stereographic map.
+TEST(MapWorld, LabelsOfDifferentSidesApart) {
+  const Page dm = read_page(run_whole_map(empty_map({"13", "1", "14", "24", "99", "99", "99"}),
+                                          "mollweide_default"));
+  EXPECT_EQ(overlapping_pairs(dm.labels), 0);
+  const Page wm = read_page(run_whole_map(
+      empty_map({"13", "1", "14", "24", "99", "99", "99", "53", "10", "-90 90 30", "20",
+                 "-180 180 30", "99"}),
+      "mollweide_world"));
+  EXPECT_EQ(overlapping_pairs(wm.labels), 0);
+  const Grid g(wm, 12, 6, 12, 6);
+  EXPECT_TRUE(g.labels(wm, kSouth).empty());
+  EXPECT_TRUE(g.labels(wm, kNorth).empty());
+  const Page fm = read_page(run_whole_map(
+      empty_map({"13", "1", "53", "10", "-60 60 20", "20", "-150 150 30", "40", "2", "31", "30",
+                 "99"}),
+      "mercator_framed"));
+  EXPECT_EQ(overlapping_pairs(fm.labels), 0);
+  EXPECT_FALSE(fm.labels.empty());
+  // The default polar stereographic map: the north side's first and last
+  // labels fall together near the pole; the first stays, the last does not.
+  const Page pm = read_page(run_whole_map(empty_map({"13", "1", "14", "7", "99", "99", "99"}),
+                                          "polar_default"));
+  EXPECT_EQ(overlapping_pairs(pm.labels), 0);
+  const std::vector<Label> north = Grid(pm, 16, 16, 16, 16).labels(pm, kNorth);
+  ASSERT_FALSE(north.empty());
+  EXPECT_EQ(north.front().text, "80.0");
+  EXPECT_NE(north.back().text, "-80.0");
+}
+
+// Mollweide about 0 on 240..250 by 2 x 30..40 by 2, tick 0.2: drawn a turn
+// west, as the map of -120..-110 is drawn (and as PROJ without +over draws
+// 240, its -120), labelled with the window's numbers.
+TEST(MapWorld, MollweideOfWindow240AsBefore) {
+  auto map = [](const char* lon, const char* name) {
+    return read_page(run_whole_map(
+        empty_map({"13", "1", "14", "24", "99", "99", "99", "53", "10", "30 40 2", "20", lon,
+                   "33", "0.2", "99"}),
+        name));
+  };
+  // The same grid as -120..-110, whose labels (wider) fit it at another
+  // scale: equal after one scale and translation.
+  const Page pg = map("240 250 2", "mollweide240");
+  const Page west = map("-120 -110 2", "mollweide-120");
+  std::vector<P> a, b0;
+  ASSERT_EQ(pg.pen.size(), west.pen.size());
+  for (std::size_t i = 0; i < pg.pen.size(); ++i) {
+    ASSERT_EQ(pg.pen[i].size(), west.pen[i].size());
+    a.insert(a.end(), pg.pen[i].begin(), pg.pen[i].end());
+    b0.insert(b0.end(), west.pen[i].begin(), west.pen[i].end());
+  }
+  EXPECT_LE(similarity_residual(a, b0), kTol);
+  // Mollweide's latitudes come from a table by whole degrees: a few
+  // hundredths of a cm at this scale.
+  const Grid g(pg, 5, 5, 5, 5);
+  const ProjBlock& b = reference().at("moll240");
+  ASSERT_EQ(b.rows.size(), 48u);
+  EXPECT_LE(similarity_residual(grid_samples(g), proj_points(b, 0, 48)), 0.1);
+  std::vector<std::string> south;
+  for (const Label& l : g.labels(pg, kSouth)) south.push_back(l.text);
+  ASSERT_GE(south.size(), 2u);
+  EXPECT_EQ(south.front(), "250.0");
+  EXPECT_EQ(south.back(), "240.0");
+  for (const std::string& t : south) {
+    const double v = std::stod(t);
+    EXPECT_TRUE(v >= 240.0 && v <= 250.0 && std::fmod(v, 2.0) == 0.0) << t;
+  }
+}
+
+// Coasts given west of 0 on the window 340..360 (Mercator about 0): a
+// GEBCO line (drawn unclipped) and an IGN line (clipped) in the window's
+// branch, each starting on the 340 meridian.
+TEST(MapWorld, CoastsInTheBranchOfTheirWindow) {
+  std::string ign;
+  for (int k = 0; k < 5; ++k) {
+    char rec[40];
+    std::snprintf(rec, sizeof rec, "11 %9.3f %9.3f\n", -20.0 + 5.0 * k, 40.5 + k);
+    ign += rec;
+  }
+  const Page pg = read_page(run_whole_map(
+      {"", "310", "", "", "13", "1", "51", "1", "53", "10", "35 50 5", "20", "340 360 5", "99",
+       "1000", "", "", "3", "coast3.txt", "2", "coast2.txt", "99", "", "", "99", "20", "", "9999"},
+      "coasts",
+      {{"coast3.txt", "1 5\n40 -20\n41 -15\n42 -10\n43 -5\n44 0\n"}, {"coast2.txt", ign}}));
+  const Grid g(pg, 4, 3, 4, 3);
+  ASSERT_EQ(pg.pen.size(), g.end + 2) << "two coasts after the grid";
+  const double x340 = g.meridians.back()[0].x;
+  for (std::size_t i = g.end; i < pg.pen.size(); ++i) {
+    ASSERT_EQ(pg.pen[i].size(), 5u);
+    EXPECT_NEAR(pg.pen[i][0].x, x340, kTol);
+    EXPECT_NEAR(pg.pen[i].back().x, g.meridians.front()[0].x, kTol);
+  }
+}
+
+// A line across 180 on the world Mercator: broken at the edge, never drawn
+// across the map.
+TEST(MapWorld, LineAcross180IsBroken) {
+  const Page pg = read_page(run_whole_map(
+      {"", "310", "", "", "13", "1", "51", "1", "53", "10", "-75 75 15", "20", "-180 180 30", "31",
+       "36", "99", "1000", "", "", "3", "chuk.txt", "99", "", "", "99", "20", "", "9999"},
+      "chukotka", {{"chuk.txt", "1 5\n60 177\n61 179\n62 -179\n63 -177\n64 -175\n"}}));
+  const Grid g(pg, 12, 10, 12, 10);
+  const double width = g.meridians.front()[0].x - g.meridians.back()[0].x;
+  ASSERT_GT(pg.pen.size(), g.end);
+  int drawn = 0;
+  for (std::size_t i = g.end; i < pg.pen.size(); ++i)
+    for (std::size_t k = 1; k < pg.pen[i].size(); ++k) {
+      EXPECT_LT(std::fabs(pg.pen[i][k].x - pg.pen[i][k - 1].x), 0.5 * width);
+      ++drawn;
+    }
+  EXPECT_EQ(drawn, 3) << "177-179, -179 to -177 to -175";
+}
+
+// The checked-in table is what `proj` makes now (only when proj is there).
+TEST(MapWorld, TableMatchesProjWhenAvailable) {
+  if (std::system("command -v proj >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "proj (proj-bin) not on the PATH: table not regenerated";
+  }
+  const std::string cmd = std::string("\"") + QOR_WORLD_SCRIPT + "\" \"" + QOR_WORLD_REGENERATED + "\"";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  expect_same_tables(read_proj_table(QOR_WORLD_REGENERATED), reference());
+}
+
+}  // namespace
+}  // namespace qor::test
