@@ -7,8 +7,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/farray.hpp"
+#include "plot/draw.hpp"
 
 namespace qor {
 
@@ -123,14 +125,31 @@ struct R0Sweep {
 // (radians) and the friction coefficient rmu.
 void r0sweep(R0Sweep& w, const float* eg, const float* sg, float rake, float rmu);
 
+// A page that several pairs share (superposed r0 dependence pages): what
+// the pair being drawn draws once, and the texts of the page's tensors
+// and where they stand.
+struct R0Page {
+  bool first_pair = true;    // the page's first pair: the frames
+  bool first_fault = true;   // the page's first fault: each tensor's axes, circles, texts
+  bool first_tensor = true;  // the page's first tensor: each fault's net
+  int tensor = 0;            // the tensor's place among the page's tensors, 0 the first
+  std::vector<std::string> texts;  // "ID = ", "r0 = " of each of the page's tensors in turn
+  RowsLayout net;            // those of the tensors after the first beside the tensor net
+  RowsLayout mohr;           // the "r0 = " of every tensor on the Mohr diagram (option 2)
+};
+
+// r0_page -- the texts of tensors it1..it2 and their places on a page of
+// option iopt shared by them (the tensor net's frame labels are left set
+// as for tensor it1).
+R0Page r0_page(int it1, int it2, int iopt);
+
 // stt1onfs1 -- fault ifault under tensor itensor, from the active plane:
 // the fault and the tensor nets (subplots 3, 6), the table of a and b on
 // the console, the predicted rake (7) and s0 (10) against r0, then with
 // iopt 1 tau_r (8) and sn_r (11) against r0, with iopt 2 the shear fan (2)
 // and the Mohr path (11).  A fault set without slip or a tensor set without
-// r0: a warning block, nothing drawn.  The page must be open.  netrow: the
-// row of the tensor net's labels 3 and 5 (stefram2.labelrow), the tensor's
-// place among the tensors superposed on the page.
-void stt1onfs1(int ifault, int itensor, int iopt, float rmu, int netrow = 0);
+// r0: a warning block, nothing drawn.  The page must be open.  page: the
+// page the pair shares with others, or none for a pair alone.
+void stt1onfs1(int ifault, int itensor, int iopt, float rmu, const R0Page* page = nullptr);
 
 }  // namespace qor

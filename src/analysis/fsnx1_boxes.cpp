@@ -22,8 +22,10 @@
 //   A mu that is not finite (s0fix 1 and sigma 0: a zero denominator) is
 //   left out of the axis bound and of the curve, which is drawn through its
 //   runs of finite values.
-//   The frames of the misfit box, the 350 boxes and the r0 box are drawn once
-//   on a shared page; the curves for every tensor.
+//   On a page shared by several tensors every box and the histogram are
+//   drawn once, on the scale that holds all of them (Fsnx1Page::Shared),
+//   and the curves, marks and bars for every tensor, the later over the
+//   earlier.
 //   Degree signs in the labels are the byte 0xA1 of the plot texts.
 //   Reads: fsblk1, fsxsttblk, sttblk1, fsxsttparam1.icolornp, qorhisblk.
 //   Writes: rfs columns 10..12, histogram ihstftm, axes 1, 3 (put back), 7,
@@ -141,6 +143,36 @@ int trunc_plus_one(float v) {
   return k == INT_MAX ? k : k + 1;
 }
 
+// Histogram ihstftm filled with the misfits of tensor it; its number.
+int fill_histogram(int it) {
+  int h = qorhisblk.ihstftm;
+  const std::vector<float> m = fsnx1_layer(it, fsxsttblk.kftm);
+  hstclear(h);
+  hstadd(m.data(), static_cast<int>(m.size()), h);
+  hstcompend(h);
+  return h;
+}
+
+// s0 of the friction line through the Mohr point of plane p of fault i
+// under tensor it: rmu / (rmu (1 - sigma) + tau), 2 for a zero
+// denominator; above 1 drawn at 1.08.
+float s0_to_activate(const Fsnx1Page& pg, int it, int i, int p) {
+  const Fsxsttblk& t = fsxsttblk;
+  const float sigma = t.rfsxstt(i, it, t.ksign(p));
+  const float tau = t.rfsxstt(i, it, t.ktau(p));
+  const float d = pg.rmu * (1.0f - sigma) + tau;
+  const float s = d == 0.0f ? 2.0f : pg.rmu / d;
+  return s > 1.0f ? 1.08f : s;
+}
+
+// The friction coefficient of the line through that point with s0 fixed.
+float mu_to_activate(const Fsnx1Page& pg, int it, int i, int p) {
+  const Fsxsttblk& t = fsxsttblk;
+  const float sigma = t.rfsxstt(i, it, t.ksign(p));
+  const float tau = t.rfsxstt(i, it, t.ktau(p));
+  return tau / ((1.0f / pg.s0fix + sigma) - 1.0f);
+}
+
 std::string rake_difference_label(int p) {
   const char digit = p == 1 ? '1' : p == 2 ? '2' : '?';
   return std::string("P") + digit + " Rake Difference (\xA1)";
@@ -148,12 +180,19 @@ std::string rake_difference_label(int p) {
 
 }  // namespace
 
-void fsnx1_histogram(const Fsnx1Page& pg, int isub) {
+void fsnx1_histogram_extent(int it, float& ymin, float& ymax) {
+  fill_histogram(it);
   int h = qorhisblk.ihstftm;
-  const std::vector<float> m = fsnx1_layer(pg.it, fsxsttblk.kftm);
-  hstclear(h);
-  hstadd(m.data(), static_cast<int>(m.size()), h);
-  hstcompend(h);
+  float x1 = 0.0f, x2 = 0.0f;
+  ghstsize(x1, x2, ymin, ymax, h);
+}
+
+void fsnx1_histogram(const Fsnx1Page& pg, int isub) {
+  int h = fill_histogram(pg.it);
+  if (pg.superposed()) {
+    float ymin = pg.shared.hist_ymin, ymax = pg.shared.hist_ymax;
+    shstyext(ymin, ymax, h, 1);
+  }
   select(isub);
   float xcm0 = 0.0f, ycm0 = 0.0f, xlcm = 0.0f, ylcm = 0.0f;
   float x1 = 0.0f, x2 = 0.0f, y1 = 0.0f, y2 = 0.0f;
@@ -162,7 +201,7 @@ void fsnx1_histogram(const Fsnx1Page& pg, int isub) {
   ghstsize(x1, x2, y1, y2, h);
   ixy = 0;
   sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 1);
-  hstfrmplt(h);
+  if (pg.once()) hstfrmplt(h);
   hstvalplt(h);
 }
 
@@ -202,6 +241,18 @@ void fsnx1_drake_boxes(const Fsnx1Page& pg) {
   set_label(kFaultAxis, saved);
 }
 
+int fsnx1_cumulative_end(int it) {
+  // summed in the order of the curve, fault by fault
+  float total = 0.0f;
+  for (int i = 1; i <= fsblk1.nfs; ++i) {
+    const float m = fsxsttblk.rfsxstt(i, it, fsxsttblk.kftm);
+    total = i == 1 ? m : total + m;
+  }
+  // With no fault the total is 0: the axis ends at 30.
+  const long long span = 30LL * trunc_plus_one(total / 30.0f);
+  return span > INT_MAX ? INT_MAX : static_cast<int>(span);
+}
+
 void fsnx1_cumulative_box(const Fsnx1Page& pg, int isub) {
   const int n = fsblk1.nfs;
   Fsblk1& fb = fsblk1;
@@ -211,38 +262,35 @@ void fsnx1_cumulative_box(const Fsnx1Page& pg, int isub) {
     fb.rfs(i, 11) = i == 1 ? m : fb.rfs(i - 1, 11) + m;
   }
   select(isub);
-  // With no fault the total is 0: the axis ends at 30.
-  const float total = n >= 1 ? fb.rfs(n, 11) : 0.0f;
-  const long long span = 30LL * trunc_plus_one(total / 30.0f);
-  int iend = span > INT_MAX ? INT_MAX : static_cast<int>(span);
-  int ifirst = 0, intv = 0, nsub = 0, nlab = 0;
-  int2ax2(ifirst, iend, intv, nsub, nlab, ifirst, iend, 0, 200);
-  Axis a = fetch_axis(kErrorAxis);
-  a.waud = static_cast<float>(intv);
-  a.nasubint = nsub;
-  define_generic(a, static_cast<float>(ifirst), static_cast<float>(iend), "Cumulative Error (\xA1)");
-  box_on_axes(kFaultAxis, kGenericAxis, stacked(pg, isub));
+  if (pg.once()) {
+    int iend = pg.superposed() ? pg.shared.cumulative_end : fsnx1_cumulative_end(pg.it);
+    int ifirst = 0, intv = 0, nsub = 0, nlab = 0;
+    int2ax2(ifirst, iend, intv, nsub, nlab, ifirst, iend, 0, 200);
+    Axis a = fetch_axis(kErrorAxis);
+    a.waud = static_cast<float>(intv);
+    a.nasubint = nsub;
+    define_generic(a, static_cast<float>(ifirst), static_cast<float>(iend), "Cumulative Error (\xA1)");
+    box_on_axes(kFaultAxis, kGenericAxis, stacked(pg, isub));
+  }
   curve(work_column(10), work_column(11));
 }
 
-void fsnx1_s0_box(const Fsnx1Page& pg, int isub) {
-  const Fsxsttblk& t = fsxsttblk;
+float fsnx1_s0_lower(const Fsnx1Page& pg, int it) {
   float m = 0.6f;
-  for (int p = pg.ip1; p <= pg.ip2; ++p) {
-    for (int i = 1; i <= fsblk1.nfs; ++i) {
-      const float sigma = t.rfsxstt(i, pg.it, t.ksign(p));
-      const float tau = t.rfsxstt(i, pg.it, t.ktau(p));
-      const float d = pg.rmu * (1.0f - sigma) + tau;
-      float s = d == 0.0f ? 2.0f : pg.rmu / d;
-      if (s > 1.0f) s = 1.08f;
-      fsblk1.rfs(i, 10 + p) = s;
-      if (s < m) m = s;
-    }
-  }
-  const float lower = static_cast<float>(saturating_trunc(10.0f * m)) / 10.0f;
+  for (int p = pg.ip1; p <= pg.ip2; ++p)
+    for (int i = 1; i <= fsblk1.nfs; ++i) m = std::min(m, s0_to_activate(pg, it, i, p));
+  return static_cast<float>(saturating_trunc(10.0f * m)) / 10.0f;
+}
+
+void fsnx1_s0_box(const Fsnx1Page& pg, int isub) {
+  for (int p = pg.ip1; p <= pg.ip2; ++p)
+    for (int i = 1; i <= fsblk1.nfs; ++i) fsblk1.rfs(i, 10 + p) = s0_to_activate(pg, pg.it, i, p);
   select(isub);
-  define_generic(fetch_axis(kS0Axis), lower, 1.1f, "s0 to activate");
-  box_on_axes(kFaultAxis, kGenericAxis, stacked(pg, isub));
+  if (pg.once()) {
+    const float lower = pg.superposed() ? pg.shared.s0_lower : fsnx1_s0_lower(pg, pg.it);
+    define_generic(fetch_axis(kS0Axis), lower, 1.1f, "s0 to activate");
+    box_on_axes(kFaultAxis, kGenericAxis, stacked(pg, isub));
+  }
   const std::vector<float> x = fault_numbers();
   for (int p = pg.ip1; p <= pg.ip2; ++p) {
     line_colour(fsxsttparam1.icolornp(p));
@@ -285,26 +333,30 @@ void fsnx1_r0_box(const Fsnx1Page& pg, int isub) {
   ssymboltype(type0, 1);
 }
 
-void fsnx1_mu_box(const Fsnx1Page& pg, int isub) {
-  const Fsxsttblk& t = fsxsttblk;
+float fsnx1_mu_upper(const Fsnx1Page& pg, int it) {
   float most = 1.0f;
   for (int p = pg.ip1; p <= pg.ip2; ++p) {
     for (int i = 1; i <= fsblk1.nfs; ++i) {
-      const float sigma = t.rfsxstt(i, pg.it, t.ksign(p));
-      const float tau = t.rfsxstt(i, pg.it, t.ktau(p));
-      const float mu = tau / ((1.0f / pg.s0fix + sigma) - 1.0f);
-      fsblk1.rfs(i, 10 + p) = mu;
+      const float mu = mu_to_activate(pg, it, i, p);
       if (std::isfinite(mu) && mu > most) most = mu;
     }
   }
-  const float upper = static_cast<float>(trunc_plus_one(10.0f * most)) / 10.0f;
+  return static_cast<float>(trunc_plus_one(10.0f * most)) / 10.0f;
+}
+
+void fsnx1_mu_box(const Fsnx1Page& pg, int isub) {
+  for (int p = pg.ip1; p <= pg.ip2; ++p)
+    for (int i = 1; i <= fsblk1.nfs; ++i) fsblk1.rfs(i, 10 + p) = mu_to_activate(pg, pg.it, i, p);
   select(isub);
-  Axis a = fetch_axis(kR0Axis);
-  a.waud = 0.1f;
-  a.nawdig = 1;
-  a.nasubint = 2;
-  define_generic(a, 0.0f, upper, "mu to activate");
-  box_on_axes(kFaultAxis, kGenericAxis, stacked(pg, isub));
+  if (pg.once()) {
+    const float upper = pg.superposed() ? pg.shared.mu_upper : fsnx1_mu_upper(pg, pg.it);
+    Axis a = fetch_axis(kR0Axis);
+    a.waud = 0.1f;
+    a.nawdig = 1;
+    a.nasubint = 2;
+    define_generic(a, 0.0f, upper, "mu to activate");
+    box_on_axes(kFaultAxis, kGenericAxis, stacked(pg, isub));
+  }
   const std::vector<float> x = fault_numbers();
   for (int p = pg.ip1; p <= pg.ip2; ++p) {
     line_colour(fsxsttparam1.icolornp(p));
@@ -315,8 +367,10 @@ void fsnx1_mu_box(const Fsnx1Page& pg, int isub) {
 
 void fsnx1_rake_box(const Fsnx1Page& pg, int isub) {
   select(isub);
-  set_label(kRakeAxis, "Rake");
-  box_on_axes(kFaultAxis, kRakeAxis, stacked(pg, isub));
+  if (pg.once()) {
+    set_label(kRakeAxis, "Rake");
+    box_on_axes(kFaultAxis, kRakeAxis, stacked(pg, isub));
+  }
   const std::vector<float> x = fault_numbers();
   for (int p = pg.ip1; p <= pg.ip2; ++p) {
     line_colour(fsxsttparam1.icolornp(p));

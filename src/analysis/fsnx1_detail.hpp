@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/farray.hpp"
+#include "plot/draw.hpp"
 #include "shell/blocks.hpp"
 
 namespace qor {
@@ -38,9 +39,25 @@ struct Fsnx1Page {
   std::vector<int> panels;           // subplots of the page's boxes and diagrams
   bool nets_on_top = false;          // the nets of subplots 3 and 6 fill the top row
 
+  // A page shared by several tensors: the scales of its boxes, each the
+  // union of the extents that every tensor of the range would take alone,
+  // and where the texts that each tensor adds stand.  Set before the first
+  // tensor is drawn.
+  struct Shared {
+    float hist_ymin = 0.0f, hist_ymax = 1.0f;  // misfit histogram, counts
+    int cumulative_end = 30;                   // cumulative misfit axis, degrees
+    float s0_lower = 0.6f;                     // s0 to activate, axis start
+    float mu_upper = 1.1f;                     // mu to activate, axis end
+    std::vector<std::string> net_texts;  // "ID = ", "r0 = " of tensors it1..it2 in turn
+    RowsLayout net;   // those of tensors it1 + 1..it2 beside the axes net
+    RowsLayout mohr;  // the "r0 = " of tensors it1..it2 on the Mohr diagram
+  } shared;
+
   // Parts drawn once on a shared page: for the first tensor, or for every
   // tensor when each has a page of its own.
   bool once() const { return it == it1 || !lsuperpose; }
+  // The tensors of the range share one page.
+  bool superposed() const { return lsuperpose && it2 > it1; }
 };
 
 // --- fsnx1stanalyse1.cpp ----------------------------------------------------
@@ -61,6 +78,14 @@ void fsnx1_split_nets(const Fsnx1Page& pg);
 void fsnx1_split_legends(const Fsnx1Page& pg);
 void fsnx1_axes_net(const Fsnx1Page& pg, int isub);
 void fsnx1_mohr(const Fsnx1Page& pg, int isub);
+// The texts of the tensors of a shared page and where they stand: the id
+// and r0 labels of the axes net of each tensor (fsnx1_net_texts), the rows
+// of those after the first beside the net of subplot isub (its frame labels
+// set as for tensor it1, which they stay), and the r0 texts on the Mohr
+// diagram of subplot isub (its user box set).
+std::vector<std::string> fsnx1_net_texts(const Fsnx1Page& pg);
+RowsLayout fsnx1_net_rows(const Fsnx1Page& pg, int isub);
+RowsLayout fsnx1_mohr_rows(const Fsnx1Page& pg, int isub);
 
 // --- fsnx1_boxes.cpp --------------------------------------------------------
 // The boxes along the fault numbers, each in subplot isub: the misfit
@@ -74,5 +99,12 @@ void fsnx1_s0_box(const Fsnx1Page& pg, int isub);
 void fsnx1_r0_box(const Fsnx1Page& pg, int isub);
 void fsnx1_mu_box(const Fsnx1Page& pg, int isub);
 void fsnx1_rake_box(const Fsnx1Page& pg, int isub);
+// The extents that the boxes of tensor it take alone: the misfit
+// histogram's counts (histogram ihstftm is filled with it), the end of the
+// cumulative axis, the start of the s0 axis, the end of the mu axis.
+void fsnx1_histogram_extent(int it, float& ymin, float& ymax);
+int fsnx1_cumulative_end(int it);
+float fsnx1_s0_lower(const Fsnx1Page& pg, int it);
+float fsnx1_mu_upper(const Fsnx1Page& pg, int it);
 
 }  // namespace qor

@@ -8,13 +8,18 @@
 //     lowered by one for each plot type k = 1 (slips and planes), 2 (poles),
 //     3 (slips): well explained faults on the left net of row 4 - k, the
 //     others on the right net; symbol pair k of plane set 1.
-//   Axes net: corner labels "S1,S2,S3", file name, "ID = ", "r0 = " (on a
-//     shared page the last two one row higher for each tensor before it);
-//     then S1, S2, S3 with their symbol pairs, the id beside them when asked.
+//   Axes net: corner labels "S1,S2,S3", file name, "ID = ", "r0 = ", then
+//     S1, S2, S3 with their symbol pairs, the id beside them when asked.  On
+//     a page shared by several tensors the frame is drawn with the first,
+//     and the "ID = " and "r0 = " of each later one stand as rows beside the
+//     net (net_rows, placed before the first tensor is drawn).
 //   Mohr diagram: box 0..1 x 0..0.5 with equal scales, repmohr2(r0), the
 //     friction lines of s0 2 sin(phi) / (1 + sin(phi)), 1 and s0frac (the
 //     first nfric of them, kept in rs0line), then one circle (symbol type 0,
-//     left set) per fault and plane at (normal stress, shear stress).
+//     left set) per fault and plane at (normal stress, shear stress).  On a
+//     shared page the axes and the friction lines are drawn with the first
+//     tensor, and each tensor's circles, its r0 one under the others'
+//     (mohr_r0_rows) and its points.
 //   Reads: fsblk1, fsblk2, sttblk1, sttblk2, fsxsttblk, fsxsttparam1.
 //   Writes: ifs column 2, fsxsttparam1.rs0line, stefram2 labels, dspaxbk,
 //   the subplot transform of the Mohr diagram; colours are set back to the
@@ -70,6 +75,47 @@ void label(int k, const std::string& text) {
   std::string t = text;
   int on = 1, ilab = k;
   srepstereolabel1(t, on, ilab, 1);
+}
+
+// "ID = " and the identifier of tensor it in at most 4 characters.
+std::string id_label(int it) {
+  const Sttblk1& tb = sttblk1;
+  std::string text(9, ' ');
+  int nchar = 0;
+  intg2char(text, nchar, 4, tb.istt(it, tb.jsttacol(tb.ividstt)));
+  return "ID = " + text.substr(0, static_cast<std::size_t>(nchar));
+}
+
+// "r0 = " and r0 of tensor it with 2 decimals in at most 4 characters.
+std::string r0_label(int it, int jr0) {
+  std::string text(9, ' ');
+  int nchar = 0;
+  real2charf1(text, nchar, 2, 4, sttblk1.rstt(it, jr0));
+  return "r0 = " + text.substr(0, static_cast<std::size_t>(nchar));
+}
+
+// The frame labels of the axes net of a tensor: its id and r0 labels.
+void net_labels(const std::string& id, const std::string& r0) {
+  label(4, "S1,S2,S3");
+  label(6, sttblk2.finamstt);
+  label(5, id);
+  label(3, r0);
+}
+
+// The user box of the Mohr diagram in subplot isub: 0..1 by 0..0.5, equal
+// scales, the subplot's place kept.
+void mohr_box(int isub) {
+  ssubplot(isub, 1);
+  float xcm0 = 0.0f, ycm0 = 0.0f, xlcm = 0.0f, ylcm = 0.0f;
+  float x1 = 0.0f, x2 = 0.0f, y1 = 0.0f, y2 = 0.0f;
+  int ixy = 0;
+  sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 3);
+  x1 = 0.0f;
+  x2 = 1.0f;
+  y1 = 0.0f;
+  y2 = 0.5f;
+  ixy = 1;
+  sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 1);
 }
 
 }  // namespace
@@ -146,23 +192,43 @@ void fsnx1_split_legends(const Fsnx1Page& pg) {
   cmtext2(14.5f, y, (name + " > " + number).substr(0, kLegendLen));
 }
 
+std::vector<std::string> fsnx1_net_texts(const Fsnx1Page& pg) {
+  std::vector<std::string> texts;
+  for (int it = pg.it1; it <= pg.it2; ++it) {
+    texts.push_back(id_label(it));
+    texts.push_back(r0_label(it, pg.jr0));
+  }
+  return texts;
+}
+
+RowsLayout fsnx1_net_rows(const Fsnx1Page& pg, int isub) {
+  const std::vector<std::string>& t = pg.shared.net_texts;
+  ssubplot(isub, 1);
+  net_labels(t[0], t[1]);
+  return net_rows(std::vector<std::string>(t.begin() + 2, t.end()), 2, "tensors");
+}
+
 void fsnx1_axes_net(const Fsnx1Page& pg, int isub) {
   const Sttblk1& tb = sttblk1;
   ssubplot(isub, 1);
-  label(4, "S1,S2,S3");
-  label(6, sttblk2.finamstt);
+  if (!pg.superposed()) {
+    const std::string idl = id_label(pg.it);  // in this order: their error blocks
+    net_labels(idl, r0_label(pg.it, pg.jr0));
+    repstereo();
+  } else {
+    const std::vector<std::string>& t = pg.shared.net_texts;
+    const std::size_t k = 2 * static_cast<std::size_t>(pg.it - pg.it1);
+    if (pg.once()) {
+      net_labels(t[0], t[1]);
+      repstereo();
+    } else {
+      // the rows of the tensors after the first, beside the net
+      draw_row(pg.shared.net, k - 2, t[k]);
+      draw_row(pg.shared.net, k - 1, t[k + 1]);
+      if (k - 2 == pg.shared.net.at.size()) draw_more_row(pg.shared.net);
+    }
+  }
   int id = tb.istt(pg.it, tb.jsttacol(tb.ividstt));
-  std::string text(9, ' ');
-  int nchar = 0;
-  intg2char(text, nchar, 4, id);
-  label(5, "ID = " + text.substr(0, static_cast<std::size_t>(nchar)));
-  text.assign(9, ' ');
-  real2charf1(text, nchar, 2, 4, tb.rstt(pg.it, pg.jr0));
-  label(3, "r0 = " + text.substr(0, static_cast<std::size_t>(nchar)));
-  // superposed tensors keep their labels apart, one row each
-  stefram2.labelrow = pg.lsuperpose ? pg.it - pg.it1 : 0;
-  repstereo();
-  stefram2.labelrow = 0;
   for (int k = 1; k <= 3; ++k) {
     int isymb = tb.isymbstt(2 * k - 1), isymba = tb.isymbstt(2 * k);
     sdspaxsymb(isymb, isymba, 1);
@@ -176,22 +242,29 @@ void fsnx1_axes_net(const Fsnx1Page& pg, int isub) {
   }
 }
 
+RowsLayout fsnx1_mohr_rows(const Fsnx1Page& pg, int isub) {
+  mohr_box(isub);
+  std::vector<std::string> rows;
+  for (std::size_t k = 1; k < pg.shared.net_texts.size(); k += 2) rows.push_back(pg.shared.net_texts[k]);
+  return mohr_r0_rows(rows);
+}
+
 void fsnx1_mohr(const Fsnx1Page& pg, int isub) {
   const Fsxsttparam1& c = fsxsttparam1;
   const Fsxsttblk& t = fsxsttblk;
   const int n = fsblk1.nfs;
-  ssubplot(isub, 1);
-  float xcm0 = 0.0f, ycm0 = 0.0f, xlcm = 0.0f, ylcm = 0.0f;
-  float x1 = 0.0f, x2 = 0.0f, y1 = 0.0f, y2 = 0.0f;
-  int ixy = 0;
-  sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 3);
-  x1 = 0.0f;
-  x2 = 1.0f;
-  y1 = 0.0f;
-  y2 = 0.5f;
-  ixy = 1;
-  sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 1);
-  repmohr2(sttblk1.rstt(pg.it, pg.jr0));
+  mohr_box(isub);
+  const float r0 = sttblk1.rstt(pg.it, pg.jr0);
+  if (!pg.superposed()) {
+    repmohr2(r0);
+  } else {
+    // one frame with every tensor's circles and r0 one under the other
+    if (pg.once()) repmohr_axes();
+    repmohr_circles(r0);
+    const std::size_t k = static_cast<std::size_t>(pg.it - pg.it1);
+    draw_row(pg.shared.mohr, k, pg.shared.net_texts[2 * k + 1]);
+    if (k == pg.shared.mohr.at.size()) draw_more_row(pg.shared.mohr);
+  }
 
   if (pg.nfric > 0) {
     Fsxsttparam1& w = fsxsttparam1;
@@ -199,7 +272,8 @@ void fsnx1_mohr(const Fsnx1Page& pg, int isub) {
     w.rs0line(1) = 2.0f * s / (1.0f + s);
     if (pg.nfric >= 2) w.rs0line(2) = 1.0f;
     if (pg.nfric >= 3) w.rs0line(3) = pg.s0frac;
-    s0line(pg.rmu, w.rs0line.data(), pg.nfric);
+    // the lines are the same for every tensor: once on a shared page
+    if (pg.once()) s0line(pg.rmu, w.rs0line.data(), pg.nfric);
   }
 
   int itype = 0;

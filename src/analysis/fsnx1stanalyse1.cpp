@@ -9,8 +9,13 @@
 //   s0, r0, mu, rakes (kPanels).  The s0 and mu boxes need at most two
 //   planes per datum.
 //   On a shared page the run information, the fault lines, the 360 legends,
-//   the fault net of colour codes 0 and 1 and the frames of the misfit, 350
-//   and r0 boxes are drawn for the first tensor only.
+//   the fault net of colour codes 0 and 1, the frame of the axes net, the
+//   axes and friction lines of the Mohr diagram and the frames of every box
+//   and of the histogram are drawn for the first tensor only, each box on
+//   the scale that holds every tensor (set before the first is drawn); the
+//   texts that each tensor adds (its number line in the heading, its id
+//   and r0 beside the axes net, its r0 on the Mohr diagram) stand one under
+//   the other, each once.
 //   A pending stop signal is acted on before each tensor (one tensor's
 //   pages take about a tenth of a second on 3000 faults).
 //   Faults 1..nfs are drawn whatever the range if1..if2 of the analysis; jlab,
@@ -145,6 +150,41 @@ std::vector<int> box_subplots(int icmd, int ip1, int ip2) {
   return v;
 }
 
+// A page shared by the tensors it1..it2: the scales of its boxes, the union
+// of the extents every tensor would take alone (from the filled table),
+// and the places of the texts each tensor adds, before the first is drawn.
+void share_page(Fsnx1Page& pg) {
+  const Panels* p = panels_of(pg.icmd);
+  if (p == nullptr) return;
+  Fsnx1Page::Shared& s = pg.shared;
+  const bool activation = fsblk1.nmultfs <= kMaxActivationPlanes;
+  for (int it = pg.it1; it <= pg.it2; ++it) {
+    const bool first = it == pg.it1;
+    if (p->histogram != 0) {
+      float lo = 0.0f, hi = 0.0f;
+      fsnx1_histogram_extent(it, lo, hi);
+      s.hist_ymin = first ? lo : std::min(s.hist_ymin, lo);
+      s.hist_ymax = first ? hi : std::max(s.hist_ymax, hi);
+    }
+    if (p->cumulative != 0) {
+      const int end = fsnx1_cumulative_end(it);
+      s.cumulative_end = first ? end : std::max(s.cumulative_end, end);
+    }
+    if (p->s0 != 0 && activation) {
+      const float lower = fsnx1_s0_lower(pg, it);
+      s.s0_lower = first ? lower : std::min(s.s0_lower, lower);
+    }
+    if (p->mu != 0 && activation) {
+      const float upper = fsnx1_mu_upper(pg, it);
+      s.mu_upper = first ? upper : std::max(s.mu_upper, upper);
+    }
+  }
+  if (p->axes_net == 0 && p->mohr == 0) return;
+  s.net_texts = fsnx1_net_texts(pg);
+  if (p->axes_net != 0) s.net = fsnx1_net_rows(pg, p->axes_net);
+  if (p->mohr != 0) s.mohr = fsnx1_mohr_rows(pg, p->mohr);
+}
+
 void draw_panels(const Fsnx1Page& pg) {
   const Panels* p = panels_of(pg.icmd);
   if (p == nullptr) return;
@@ -238,6 +278,7 @@ void fsnx1stanalyse1(int it1, int it2, int jtheta, int jphi, int jpsi, int jr0, 
   pg.icmd = icmd;
   pg.panels = box_subplots(icmd, ip1, ip2);
   if (const Panels* p = panels_of(icmd)) pg.nets_on_top = p->fault_net == 3 || p->axes_net == 6;
+  if (pg.superposed()) share_page(pg);
 
   for (int it = it1; it <= it2; ++it) {
     stop_if_signalled();

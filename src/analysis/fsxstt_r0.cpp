@@ -52,8 +52,9 @@ void tensor_block(const FsxsttRun& r, int t) {
 }
 
 // The heading of pair (f, t); on a shared page the run information only at
-// the first tensor of every fault after the first, and the number line of
-// each fault and each tensor on a row of its own.
+// the first tensor of every fault after the first, each fault's number line
+// with its first tensor and each tensor's with the first fault, each on a
+// row of its own.
 void heading(const FsxsttRun& r, int f, int t) {
   const bool superpose = fsxsttset.lsuperpose;
   const bool run = (t == r.it1 && f > r.if1) || !superpose;
@@ -65,7 +66,10 @@ void heading(const FsxsttRun& r, int f, int t) {
     tensor.row = t - r.it1 + 1;
     tensor.rows = r.it2 - r.it1 + 1;
   }
-  page_heading(run ? RunColumn::kCentre : RunColumn::kNone, &fault, &tensor);
+  const bool fault_line = !superpose || t == r.it1;
+  const bool tensor_line = !superpose || f == r.if1;
+  page_heading(run ? RunColumn::kCentre : RunColumn::kNone, fault_line ? &fault : nullptr,
+               tensor_line ? &tensor : nullptr);
 }
 
 }  // namespace
@@ -75,6 +79,12 @@ void fsxstt_r0_pages(const FsxsttRun& r, int icmd) {
   formula();
   scmndinfo(icmd);
   const int option = icmd == 401 ? 2 : 1;
+  // pairs on one page: the texts of its tensors placed before the first
+  // (stt1onfs1 refuses faults without slip and tensors without r0 alone)
+  const bool shared = superpose && (r.if2 > r.if1 || r.it2 > r.it1) && r.if1 <= r.if2 && r.it1 <= r.it2 &&
+                      fsblk1.islipfs == 1 && sttblk1.lr0stt == 1;
+  R0Page page;
+  if (shared) page = r0_page(r.it1, r.it2, option);
   int saved = 0;
   for (int f = r.if1; f <= r.if2; ++f) {
     if (f > r.if1 && !superpose) newpage();
@@ -83,7 +93,11 @@ void fsxstt_r0_pages(const FsxsttRun& r, int icmd) {
       if (t > r.it1 && !superpose) newpage();
       tensor_block(r, t);
       heading(r, f, t);
-      stt1onfs1(f, t, option, fsxsttset.rmu, superpose ? t - r.it1 : 0);
+      page.first_pair = f == r.if1 && t == r.it1;
+      page.first_fault = f == r.if1;
+      page.first_tensor = t == r.it1;
+      page.tensor = t - r.it1;
+      stt1onfs1(f, t, option, fsxsttset.rmu, shared ? &page : nullptr);
     }
   }
   stextalign(saved, 1);

@@ -7,14 +7,20 @@
 //   Reads: fsblk1, fsblk2 (active plane iplactfs), sttblk1, sttblk2.
 //   Writes: axis 12 label "Rake", box 1 (axes 5 and 1 after option 1, 5 and 6
 //   otherwise), axis 1 (the "sn_r" axis after option 1), the user boxes of
-//   the subplots drawn in; the symbol type is restored; stefram2.labelrow
-//   is netrow while the tensor net is drawn, 0 after.
+//   the subplots drawn in; the symbol type is restored.
+//   On a page that several pairs share (R0Page) the frames of the boxes,
+//   of the tensor net, of the shear fan and the Mohr axes are drawn with the
+//   first pair, the fault net with each fault's first tensor, each tensor's
+//   axes, Mohr circles and texts (its id and r0 beside the net after the
+//   first tensor, its r0 on the Mohr diagram, one under the other) with the
+//   first fault, and the curves for every pair.
 //   The observed rake is marked on the rake box's sides (r0 at the ends of
 //   axis 5), clear of their annotations.
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/analysis.hpp"
 #include "faults/faults.hpp"
@@ -95,22 +101,57 @@ void label(std::string text, int ilab) {
   srepstereolabel1(text, on, ilab, 1);
 }
 
-void tensor_net(int itensor, int netrow) {
-  Sttblk1& tb = sttblk1;
-  const int id = tb.istt(itensor, tb.jsttacol(tb.ividstt));
+// "ID = " and the identifier of tensor t in at most 4 characters, and
+// "r0 = " and its r0 with 2 decimals in at most 4.
+std::string id_label(int t) {
+  const Sttblk1& tb = sttblk1;
+  std::string text;
+  int nchar = 0;
+  intg2char(text, nchar, 4, tb.istt(t, tb.jsttacol(tb.ividstt)));
+  return "ID = " + text.substr(0, static_cast<std::size_t>(nchar));
+}
+std::string r0_label(int t) {
+  const Sttblk1& tb = sttblk1;
+  std::string text;
+  int nchar = 0;
+  real2charf1(text, nchar, 2, 4, tb.rstt(t, tb.jsttacol(tb.ivr0stt)));
+  return "r0 = " + text.substr(0, static_cast<std::size_t>(nchar));
+}
+
+// The frame of the tensor net in subplot 6, with the id and r0 labels given.
+void net_frame(const std::string& id, const std::string& r0, bool draw) {
   srepstereo0(7);
   label(sttblk2.finamstt, 6);
   label("S1,S2,S3", 4);
-  std::string text;
-  int nchar = 0;
-  intg2char(text, nchar, 4, id);
-  label("ID = " + text.substr(0, static_cast<std::size_t>(nchar)), 5);
-  real2charf1(text, nchar, 2, 4, tb.rstt(itensor, tb.jsttacol(tb.ivr0stt)));
-  label("r0 = " + text.substr(0, static_cast<std::size_t>(nchar)), 3);
+  label(id, 5);
+  label(r0, 3);
   select(6);
-  stefram2.labelrow = netrow;
-  repstereo();
-  stefram2.labelrow = 0;
+  if (draw) repstereo();
+}
+
+// The tensor net: its frame and the tensor's axes with its id beside them;
+// on a shared page the frame with the first pair, each later tensor's id
+// and r0 as rows beside the net, and its axes once (with the first fault).
+void tensor_net(int itensor, const R0Page* page) {
+  Sttblk1& tb = sttblk1;
+  const int id = tb.istt(itensor, tb.jsttacol(tb.ividstt));
+  if (page == nullptr) {
+    const std::string idl = id_label(itensor);  // in this order: their error blocks
+    net_frame(idl, r0_label(itensor), true);
+  } else {
+    const std::size_t k = 2 * static_cast<std::size_t>(page->tensor);
+    if (page->first_pair) {
+      net_frame(page->texts[0], page->texts[1], true);
+    } else {
+      select(6);
+    }
+    if (!page->first_fault) return;
+    if (k > 0) {
+      draw_row(page->net, k - 2, page->texts[k]);
+      draw_row(page->net, k - 1, page->texts[k + 1]);
+      if (k - 2 == page->net.at.size()) draw_more_row(page->net);
+    }
+  }
   for (int i = 1; i <= 3; ++i) {
     int isymb = tb.isymbstt(2 * i - 1), isymba = tb.isymbstt(2 * i);
     sdspaxsymb(isymb, isymba, 1);
@@ -128,6 +169,10 @@ void coefficient_table(const R0Sweep& w) {
   }
   out1x(rule(38));
 }
+
+// Whether a box's frame is drawn: always for a pair alone, with the first
+// pair of a shared page.
+bool frames(const R0Page* page) { return page == nullptr || page->first_pair; }
 
 // The observed rake is marked on the two sides of the rake box, each
 // marker centred on its side: outside the curve's span of r0, and clear of
@@ -159,30 +204,49 @@ void observed_markers(float observed) {
   ssymboltype(kept, 1);
 }
 
-void rake_box(const R0Sweep& w, float observed) {
+void rake_box(const R0Sweep& w, float observed, const R0Page* page) {
   select(7);
-  std::string lab = "Rake";
-  s1axlabel(lab, kRakeAxis, 1);
-  box_on_axes(kR0Axis, kRakeAxis, BoxPlacement{kLowerLeft});
+  if (frames(page)) {
+    std::string lab = "Rake";
+    s1axlabel(lab, kRakeAxis, 1);
+    box_on_axes(kR0Axis, kRakeAxis, BoxPlacement{kLowerLeft});
+  }
   usline(w.r0.data(), w.rake.data(), kR0Samples);
   observed_markers(observed);
 }
 
-void shear_fan(const R0Sweep& w) {
+void shear_fan(const R0Sweep& w, const R0Page* page) {
   select(2);
-  const float hx[2] = {-0.5f, 0.5f}, hy[2] = {0.0f, 0.0f};
-  usline(hx, hy, 2);
-  const float vx[2] = {0.0f, 0.0f}, vy[2] = {-0.5f, 0.5f};
-  usline(vx, vy, 2);
-  int just = -10;
-  stextalign(just, 1);
-  ustext2(0.0f, -1.05f, "e1");
-  just = -5;
-  stextalign(just, 1);
-  ustext2(1.05f, 0.0f, "e2");
+  if (frames(page)) {
+    const float hx[2] = {-0.5f, 0.5f}, hy[2] = {0.0f, 0.0f};
+    usline(hx, hy, 2);
+    const float vx[2] = {0.0f, 0.0f}, vy[2] = {-0.5f, 0.5f};
+    usline(vx, vy, 2);
+    int just = -10;
+    stextalign(just, 1);
+    ustext2(0.0f, -1.05f, "e1");
+    just = -5;
+    stextalign(just, 1);
+    ustext2(1.05f, 0.0f, "e2");
+  }
   const float px[4] = {0.0f, 2.0f * w.sigr(1, 2), 2.0f * w.sigr(kR0Samples, 2), 0.0f};
   const float py[4] = {0.0f, -2.0f * w.sigr(1, 1), -2.0f * w.sigr(kR0Samples, 1), 0.0f};
   uspolygon(px, py, 4);
+}
+
+// The Mohr frame of the tensor (subplot 11, its user box set): on a shared
+// page the axes with the first pair, each tensor's circles and r0 text once.
+void mohr_frame(float r0, const R0Page* page) {
+  if (page == nullptr) {
+    repmohr2(r0);
+    return;
+  }
+  if (page->first_pair) repmohr_axes();
+  if (!page->first_fault) return;
+  repmohr_circles(r0);
+  const std::size_t k = static_cast<std::size_t>(page->tensor);
+  draw_row(page->mohr, k, page->texts[2 * k + 1]);
+  if (k == page->mohr.at.size()) draw_more_row(page->mohr);
 }
 
 }  // namespace
@@ -211,7 +275,25 @@ void r0sweep(R0Sweep& w, const float* eg, const float* sg, float rake, float rmu
   }
 }
 
-void stt1onfs1(int ifault, int itensor, int iopt, float rmu, int netrow) {
+R0Page r0_page(int it1, int it2, int iopt) {
+  R0Page page;
+  for (int t = it1; t <= it2; ++t) {
+    page.texts.push_back(id_label(t));
+    page.texts.push_back(r0_label(t));
+  }
+  net_frame(page.texts[0], page.texts[1], false);
+  page.net = net_rows(std::vector<std::string>(page.texts.begin() + 2, page.texts.end()), 2, "tensors");
+  if (iopt == 2) {
+    select(11);
+    user_box(0.0f, 1.0f, 0.0f, 0.5f, 1);
+    std::vector<std::string> r0s;
+    for (std::size_t k = 1; k < page.texts.size(); k += 2) r0s.push_back(page.texts[k]);
+    page.mohr = mohr_r0_rows(r0s);
+  }
+  return page;
+}
+
+void stt1onfs1(int ifault, int itensor, int iopt, float rmu, const R0Page* page) {
   const Fsblk1& fb = fsblk1;
   if (fb.islipfs != 1) {
     wrong_type(fsblk2.typfsnam(fb.itypfs), fb.idtypfs(fb.itypfs), "NEED FAULT + SLIP DATA");
@@ -230,35 +312,41 @@ void stt1onfs1(int ifault, int itensor, int iopt, float rmu, int netrow) {
 
   const float strike = fb.rfs(ifault, jazi), dip = fb.rfs(ifault, jdip), rake = fb.rfs(ifault, jrak);
   const int id = fb.ifs(ifault, jid);
-  int iptype = 1;
-  int isymb[2] = {0, 4};
-  spfsadri(iptype, 3, isymb, 1, &strike, &dip, &rake, &id, 1, padded(fsblk2.titlefs, 80),
-           padded(fsblk2.finamfs, 80), 1);
-  tensor_net(itensor, netrow);
+  if (page == nullptr || page->first_tensor) {
+    int iptype = 1;
+    int isymb[2] = {0, 4};
+    spfsadri(iptype, 3, isymb, 1, &strike, &dip, &rake, &id, 1, padded(fsblk2.titlefs, 80),
+             padded(fsblk2.finamfs, 80), 1);
+  }
+  tensor_net(itensor, page);
 
   R0Sweep w;
   r0sweep(w, &fb.egfs(1, 1, ifault, p), &tb.sgstt(1, 1, itensor), rake, rmu);
   coefficient_table(w);
 
-  rake_box(w, rake);
+  rake_box(w, rake, page);
   select(10);
-  box_on_axes(kR0Axis, kS0Axis, BoxPlacement{kLowerRight});
+  if (frames(page)) box_on_axes(kR0Axis, kS0Axis, BoxPlacement{kLowerRight});
   usline(w.r0.data(), w.s0.data(), kR0Samples);
 
   if (iopt == 1) {
     select(8);
-    free_axis(0.5f, "tau_r");
-    box_on_axes(kR0Axis, kFreeAxis, with_y(kUpperLeft, 0.0f, 0.5f));
+    if (frames(page)) {
+      free_axis(0.5f, "tau_r");
+      box_on_axes(kR0Axis, kFreeAxis, with_y(kUpperLeft, 0.0f, 0.5f));
+    }
     usline(w.r0.data(), w.taur.data(), kR0Samples);
     select(11);
-    free_axis(1.0f, "sn_r");
-    box_on_axes(kR0Axis, kFreeAxis, with_y(kUpperRight, 0.0f, 1.0f));
+    if (frames(page)) {
+      free_axis(1.0f, "sn_r");
+      box_on_axes(kR0Axis, kFreeAxis, with_y(kUpperRight, 0.0f, 1.0f));
+    }
     usline(w.r0.data(), &w.sigr(1, 3), kR0Samples);
   } else if (iopt == 2) {
-    shear_fan(w);
+    shear_fan(w, page);
     select(11);
     user_box(0.0f, 1.0f, 0.0f, 0.5f, 1);
-    repmohr2(tb.rstt(itensor, tb.jsttacol(tb.ivr0stt)));
+    mohr_frame(tb.rstt(itensor, tb.jsttacol(tb.ivr0stt)), page);
     usline(&w.sigr(1, 3), w.taur.data(), kR0Samples);
   }
 }

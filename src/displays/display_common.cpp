@@ -48,7 +48,7 @@ void plot_file(int answer, bool page, std::string& plotfile) {
   }
 }
 
-int heading_start(int answer, const HeadingData& data, std::span<const HeadingBox> beside) {
+int heading_start(int answer, const HeadingData& data, std::span<const RowArea> beside) {
   scmndinfo(answer);
   page_heading(RunColumn::kRight, &data, nullptr, beside);
   int justif0 = 0;

@@ -26,7 +26,7 @@ void plot_file(int answer, bool page, std::string& plotfile);
 // (page_heading; subplot 16 stays selected), clear of the texts beside that
 // the caller writes in the heading.  The justification in force comes back,
 // for the caller to restore once its own lines are written.
-int heading_start(int answer, const HeadingData& data, std::span<const HeadingBox> beside = {});
+int heading_start(int answer, const HeadingData& data, std::span<const RowArea> beside = {});
 
 // count_degrees -- an angle stored in radians, as the degrees a histogram
 // counts.  Data come in whole (or thousandths of) degrees, and their round

@@ -153,8 +153,8 @@ void heading(const View& v) {
   if (v.ndisp < b.nfs) {
     lines.push_back({kHeadingCentreX, kRangeY, "Initial = " + no_blanks(v.ifirst) + "  Final = " + no_blanks(v.ilast)});
   }
-  std::vector<HeadingBox> beside;
-  for (const Line& l : lines) beside.push_back(heading_text_box(l.x, l.y, l.text, kJustCentre));
+  std::vector<RowArea> beside;
+  for (const Line& l : lines) beside.push_back(text_extent(l.x, l.y, kJustCentre, l.text, plt2blk.textheight));
   int justif0 = display_common::heading_start(v.answer, data, beside);
   int j = kJustCentre;
   stextalign(j, 1);

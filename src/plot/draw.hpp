@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/farray.hpp"
 #include "plot/device.hpp"
@@ -272,16 +273,83 @@ void usarrow1(const float* x1, const float* y1, const float* x2, const float* y2
 void arrow2d(float* x1, float* y1, int& np, int ndim);
 void rectangle1(float* x1, float* y1, int& np, int ndim);
 
+// =========================================================== rows of texts
+
+// A text's box: from its baseline up kTextAscent and down kTextDescent times
+// its height, as wide as text_width says.
+inline constexpr float kTextAscent = 0.72f;
+inline constexpr float kTextDescent = 0.21f;
+// Justifications of the rows: left or right end on the baseline.
+inline constexpr int kRowLeft = -1;
+inline constexpr int kRowRight = -3;
+
+// An area of the page that rows may fill, or that a text covers
+// (text_extent), cm: x0..x1, y0..y1.  from_right:
+// the rows right-aligned on x1 and the columns added leftwards; else
+// left-aligned on x0 and added rightwards.  low: the rows it holds stand
+// on its bottom, not under its top.
+struct RowArea {
+  float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;
+  bool from_right = false;
+  bool low = false;
+};
+// Where a row stands: its anchor (cm) and justification.
+struct RowPlace {
+  float x = 0.0f, y = 0.0f;
+  int just = kRowLeft;
+};
+// The rows of a layout: rows 0 .. at.size() - 1 are listed, at height h;
+// with more, a last row more_text at more_at, at height more_h, says how
+// many items are not.
+struct RowsLayout {
+  float h = 0.0f;
+  std::vector<RowPlace> at;
+  bool more = false;
+  RowPlace more_at;
+  float more_h = 0.0f;
+  std::string more_text;
+};
+
+// The page (A4 upright, cm) and the margin that rows keep from its edges.
+inline constexpr float kPageWidth = 21.0f;
+inline constexpr float kPageHeight = 29.7f;
+inline constexpr float kPageEdge = 0.5f;
+
 // --- textwidth.cpp ----------------------------------------------------------
-// text_width -- the length (cm) of text written with the current font and
-// text height, at the size the plot file gives it (whole points): the sum of
-// the font's advance widths.
+// text_width -- the length (cm) of text written with the current font at
+// height h cm (by default the current text height), at the size the plot
+// file gives it (whole points): the sum of the font's advance widths.
 //   Reads: plt2blk.textheight, psparams.ipsfont.
-float text_width(std::string_view text);
-// cut_to_width -- text when it is at most room cm long (text_width), else
-// its longest start that is, with "..." after it; empty when not even "..."
-// is.
+float text_width(std::string_view text, float h = plt2blk.textheight);
+// cut_to_width -- text when it is at most room cm long (text_width at the
+// current text height), else its longest start that is, with "..." after
+// it; empty when not even "..." is.
 std::string cut_to_width(std::string_view text, float room);
+// text_extent -- the box (cm) of a text at height h anchored at (x, y) cm
+// with justification just (stextalign's codes, angle 0; the text as drawn,
+// its outer blanks dropped for a negative code).
+RowArea text_extent(float x, float y, int just, std::string_view text, float h);
+
+// --- rows.cpp ---------------------------------------------------------------
+// free_areas -- the parts of strip, top first, that no obstacle (grown by
+// clear on every side) covers: the strip is cut across at every obstacle
+// that meets its width.
+std::vector<RowArea> free_areas(const RowArea& strip, const std::vector<RowArea>& obstacles, float clear);
+// lay_out_rows -- rows (items of per_item rows each) in the areas, in
+// order, pitch x height from baseline to baseline, in columns from each
+// area's top and anchored side; at height h, else at 0.9 .. 0.6 h; when
+// even 0.6 h does not hold them, the whole items that fit and a last row
+// "+ N more " what (smaller when no area is wide enough for it).  Rows
+// that fit nowhere stand one under the other from the first area's top at
+// height h.
+RowsLayout lay_out_rows(const std::vector<std::string>& rows, int per_item, const std::vector<RowArea>& areas,
+                        float h, float pitch, std::string_view what);
+// draw_row -- row k of the layout (nothing for a row not listed), upright,
+// at its height and justification (the text height, angle and
+// justification are put back afterwards); draw_more_row the last row when
+// there is one.
+void draw_row(const RowsLayout& l, std::size_t k, std::string_view text);
+void draw_more_row(const RowsLayout& l);
 
 // =========================================================== run-information lines
 
@@ -316,22 +384,19 @@ inline constexpr int kJustRight = -3;
 // TENSOR"), type name, input file name and title; with idat 0 the number
 // of data ndata (cmplotdatainfo0), else datum idat of ndata
 // (cmplotdatainfo1).  A page shared by several data of the set (superposed
-// pages) writes the column once per datum: the number line of this datum
-// stands on row `row` of `rows` such lines.
+// pages) is headed once per datum: the datum of row `row` of `rows` writes
+// its number line, the first one also the lines above; what names the data
+// in the row that counts those left out ("tensors" in "+ 14 more tensors").
 struct HeadingData {
   std::string_view datkind, typnam, finnam, title;
   int idat = 0;
   int ndata = 0;
   int row = 1;
   int rows = 1;
+  std::string_view what = "data";
 };
 // Where the run information of a heading stands.
 enum class RunColumn { kNone, kCentre, kRight };
-// What a text of a heading covers on the page, cm: its advance, from 0.21
-// of its height under its baseline to 0.72 over it.
-struct HeadingBox {
-  float x0 = 0.0f, x1 = 0.0f, y0 = 0.0f, y1 = 0.0f;
-};
 
 // --- runlines.cpp -----------------------------------------------------------
 void cmplotruninfo2(float x, float y);
@@ -346,18 +411,19 @@ void cmplotdatainfo1(std::string_view datkind, std::string_view typnam, std::str
 // the data lines of left (when given) in the left column and of right in
 // the right column; the text justification is back to its value on entry.
 // A data column with several rows of number lines starts as many lines
-// higher, as far as the page's top allows; rows that no longer fit under
-// the top share the last row.  Each line of a data column is cut to the
-// room it has (ending in "..."): no further than the page's middle, and
-// short of the lines of the run information (in the centre for kNone: a
-// shared page draws them there with another datum) and of the texts beside
-// that the caller writes in the heading, by half the height of the lines.
+// higher, as far as the page's top allows; its rows stand under its first
+// lines, down to the lowest line of a one-datum column and short of the
+// run information, in columns when one does not hold them, smaller (down
+// to 0.6 of the height) when columns do not either, and when even that
+// fails the rows that fit and a last one "+ N more " what.  Each line of a
+// data column is cut to the room it has (ending in "..."): no further than
+// the page's middle, and short of the lines of the run information (in the
+// centre for kNone: a shared page draws them there with another datum) and
+// of the texts beside that the caller writes in the heading (their boxes,
+// text_extent), by half the height of the lines.
 //   Reads and writes: as cmplotruninfo2.
 void page_heading(RunColumn run, const HeadingData* left, const HeadingData* right,
-                  std::span<const HeadingBox> beside = {});
-// heading_text_box -- what text written at (x, y) cm with justification
-// justif and the current text height covers.
-HeadingBox heading_text_box(float x, float y, std::string_view text, int justif);
+                  std::span<const RowArea> beside = {});
 // heading_lift -- how far (cm) page_heading lifts the first line of column
 // d above the heading's first line (a title on two lines, rows of number
 // lines), at the current text height.

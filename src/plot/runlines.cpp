@@ -10,17 +10,21 @@
 //   in the heading's columns; a data column with a two-line title starts
 //   one line higher, its last line in its usual place, and so does a
 //   column with several rows of number lines (a page shared by several
-//   data), while its first line stays under the page's top.  Each line of a
-//   data column is cut (and ends in "...") to the room it has: up to the
-//   page's middle, and short of every line of the run information and every
-//   text the caller names beside it, by half the line height.
-//   Reads: runinfo2com, plt2blk.textheight, plt2blk.justif (page_heading).
+//   data), while its first line stays under the page's top; such a column
+//   writes its first lines once and the data's number lines as rows under
+//   them (lay_out_rows).  Each line of a data column is cut (and ends in
+//   "...") to the room it has: up to the page's middle, and short of every
+//   line of the run information and every text the caller names beside it,
+//   by half the line height; the rows keep a line height from them.
+//   Reads: runinfo2com, plt2blk.textheight, plt2blk.justif (page_heading),
+//   psparams.ipsfont (text_width).
 //   Writes: runinfo2com.rundate, runtime (cmplotruninfo2, page_heading); the
 //   current subplot (page_heading).
 #include <algorithm>
-#include <cstdlib>
 #include <span>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/numconv.hpp"
@@ -42,12 +46,6 @@ constexpr int kLineLen = 60;
 // some 5 cm from their column, short of the routine chain centred on
 // 10.5 cm; titles of about 45 characters and more ran into it.
 constexpr std::size_t kTitleLineLen = 44;
-// The top edge of the page in the heading's subplot (cm, A4 upright).
-constexpr float kPageTop = 29.7f;
-
-// What a text covers of a letter's height over its baseline and under it.
-constexpr float kAscent = 0.72f;
-constexpr float kDescent = 0.21f;
 // The mark of a line cut at kLineLen characters.
 constexpr std::string_view kCutMark = "...";
 
@@ -64,19 +62,24 @@ std::string line_text(std::string_view text) {
 struct Room {
   float x = 0.0f;
   bool left = true;  // left-aligned at x (else right-aligned)
-  std::vector<HeadingBox> taken;
+  std::vector<RowArea> taken;
 
-  // The width a line of height s on baseline y has, cm.
-  float width(float y, float s) const {
-    const float gap = 0.5f * s;
-    const float bottom = y - kDescent * s, top = y + kAscent * s;
+  // The stretch lo..hi (cm) of the column between heights bottom and top
+  // that keeps gap from every text taken there and half of it from the
+  // page's middle.
+  std::pair<float, float> between(float bottom, float top, float gap) const {
     float lo = left ? x : kHeadingCentreX + 0.5f * gap;
     float hi = left ? kHeadingCentreX - 0.5f * gap : x;
-    for (const HeadingBox& b : taken) {
+    for (const RowArea& b : taken) {
       if (b.y0 >= top || b.y1 <= bottom) continue;
       if (left && b.x1 > x) hi = std::min(hi, b.x0 - gap);
       if (!left && b.x0 < x) lo = std::max(lo, b.x1 + gap);
     }
+    return {lo, hi};
+  }
+  // The width a line of height s on baseline y has, cm.
+  float width(float y, float s) const {
+    const auto [lo, hi] = between(y - kTextDescent * s, y + kTextAscent * s, 0.5f * s);
     return hi - lo;
   }
 };
@@ -214,7 +217,7 @@ std::vector<std::string> run_lines(bool report) {
 // under the page's top (s: the height of the lines, cm).
 int lift_of(const HeadingData& d, float s) {
   const int extra = static_cast<int>(title_lines(d.title).size()) - 1;
-  const int room = std::max(0, saturating_trunc((kPageTop - s - kHeadingY) / (1.5f * s)) - extra);
+  const int room = std::max(0, saturating_trunc((kPageHeight - s - kHeadingY) / (1.5f * s)) - extra);
   const int rows = std::clamp(d.rows, 1, room + 1);
   return extra + rows - 1;
 }
@@ -245,18 +248,6 @@ void cmplotdatainfo1(std::string_view datkind, std::string_view typnam, std::str
   lines.next(number_line(idat, ndata));
 }
 
-HeadingBox heading_text_box(float x, float y, std::string_view text, int justif) {
-  float h = 0.0f;
-  stextsize(h, 3);
-  const float w = text_width(trimmed(text));
-  const int jh = std::abs(justif) % 4;
-  const int jv = std::abs(justif) / 4;
-  const float x0 = jh == 2 ? x - 0.5f * w : jh == 3 ? x - w : x;
-  // the baseline: a step of half the height down per vertical place
-  const float base = y - 0.5f * h * static_cast<float>(jv);
-  return HeadingBox{x0, x0 + w, base - kDescent * h, base + kAscent * h};
-}
-
 float heading_lift(const HeadingData& d) {
   float h = 0.0f;
   stextsize(h, 3);
@@ -265,7 +256,7 @@ float heading_lift(const HeadingData& d) {
 }
 
 void page_heading(RunColumn run, const HeadingData* left, const HeadingData* right,
-                  std::span<const HeadingBox> beside) {
+                  std::span<const RowArea> beside) {
   int saved = 0;
   stextalign(saved, 3);
   int isub = kHeadingSubplot;
@@ -275,14 +266,16 @@ void page_heading(RunColumn run, const HeadingData* left, const HeadingData* rig
   // centre, or on the right; a shared page that leaves it out here draws
   // it in the centre with another datum, and its columns keep the room they
   // have there.
-  std::vector<HeadingBox> taken(beside.begin(), beside.end());
+  std::vector<RowArea> taken(beside.begin(), beside.end());
   {
     const bool right_run = run == RunColumn::kRight;
     const float x = right_run ? kHeadingRightX : kHeadingCentreX;
     const int just = right_run ? kJustRight : kJustCentre;
     InfoLines lines(x, kHeadingY);
+    float s = 0.0f;
+    stextsize(s, 3);
     int k = 0;
-    for (const std::string& l : run_lines(false)) taken.push_back(heading_text_box(x, lines.y_of(++k), l, just));
+    for (const std::string& l : run_lines(false)) taken.push_back(text_extent(x, lines.y_of(++k), just, l, s));
   }
   if (run == RunColumn::kCentre) {
     justify(kJustCentre);
@@ -293,20 +286,47 @@ void page_heading(RunColumn run, const HeadingData* left, const HeadingData* rig
   }
   // A title on more lines lifts its column by as many lines, so that the
   // last line stands where it stands in every heading, clear of what is
-  // drawn under the heading.  So do the rows of number lines of a shared
-  // page, one line each, as long as the column's first line stays whole
-  // under the page's top.
+  // drawn under the heading.  A page shared by several data (rows > 1)
+  // writes the column's first lines once, with its first datum, lifted by
+  // one line for each further datum as long as they stay whole under the
+  // page's top, and under them each datum's number line in a layout of all
+  // of them: between those lines and the lowest line of a one-datum
+  // heading, from the column's edge to the run information and the texts
+  // beside (a line height clear of them), in columns and smaller when need
+  // be.
   auto data = [&taken](const HeadingData& d, float x, bool on_left) {
     float h = 0.0f;
     stextsize(h, 3);
     const float s = h / 2.0f;
     const int extra = static_cast<int>(title_lines(d.title).size()) - 1;
-    const int lift = lift_of(d, s);
-    const int rows = lift - extra + 1;
     const Room room{x, on_left, taken};
-    InfoLines lines(x, kHeadingY + 1.5f * s * static_cast<float>(lift), &room);
-    data_head(lines, d.datkind, d.typnam, d.finnam, d.title);
-    lines.on_line(extra + 3 + std::clamp(d.row, 1, rows), number_line(d.idat, d.ndata));
+    if (d.rows <= 1) {
+      InfoLines lines(x, kHeadingY + 1.5f * s * static_cast<float>(extra), &room);
+      data_head(lines, d.datkind, d.typnam, d.finnam, d.title);
+      lines.next(number_line(d.idat, d.ndata));
+      return;
+    }
+    const float top = kHeadingY + 1.5f * s * static_cast<float>(lift_of(d, s));
+    const int row = std::clamp(d.row, 1, d.rows);
+    if (row == 1) {
+      InfoLines lines(x, top, &room);
+      data_head(lines, d.datkind, d.typnam, d.finnam, d.title);
+    }
+    RowArea a;
+    a.y1 = top - 1.5f * s * static_cast<float>(extra + 3) + kTextAscent * s;
+    a.y0 = kHeadingY - 4.5f * s - kTextDescent * s;
+    a.from_right = !on_left;
+    std::tie(a.x0, a.x1) = room.between(a.y0, a.y1, s);
+    std::vector<std::string> texts;
+    const int first = d.idat - row + 1;
+    for (int r = 0; r < d.rows; ++r) texts.push_back(number_line(first + r, d.ndata));
+    const RowsLayout l = lay_out_rows(texts, 1, {a}, s, 1.5f, d.what);
+    const std::size_t k = static_cast<std::size_t>(row - 1);
+    if (k < l.at.size()) {
+      draw_row(l, k, texts[k]);
+    } else if (k == l.at.size()) {
+      draw_more_row(l);
+    }
   };
   if (left != nullptr) {
     justify(kJustLeft);

@@ -1,7 +1,7 @@
-// textwidth -- how long a text stands on the paper, and a text cut to a
-// length.  The length is the sum of the font's advance widths at the size
-// the plot file gives the text: the current text height in whole points, at
-// least 1 (pstext).  Widths in thousandths of the size, of the printable
+// textwidth -- how long a text stands on the paper, a text cut to a
+// length, and the box a text covers.  The length is the sum of the font's
+// advance widths at the size the plot file gives the text: its height in
+// whole points, at least 1 (pstext).  Widths in thousandths of the size, of the printable
 // ASCII characters (32 to 126) of the standard fonts' metrics; Ghostscript's
 // fonts give the same (tests/plot/textwidth_test.cpp).  Helvetica and
 // Times, each regular and bold (their slanted faces taken as these),
@@ -76,27 +76,46 @@ long units(std::string_view text, const Widths* w) {
   return sum;
 }
 
-// Centimetres per thousandth of the size.
+// Centimetres per thousandth of the size, for a text h cm high.
 // Before the first plot file sets the device scale, the scale it will set.
-float cm_per_unit() {
+float cm_per_unit(float h) {
   constexpr float kCm2pt = 28.35f;
   const float cm2pt = plt1blk.cm2pt > 0.0f ? plt1blk.cm2pt : kCm2pt;
-  const int size = std::max(1, saturating_trunc(plt2blk.textheight * cm2pt));
+  const int size = std::max(1, saturating_trunc(h * cm2pt));
   return static_cast<float>(size) / (1000.0f * cm2pt);
 }
 
 }  // namespace
 
-float text_width(std::string_view text) { return static_cast<float>(units(text, widths())) * cm_per_unit(); }
+float text_width(std::string_view text, float h) { return static_cast<float>(units(text, widths())) * cm_per_unit(h); }
 
 std::string cut_to_width(std::string_view text, float room) {
   const Widths* w = widths();
-  const float k = cm_per_unit();
+  const float k = cm_per_unit(plt2blk.textheight);
   if (static_cast<float>(units(text, w)) * k <= room) return std::string(text);
   std::string kept(text);
   while (!kept.empty() && static_cast<float>(units(kept, w) + units(kMark, w)) * k > room) kept.pop_back();
   if (static_cast<float>(units(kMark, w)) * k > room) return "";
   return rtrim(kept) + kMark;
+}
+
+RowArea text_extent(float x, float y, int just, std::string_view text, float h) {
+  const int a = just < 0 ? -just : just;
+  std::string_view t = text;
+  if (just < 0) {
+    const std::size_t b = t.find_first_not_of(' ');
+    t = b == std::string_view::npos ? std::string_view() : t.substr(b, t.find_last_not_of(' ') - b + 1);
+  }
+  const float w = text_width(t, h);
+  const int across = a % 4;
+  const float left = across == 2 ? x - w / 2.0f : across == 3 ? x - w : x;
+  const float base = y - 0.5f * h * static_cast<float>(a / 4);
+  RowArea box;
+  box.x0 = left;
+  box.x1 = left + w;
+  box.y0 = base - kTextDescent * h;
+  box.y1 = base + kTextAscent * h;
+  return box;
 }
 
 }  // namespace qor

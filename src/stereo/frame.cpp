@@ -5,9 +5,13 @@
 //   east (always drawn, 15 characters); 3 (0.5, 1) and 4 (0.5, -1) left-
 //   aligned, 5 (-0.5, -1) and 6 (-0.5, 1) right-aligned, vertically centred,
 //   each only when switched on, with its first 10 characters; 5 stands one
-//   text height lower, clear of label 4 of a net to its left, and 3 and 5
-//   labelrow text heights higher (superposed frames).  The plots
+//   text height lower, clear of label 4 of a net to its left.  The plots
 //   put the count in 3, the plot type in 4, title and file name in 5, 6.
+//   net_rows: the rows that data superposed on one net add (the labels of
+//   the later data) stand beside the circle on the side away from the
+//   page's centre, from the top of the circle to its bottom, beyond its
+//   ticks and the symbols on its rim, clear of the frame's labels and of
+//   the page's edge.
 //
 //   Reads/writes: stefram2.   Reads: sprojtype (through spron), anglerad.
 #include <algorithm>
@@ -127,19 +131,13 @@ void draw_label(float x, float y, int j, int k, int nmax) {
   ustext2(x, y, label_text(k, nmax));
 }
 
-// A corner label at (x, y), justification j, moved by rows text heights up
-// (down when negative).
-void draw_corner_label(float x, float y, int j, int k, float rows) {
-  float xc = 0.0f, yc = 0.0f;
-  us2cm(&xc, &yc, &x, &y, 1);
-  float h = 0.0f;
-  stextsize(h, 3);
-  stextalign(j, 1);
-  cmtext2(xc, yc + rows * h, label_text(k, kCornerLen));
-}
-
-// Label 1 or 2 beyond the projected horizontal line of azimuth az.
-void draw_axis_label(float az, int k) {
+// Where label 1 or 2 stands: beyond the projected horizontal line of
+// azimuth az, user units, and its justification.
+struct Placed {
+  float x, y;
+  int j;
+};
+Placed axis_label_place(float az) {
   const float pl = 0.0f;
   float x = 0.0f, y = 0.0f;
   spron(&x, &y, &az, &pl, 1);
@@ -151,8 +149,28 @@ void draw_axis_label(float az, int k) {
     y += 0.1f;
     j = -2;
   }
-  draw_label(x, y, j, k, kStereoLabelLen);
+  return {x, y, j};
 }
+
+// The corner labels 3 to 6: their corners and justifications; the lower
+// left one stands a text height lower, clear of the lower right one of a
+// net to its left.
+struct Corner {
+  int k;
+  float x, y;
+  int j;
+  float rows;  // text heights down
+};
+constexpr Corner kCorners[] = {{3, 0.5f, 1.0f, -5, 0.0f},
+                               {4, 0.5f, -1.0f, -5, 0.0f},
+                               {5, -0.5f, -1.0f, -7, 1.0f},
+                               {6, -0.5f, 1.0f, -7, 0.0f}};
+
+// Clearance (cm) of the rows of superposed data from the circle's ticks
+// and symbols, from the frame's labels and between the rows and the net.
+constexpr float kRowClear = 0.15f;
+constexpr float kTickReach = 1.08f;  // the ticks' outer end, net radii
+constexpr float kRowPitch = 1.25f;   // rows of superposed data, baseline to baseline
 
 }  // namespace
 
@@ -270,34 +288,61 @@ void repstereo() {
     }
   }
 
-  draw_axis_label(0.0f, 1);
-  draw_axis_label(anglerad.pi_2, 2);
-
-  // The lower corner labels reach out of the net: the lower left one stands
-  // a text height lower, clear of the lower right one of a net to its left.
-  // The frames of superposed data lift labels 3 and 5 by their row.
-  struct Corner {
-    int k;
-    float x, y;
-    int j;
-    float rows;
-  };
-  const float row = static_cast<float>(stefram2.labelrow);
-  const Corner corners[] = {{3, 0.5f, 1.0f, -5, row},
-                            {4, 0.5f, -1.0f, -5, 0.0f},
-                            {5, -0.5f, -1.0f, -7, row - 1.0f},
-                            {6, -0.5f, 1.0f, -7, 0.0f}};
-  for (const Corner& c : corners) {
+  for (int k = 1; k <= 2; ++k) {
+    const Placed p = axis_label_place(k == 1 ? 0.0f : anglerad.pi_2);
+    draw_label(p.x, p.y, p.j, k, kStereoLabelLen);
+  }
+  float h = 0.0f;
+  stextsize(h, 3);
+  for (const Corner& c : kCorners) {
     if (!stefram2.llabel(c.k)) continue;
     if (c.rows == 0.0f) {
       draw_label(c.x, c.y, c.j, c.k, kCornerLen);
     } else {
-      draw_corner_label(c.x, c.y, c.j, c.k, c.rows);
+      float xc = 0.0f, yc = 0.0f;
+      us2cm(&xc, &yc, &c.x, &c.y, 1);
+      int j = c.j;
+      stextalign(j, 1);
+      cmtext2(xc, yc - c.rows * h, label_text(c.k, kCornerLen));
     }
   }
 
   stextangle(angle0, 1);
   stextalign(just0, 1);
+}
+
+RowsLayout net_rows(const std::vector<std::string>& rows, int per_item, std::string_view what) {
+  float h = 0.0f, size = 0.0f;
+  stextsize(h, 3);
+  ssymbolsize(size, 3);
+  float u[3] = {0.0f, 1.0f, 0.0f}, v[3] = {0.0f, 0.0f, 1.0f};
+  float xs[3], ys[3];
+  us2cm(xs, ys, u, v, 3);
+  const float xc = xs[0], yc = ys[0];
+  const float r = std::hypot(xs[1] - xc, ys[1] - yc);
+  const float reach = std::max(kTickReach * r, r + std::fabs(size)) + kRowClear;
+  RowArea strip;
+  strip.y0 = yc - r;
+  strip.y1 = yc + r;
+  // the side away from the page's centre
+  const bool right = xc >= kPageWidth / 2.0f;
+  strip.from_right = !right;
+  strip.x0 = right ? xc + reach : kPageEdge;
+  strip.x1 = right ? kPageWidth - kPageEdge : xc - reach;
+  std::vector<RowArea> labels;
+  for (int k = 1; k <= 2; ++k) {
+    const Placed p = axis_label_place(k == 1 ? 0.0f : anglerad.pi_2);
+    float x = 0.0f, y = 0.0f;
+    us2cm(&x, &y, &p.x, &p.y, 1);
+    labels.push_back(text_extent(x, y, p.j, label_text(k, kStereoLabelLen), h));
+  }
+  for (const Corner& c : kCorners) {
+    if (!stefram2.llabel(c.k)) continue;
+    float x = 0.0f, y = 0.0f;
+    us2cm(&x, &y, &c.x, &c.y, 1);
+    labels.push_back(text_extent(x, y - c.rows * h, c.j, label_text(c.k, kCornerLen), h));
+  }
+  return lay_out_rows(rows, per_item, free_areas(strip, labels, kRowClear), h, kRowPitch, what);
 }
 
 }  // namespace qor

@@ -103,8 +103,6 @@ struct Stefram2 {
   bool ltics = false;                         // draw the ticks [T]
   FArray1<std::string, kStereoLabels> label;  // texts, 15 characters, blank-padded
                                               // ["North", "East", "None" x 4]
-  int labelrow = 0;  // labels 3 and 5 this many text heights up: the frames of
-                     // data superposed on one net keep their labels apart [0]
 };
 extern Stefram2 stefram2;
 
@@ -129,9 +127,16 @@ void srepstereonp(int& np, int inter);
 // repstereo -- draws the frame of stefram2 in the current subplot with the
 // current projection and attributes; text angle and justification are left
 // as found.  Labels 1 and 2 are always drawn, 3..6 when switched on, with
-// their first 10 characters; label 5 one text height under its corner, and
-// labels 3 and 5 labelrow text heights higher.
+// their first 10 characters; label 5 one text height under its corner.
 void repstereo();
+// net_rows -- where the rows that data superposed on the net of the
+// current subplot add (the labels of the data after the first; items of
+// per_item rows) stand, at the current text height: beside the circle on
+// the side away from the page's centre, beyond its ticks and the symbols
+// of its rim (current symbol size), clear of the frame's labels as
+// repstereo draws them now and of the page's edge; in columns, smaller or
+// cut ("+ N more " what) as lay_out_rows lays them out.
+RowsLayout net_rows(const std::vector<std::string>& rows, int per_item, std::string_view what);
 
 // ---------------------------------------------------------------------------
 // Axes, poles and slips (axis_display.cpp).  A symbol number -99..99 is a
@@ -287,10 +292,25 @@ void srepmohr(std::string& xlab, std::string& ylab, std::string& glab, int& np, 
 // repmohr2 -- the frame for the stress ratio r0: the two axes with their
 // labels, the circles sigma3-sigma2, sigma3-sigma1, sigma2-sigma1 (upper
 // halves for a half diagram, np points per full circle), "r0 = " with r0 to
-// 2 decimals, and the general label.  ifull 0 draws nothing.  The text angle
-// and justification are put back on return.
+// 2 decimals where mohr_r0_rows puts one text, and the general label.  ifull
+// 0 draws nothing.  The text angle and justification are put back on return.
 //   Reads: mohfram.   Writes: ptblock, cc2dbuff (through usacircle).
 void repmohr2(float r0);
+// The parts of the frame that several superposed frames share (the axes,
+// their labels and the general label: repmohr_axes) and the circles of one
+// of them (repmohr_circles); ifull 0 draws nothing.
+void repmohr_axes();
+void repmohr_circles(float r0);
+// mohr_r0_text -- "r0 = " and r0 with 2 decimals in at most 4 characters.
+std::string mohr_r0_text(float r0);
+// mohr_r0_rows -- where the r0 texts of the frames of the current subplot
+// (user box 0..1 by 0..0.5) stand, one under the other at the current text
+// height: just above the frame, right-aligned on its right end, when the subplot
+// holds them there, else on its right from its top (to the page's edge when
+// the subplot lies right of the page's centre); clear of the circles, the
+// friction lines, the axes and the symbols of data within the circles
+// (current symbol size); smaller, in columns or cut as lay_out_rows says.
+RowsLayout mohr_r0_rows(const std::vector<std::string>& texts);
 
 // s0line -- friction lines of slope rmu, line i through (1, rmu/s0[i]) from
 // zero normal stress, ending at normal stress 1 or cut where the shear stress

@@ -372,6 +372,74 @@ TEST_F(OneTensorTest, SuperposedRangeSharesOnePage) {
   EXPECT_EQ(circles, 3 * 38);
 }
 
+// Two tensors superposed whose own boxes would take different extents: one
+// frame on the union of the extents, one set of annotations and labels,
+// both tensors' curves (bars) inside it.  Tensor 1 keeps the computed
+// values; tensor 2 gets values that stretch its own box.
+TEST_F(OneTensorTest, SuperposedTensorsShareOneScale) {
+  fill();
+  const Fsxsttblk& k = fsxsttblk;
+  auto cell2 = [](int f, int layer) -> float& { return fsxsttblk.rfsxstt.cell(f, 2, layer); };
+  struct Case {
+    int icmd, isub;     // command and the subplot of the box
+    const char* label;  // its Y label, on its left and right sides
+    float lo, hi;       // the union: Y bounds of the box
+    const char* why;
+  };
+  const Case cases[] = {
+      {310, 14, "Cumulative Error (\xA1)", 0.0f, 3810.0f,
+       "cumulative: tensor 1 to 810 alone (782.94), tensor 2 to 3810 (38 x 100)"},
+      {320, 14, "s0 to activate", 0.2f, 1.1f, "s0: tensor 1 from 0.6 alone, tensor 2 from 0.2 (0.25)"},
+      {340, 13, "mu to activate", 0.0f, 1.5f, "mu: tensor 1 to 1.1 alone, tensor 2 to 1.5 (1.43)"},
+      {300, 13, "N", 0.0f, 38.0f, "histogram: tensor 2's 38 misfits in one bin"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    fill();
+    for (int i = 1; i <= 38; ++i) {
+      cell2(i, k.kftm) = c.icmd == 310 ? 100.0f : 10.0f;
+      cell2(i, k.ksign(1)) = cell(i, k.ksign(1));
+      cell2(i, k.ktau(1)) = cell(i, k.ktau(1));
+    }
+    cell2(1, k.ksign(1)) = 0.0f;
+    cell2(1, k.ktau(1)) = c.icmd == 320 ? 1.8f : 1.43f;
+    DeviceRecorder rec;
+    run("", [&] { pages({1, 2, c.icmd, c.icmd == 340 ? 0.5f : 0.0f, 1, 8, 1, true}); });
+    if (c.icmd == 300) {
+      EXPECT_FLOAT_EQ(blkhst8.ymaxhst0(qorhisblk.ihstftm), c.hi);
+    } else {
+      EXPECT_FLOAT_EQ(axis(1).wau1, c.lo);
+      EXPECT_FLOAT_EQ(axis(1).wau2, c.hi);
+    }
+    // one frame: its label once on each side, no text drawn twice in place
+    const std::vector<std::string> t = texts(rec);
+    EXPECT_EQ(count(t, c.label), 2);
+    const auto all = rec.of(DeviceCall::text);
+    for (std::size_t a = 0; a < all.size(); ++a) {
+      if (!in_wide(all[a], c.isub)) continue;
+      if (trimmed(all[a].str).find_first_not_of("0123456789") == std::string::npos) continue;  // ids
+      for (std::size_t b = a + 1; b < all.size(); ++b)
+        EXPECT_FALSE(all[a].str == all[b].str && all[a].x[0] == all[b].x[0] && all[a].y[0] == all[b].y[0])
+            << "drawn twice: " << trimmed(all[a].str);
+    }
+    // every point of both tensors' curves (bars: filled polygons) within
+    // the frame
+    int drawn = 0;
+    for (const DeviceCall& l : rec.calls) {
+      const bool bar = c.icmd == 300 && l.kind == DeviceCall::polygon;
+      const bool curve = l.kind == DeviceCall::line && l.x.size() >= 38;
+      if (!(bar || curve) || !in_wide(l, c.isub)) continue;
+      ++drawn;
+      for (std::size_t i = 0; i < l.x.size(); ++i) {
+        const UV u = to_user(c.isub, l.x[i], l.y[i]);
+        EXPECT_GE(u.y, static_cast<double>(c.lo) - 1e-3) << i;
+        EXPECT_LE(u.y, static_cast<double>(c.hi) + 1e-3) << i;
+      }
+    }
+    EXPECT_GE(drawn, 2) << "curves or bars of both tensors";
+  }
+}
+
 // The misfit classes: bounds belong to the lower class; a misfit below the
 // lowest bound is reported and drawn in the out-of-range colour.
 TEST_F(OneTensorTest, MisfitClasses) {

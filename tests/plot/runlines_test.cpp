@@ -3,6 +3,7 @@
 // (k - 1) with s half the text height, on the fixed clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <string>
@@ -231,22 +232,21 @@ TEST_F(RunLines, PageHeadingColumns) {
                                 {"File name: t.txt", 19.0f, 28.0f - step, -3},
                                 {"Title: three", 19.0f, 28.0f - 2 * step, -3},
                                 {"Data nb 2 from total of 3", 19.0f, 28.0f - 3 * step, -3}};
-  // A page shared by several tensors: the number line of each on a row of
-  // its own, the column lifted by the rows below the first; beyond the rows
-  // whose column still starts under the page's top (29.7 cm less a line
-  // height: three lifts of 0.375 cm), the last row is shared.
+  // A page shared by several tensors: the first writes the column's first
+  // lines, lifted by the rows below its own (as far as the page's top lets
+  // them: 29.7 cm less a line height, three lifts of 0.375 cm), and each
+  // its number line on a row of its own under them.
+  HeadingData first_of_three = tensors;
+  first_of_three.idat = 1;
+  first_of_three.rows = 3;
+  const std::vector<Line> right_first{{"STRESS TENSOR data type: Euler", 19.0f, 28.0f + 2 * step, -3},
+                                      {"File name: t.txt", 19.0f, 28.0f + step, -3},
+                                      {"Title: three", 19.0f, 28.0f, -3},
+                                      {"Data nb 1 from total of 3", 19.0f, 28.0f - step, -3}};
   HeadingData second_of_three = tensors;
   second_of_three.row = 2;
   second_of_three.rows = 3;
-  const std::vector<Line> right_rows{{"STRESS TENSOR data type: Euler", 19.0f, 28.0f + 2 * step, -3},
-                                     {"File name: t.txt", 19.0f, 28.0f + step, -3},
-                                     {"Title: three", 19.0f, 28.0f, -3},
-                                     {"Data nb 2 from total of 3", 19.0f, 28.0f - 2 * step, -3}};
-  HeadingData ninth_of_ten{"STRESS TENSOR", "Euler", "t.txt", "three", 9, 10, 9, 10};
-  const std::vector<Line> right_full{{"STRESS TENSOR data type: Euler", 19.0f, 28.0f + 3 * step, -3},
-                                     {"File name: t.txt", 19.0f, 28.0f + 2 * step, -3},
-                                     {"Title: three", 19.0f, 28.0f + step, -3},
-                                     {"Data nb 9 from total of 10", 19.0f, 28.0f - 3 * step, -3}};
+  const std::vector<Line> right_rows{{"Data nb 2 from total of 3", 19.0f, 28.0f - 2 * step, -3}};
   HeadingData first_fault{"FAULT", "Faults with slip", "f.txt", longtitle, 1, 38, 1, 5};
   const std::vector<Line> left_rows{{"FAULT data type: Faults with slip", 2.0f, 28.0f + 3 * step, -1},
                                     {"File name: f.txt", 2.0f, 28.0f + 2 * step, -1},
@@ -271,8 +271,8 @@ TEST_F(RunLines, PageHeadingColumns) {
       {RunColumn::kNone, nullptr, &tensors, right, "a later tensor on a shared page"},
       {RunColumn::kCentre, &faults_long, &tensors, join({run_centre, left_long, right}),
        "a two-line title lifts its column"},
+      {RunColumn::kNone, nullptr, &first_of_three, right_first, "tensor 1 of 3 on a shared page"},
       {RunColumn::kNone, nullptr, &second_of_three, right_rows, "tensor 2 of 3 on a shared page"},
-      {RunColumn::kNone, nullptr, &ninth_of_ten, right_full, "more rows than the page's top leaves"},
       {RunColumn::kNone, &first_fault, nullptr, left_rows, "a two-line title and rows: three lifts in all"},
   };
   for (const Case& c : cases) {
@@ -286,7 +286,7 @@ TEST_F(RunLines, PageHeadingColumns) {
     ASSERT_EQ(rec.calls.size(), c.want.size());
     for (std::size_t k = 0; k < c.want.size(); ++k) {
       const auto& got = rec.calls[k];
-      EXPECT_EQ(got.str, p60(c.want[k].text)) << k;
+      EXPECT_EQ(trimmed(got.str), c.want[k].text) << k;
       EXPECT_NEAR(got.x[0] / kPt, c.want[k].x, 1e-4f) << c.want[k].text;
       EXPECT_NEAR(got.y[0] / kPt, c.want[k].y, 1e-4f) << c.want[k].text;
       EXPECT_EQ(got.justif, c.want[k].justif) << c.want[k].text;
@@ -295,6 +295,75 @@ TEST_F(RunLines, PageHeadingColumns) {
     EXPECT_EQ(plt2blk.justif, -6) << "justification back";
     ssubplot(isub, 3);
     EXPECT_EQ(isub, 16);
+  }
+}
+
+// Rows of many data on a shared page: each datum's number line once, apart
+// from every other, under the column's first lines, above the lowest line
+// of a one-datum heading, clear of the centre column; in columns that read
+// from left to right; smaller when the full height does not hold them, and
+// with too many the rows that fit and a last one for the others.
+TEST_F(RunLines, SharedPageRows) {
+  runinfo2com.infocode = 3;
+  const float s = 0.25f, step = 1.5f * s;
+  float centre = 0.0f;  // half the widest run line
+  for (const char* l : {"Run on 2013-06-24 at 12:00:40", "System : Linux6.1.0 i86-2.4GHz", "qor_35.2 -> rtn2_1.0"})
+    centre = std::max(centre, text_width(l, s) / 2.0f);
+  struct Case {
+    int rows;
+    bool all;  // every number line listed
+    const char* why;
+  };
+  for (const Case& c : {Case{4, true, "one column"}, Case{8, true, "two columns"}, Case{16, true, "smaller"},
+                        Case{60, false, "cut"}}) {
+    SCOPED_TRACE(c.why);
+    std::vector<DeviceCall> rows;
+    int firsts = 0;
+    float lowest = 100.0f;  // baseline of the lowest first line
+    for (int r = 1; r <= c.rows; ++r) {
+      HeadingData d{"STRESS TENSOR", "Euler", "t.txt", "three", r, c.rows, r, c.rows, "tensors"};
+      rec.clear();
+      page_heading(RunColumn::kNone, nullptr, &d);
+      for (const DeviceCall& call : rec.calls) {
+        const std::string t = trimmed(call.str);
+        if (t.starts_with("Data nb ") || t.starts_with("+ ")) {
+          rows.push_back(call);
+        } else {
+          ++firsts;
+          lowest = std::min(lowest, call.y[0] / kPt);
+        }
+      }
+    }
+    EXPECT_EQ(firsts, 3) << "the first lines once";
+    const bool cut = trimmed(rows.back().str).starts_with("+ ");
+    EXPECT_EQ(cut, !c.all);
+    if (cut) {
+      EXPECT_EQ(trimmed(rows.back().str),
+                "+ " + std::to_string(c.rows - static_cast<int>(rows.size()) + 1) + " more tensors");
+    } else {
+      ASSERT_EQ(rows.size(), static_cast<std::size_t>(c.rows));
+    }
+    std::vector<RowArea> boxes;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      const DeviceCall& r = rows[k];
+      if (k + 1 < rows.size() || !cut) {
+        EXPECT_EQ(trimmed(r.str), "Data nb " + std::to_string(k + 1) + " from total of " + std::to_string(c.rows));
+      }
+      EXPECT_GE(r.height, 0.6f * s - 1e-6f);
+      EXPECT_LE(r.height, s);
+      EXPECT_EQ(r.justif, kRowRight);
+      const RowArea b = text_extent(r.x[0] / kPt, r.y[0] / kPt, r.justif, trimmed(r.str), r.height);
+      EXPECT_LE(b.x1, 19.0f + 1e-4f);
+      EXPECT_GE(b.x0, 10.5f + centre);
+      EXPECT_LE(b.y1, lowest - kTextDescent * s + 1e-4f) << "under the first lines";
+      EXPECT_GE(b.y0, 28.0f - 3 * step - kTextDescent * s - 1e-4f) << "over the lowest one-datum line";
+      for (const RowArea& o : boxes) EXPECT_TRUE(b.x1 <= o.x0 || b.x0 >= o.x1 || b.y1 <= o.y0 || b.y0 >= o.y1);
+      // columns left to right: a row after another stands lower or right of it
+      if (k > 0) {
+        EXPECT_TRUE(r.y[0] < rows[k - 1].y[0] || b.x0 >= boxes.back().x1) << k;
+      }
+      boxes.push_back(b);
+    }
   }
 }
 
@@ -313,8 +382,9 @@ TEST_F(RunLines, LongLinesEndInAMark) {
 // Each line of a data column is cut to the room it has, ending in "...":
 // short of the run information's line beside it, of a text the caller
 // names beside it, and of the page's middle (10.5 cm), by half the line
-// height (0.125 cm); a line with room keeps every character.  A shared
-// page's later datum (no run information) cuts as the first one did.
+// height (0.125 cm); a line with room keeps every character.  A call that
+// leaves the run information to another one of a shared page cuts as one
+// that draws it.
 TEST_F(RunLines, PageHeadingColumnsKeepTheirRoom) {
   runinfo2com.infocode = 3;
   const float s = 0.25f, gap = 0.5f * s, step = 1.5f * s;
@@ -368,15 +438,18 @@ TEST_F(RunLines, PageHeadingColumnsKeepTheirRoom) {
   const std::string first_cut = twide.str;
 
   rec.clear();
-  tensors.row = 2;
   page_heading(RunColumn::kNone, nullptr, &tensors);
-  EXPECT_EQ(line_at(19.0f, 28.0f + step, -3).str, first_cut) << "the same cut on the shared page";
+  EXPECT_EQ(line_at(19.0f, 28.0f + step, -3).str, first_cut) << "the same cut without the run information";
 
   // a text of the caller beside the title line
   rec.clear();
   const HeadingData wide_title{"FAULT", "Faults with slip", "f.txt", "WWWWWWWWWWWWWWWWWWWW", 0, 5};
-  const HeadingBox beside{5.0f, 8.0f, 27.0f, 27.5f};
-  page_heading(RunColumn::kRight, &wide_title, nullptr, std::span<const HeadingBox>(&beside, 1));
+  RowArea beside;
+  beside.x0 = 5.0f;
+  beside.x1 = 8.0f;
+  beside.y0 = 27.0f;
+  beside.y1 = 27.5f;
+  page_heading(RunColumn::kRight, &wide_title, nullptr, std::span<const RowArea>(&beside, 1));
   const Got title = line_at(2.0f, 28.0f - 2 * step, -1);
   cut_of(title.str, "Title: WWWWWWWWWWWWWWWWWWWW");
   EXPECT_LE(title.x1, 5.0f - gap + 1e-4f);

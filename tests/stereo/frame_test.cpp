@@ -112,16 +112,46 @@ TEST_F(Frame, LabelsFollowTheProjectionAndTheCornerLabelsTheirSwitches) {
   EXPECT_EQ(plt2blk.textangle, 30.0f);
   EXPECT_EQ(plt2blk.justif, 2);
 
-  // the third of the data superposed on one net: labels 3 and 5 two rows up
-  stefram2.labelrow = 2;
-  rec.clear();
-  repstereo();
-  stefram2.labelrow = 0;
-  expect_labels({
-      {"Northward123456", 1.1, 0.0, -5}, {"East", 0.0, 1.1, -2},
-      {"ABCDEFGHIJ", 0.5, 1.0 + 2 * h, -5}, {"ABCDEFGHIJ", 0.5, -1.0, -5},
-      {"ABCDEFGHIJ", -0.5, -1.0 + h, -7},   {"ABCDEFGHIJ", -0.5, 1.0, -7},
-  });
+  // The rows that data superposed on the net add (ids and r0 of the data
+  // after the first): this net's centre (8, 8) cm lies left of the page's
+  // centre, so they stand on its left, right-aligned beyond the ticks
+  // (radius 5 cm) and inside the page's margin, under label 6, whose box
+  // reaches over that side, one under the other; too many for that side:
+  // the whole items that fit and a last row that counts the others.
+  std::vector<std::string> rows;
+  for (int k = 2; k <= 4; ++k) {
+    rows.push_back("ID = " + std::to_string(k));
+    rows.push_back("r0 = 0." + std::to_string(k) + "0");
+  }
+  RowsLayout l = net_rows(rows, 2, "tensors");
+  ASSERT_EQ(l.at.size(), rows.size());
+  EXPECT_FALSE(l.more);
+  EXPECT_LE(l.h, plt2blk.textheight);
+  EXPECT_GE(l.h, 0.6f * plt2blk.textheight);
+  const RowArea label6 = text_extent(5.5f, 13.0f, -7, "ABCDEFGHIJ", plt2blk.textheight);
+  EXPECT_GT(label6.x1 + 0.15f, 8.0f - 5.4f) << "label 6 reaches over the left side";
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    SCOPED_TRACE(rows[k]);
+    const RowArea b = text_extent(l.at[k].x, l.at[k].y, l.at[k].just, rows[k], l.h);
+    EXPECT_EQ(l.at[k].just, kRowRight);
+    EXPECT_LE(b.x1, 8.0f - 5.4f);
+    EXPECT_GE(b.x0, kPageEdge);
+    EXPECT_LT(b.y1, label6.y0);
+    EXPECT_GE(b.y0, 3.0f);
+    if (k > 0) {
+      EXPECT_NEAR(l.at[k - 1].y - l.at[k].y, 1.25f * l.h, 1e-4f);
+    }
+  }
+  rows.clear();
+  for (int k = 2; k <= 41; ++k) {
+    rows.push_back("ID = " + std::to_string(k));
+    rows.push_back("r0 = 0.50");
+  }
+  l = net_rows(rows, 2, "tensors");
+  ASSERT_TRUE(l.more);
+  EXPECT_EQ(l.at.size() % 2, 0u);
+  EXPECT_EQ(l.more_text, "+ " + std::to_string(40 - l.at.size() / 2) + " more tensors");
+  EXPECT_FLOAT_EQ(l.h, 0.6f * plt2blk.textheight);
 
   // the plots' reset clears the corner labels, not the axis labels
   srepstereo0(7);

@@ -100,7 +100,12 @@ TEST_F(Mohr, FrameForEachRatioAndKind) {
     expect_arc(k[4], n, c.c32, c.r32, !full);
     expect_arc(k[5], n, 0.5f, 0.5f, !full);
     expect_arc(k[6], n, c.c21, c.r21, !full);
-    expect_text(k[7], c.r0text, 1.0f, 0.5f, 0, -7);
+    // the r0 text: clear of everything the frame draws (and of data
+    // symbols within the circles), upright, left or right aligned
+    EXPECT_EQ(k[7].str, c.r0text);
+    EXPECT_EQ(k[7].angle, 0.0f);
+    const RowArea b = text_extent(k[7].x[0] / kPt, k[7].y[0] / kPt, k[7].justif, k[7].str, k[7].height);
+    EXPECT_TRUE(b.x0 > 1.05f + plt2blk.symbsize || b.y0 > 0.53f) << b.x0 << " " << b.y0;
     expect_text(k[8], "Reduced Mohr", 0.5f, full ? -0.55f : -0.05f, 0, -10);
     EXPECT_EQ(plt2blk.textangle, 33.0f) << "angle restored";
     EXPECT_EQ(plt2blk.justif, 5) << "justification restored";
