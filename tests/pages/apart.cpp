@@ -84,13 +84,6 @@ bool number(const std::string& s, double& v) {
   return !s.empty() && end != nullptr && *end == '\0';
 }
 
-std::string trim(const std::string& s) {
-  const std::size_t b = s.find_first_not_of(" \t");
-  if (b == std::string::npos) return "";
-  const std::size_t e = s.find_last_not_of(" \t\r");
-  return s.substr(b, e - b + 1);
-}
-
 bool is_quoted(const std::string& p) { return p.size() >= 2 && p.front() == '"' && p.back() == '"'; }
 
 bool text_matches(const std::string& pattern, const std::string& s) {
@@ -238,15 +231,7 @@ bool read_apart(std::istream& in, const std::string& name, std::vector<ApartEntr
     ++n;
     const std::string t = trim(line);
     if (t.empty() || t[0] == '#') continue;
-    std::vector<std::string> f;
-    std::size_t b = 0;
-    for (int k = 0; k < 5; ++k) {
-      const std::size_t e = t.find('|', b);
-      if (e == std::string::npos) break;
-      f.push_back(trim(t.substr(b, e - b)));
-      b = e + 1;
-    }
-    f.push_back(trim(t.substr(b)));
+    const std::vector<std::string> f = split_entry(t);
     const std::string where = name + ":" + std::to_string(n);
     if (f.size() != 6) {
       error = where + ": an entry has six fields: case | plot file | page | first | second | reason";

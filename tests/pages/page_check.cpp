@@ -191,13 +191,6 @@ bool second_matches(const std::string& pattern, const Text& first, const Text& s
   return text_matches(pattern, second);
 }
 
-std::string trim(const std::string& s) {
-  const std::size_t b = s.find_first_not_of(" \t");
-  if (b == std::string::npos) return "";
-  const std::size_t e = s.find_last_not_of(" \t\r");
-  return s.substr(b, e - b + 1);
-}
-
 bool pattern_ok(const std::string& p, bool second) {
   if (p == "*" || (second && p == "same")) return true;
   if (p.starts_with("int@")) {
@@ -420,6 +413,26 @@ std::vector<Finding> check_bars(const std::vector<Path>& paths, int page) {
   return out;
 }
 
+std::string trim(const std::string& s) {
+  const std::size_t b = s.find_first_not_of(" \t");
+  if (b == std::string::npos) return "";
+  const std::size_t e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+
+std::vector<std::string> split_entry(const std::string& line) {
+  std::vector<std::string> f;
+  std::size_t b = 0;
+  for (int k = 0; k < 5; ++k) {
+    const std::size_t e = line.find('|', b);
+    if (e == std::string::npos) break;
+    f.push_back(trim(line.substr(b, e - b)));
+    b = e + 1;
+  }
+  f.push_back(trim(line.substr(b)));
+  return f;
+}
+
 bool read_allow(std::istream& in, const std::string& name, std::vector<AllowEntry>& out, std::string& error) {
   std::string line;
   int n = 0;
@@ -427,15 +440,7 @@ bool read_allow(std::istream& in, const std::string& name, std::vector<AllowEntr
     ++n;
     const std::string t = trim(line);
     if (t.empty() || t[0] == '#') continue;
-    std::vector<std::string> f;
-    std::size_t b = 0;
-    for (int k = 0; k < 5; ++k) {
-      const std::size_t e = t.find('|', b);
-      if (e == std::string::npos) break;
-      f.push_back(trim(t.substr(b, e - b)));
-      b = e + 1;
-    }
-    f.push_back(trim(t.substr(b)));
+    const std::vector<std::string> f = split_entry(t);
     const std::string where = name + ":" + std::to_string(n);
     if (f.size() != 6) {
       error = where + ": an entry has six fields: case | plot file | rules | text | text | reason";

@@ -115,6 +115,10 @@ struct AllowEntry {
 
 // Reads entries; false and a message on a line it cannot read or one
 // without a reason.
+// A line without blanks at its ends, and an entry line's fields: at most
+// six, split at '|' and trimmed (the allow and apart lists share the form).
+std::string trim(const std::string& s);
+std::vector<std::string> split_entry(const std::string& line);
 bool read_allow(std::istream& in, const std::string& name, std::vector<AllowEntry>& out, std::string& error);
 
 // The entry allows the finding (of case c, plot file f).
