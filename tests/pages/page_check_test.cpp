@@ -11,6 +11,7 @@
 
 #include "pages/page_check.hpp"
 #include "support/ghostscript.hpp"
+#include "pages/checker_run.hpp"
 #include "support/temp_dir.hpp"
 
 namespace qor::pages {
@@ -242,14 +243,9 @@ TEST(PageCheck, ProgramAndItsAllowLists) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
     const std::string list = dir.file("allow.txt", c.list);
-    const std::string out = dir.name("out.txt");
-    const std::string cmd = test::shell_quoted(QOR_PAGE_CHECK) + " --case c --allow " + test::shell_quoted(list) + " " +
-                            test::shell_quoted(page) + " > " + test::shell_quoted(out) + " 2>&1";
-    const int st = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(st));
-    EXPECT_EQ(WEXITSTATUS(st), c.status);
-    const std::string said = test::TempDir::read(out);
-    EXPECT_NE(said.find(c.says), std::string::npos) << said;
+    const CheckerRun r = run_checker(dir, "--case c --allow " + test::shell_quoted(list), page);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_NE(r.said.find(c.says), std::string::npos) << r.said;
   }
 }
 
