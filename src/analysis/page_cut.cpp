@@ -1,9 +1,10 @@
 // page_cut -- the line an analysis page cut short by a stop gets (see
 // page_cut.hpp).
 //   Reads: iocom.iplotopen.  Writes: the plot file (at a stop only); the
-//   text justification and angle are put back.
+//   text justification, angle and height are put back.
 #include "analysis/page_cut.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/stop.hpp"
@@ -16,9 +17,12 @@ namespace qor {
 namespace {
 
 // The foot of the page, centred: below the lowest axis labels of every
-// analysis page (about 2.1 cm up).
+// analysis page (about 2.1 cm up), at most at the default text height, so
+// that a larger one set for the page keeps the line in that band and
+// within the page's width.
 constexpr float kLineX = kHeadingCentreX;
 constexpr float kLineY = 1.0f;
+constexpr float kMaxHeight = 0.5f;
 
 PageCutAtStop* g_page = nullptr;  // the page being drawn, when it counts
 
@@ -39,7 +43,12 @@ void write_line_on_stop() {
   stextalign(centre, 1);
   float upright = 0.0f;
   stextangle(upright, 1);
+  float height = 0.0f;
+  stextsize(height, 3);
+  float line_height = std::min(height, kMaxHeight);
+  stextsize(line_height, 1);
   cmtext2(kLineX, kLineY, g_page->line());
+  stextsize(height, 1);
   stextangle(angle, 1);
   stextalign(just, 1);
 }

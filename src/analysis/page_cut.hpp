@@ -4,8 +4,8 @@
 //   gets its trailer: "PAGE INTERRUPTED: n OF total WHAT DRAWN", n the count
 //   last given to drawn().  The line stands centred at the foot of the page,
 //   under everything the analysis pages draw (their lowest ink stands some
-//   2 cm up), in the current text height.  A page that ends normally gets
-//   nothing.
+//   2 cm up), in the current text height up to the default 0.5 cm.  A page
+//   that ends normally gets nothing.
 #pragma once
 
 #include <string>
