@@ -17,7 +17,8 @@
 //   and r0 beside the axes net, its r0 on the Mohr diagram) stand one under
 //   the other, each once.
 //   A pending stop signal is acted on before each tensor (one tensor's
-//   pages take about a tenth of a second on 3000 faults).
+//   pages take about a tenth of a second on 3000 faults); a shared page then
+//   says how many of its tensors it holds.
 //   Faults 1..nfs are drawn whatever the range if1..if2 of the analysis; jlab,
 //   if1, if2 and name23 are not read.
 //   Reads: fsblk1, fsblk2, sttblk1, sttblk2, fsxsttblk, fsxsttparam1, qorhisblk.
@@ -27,11 +28,13 @@
 //   the Mohr diagram), runinfo2com (stack, command).
 //   Reports: the error block of a misfit outside every class.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/analysis.hpp"
 #include "analysis/fsnx1_detail.hpp"
+#include "analysis/page_cut.hpp"
 #include "faults/faults.hpp"
 #include "math/math.hpp"
 #include "misfit/misfit.hpp"
@@ -278,9 +281,14 @@ void fsnx1stanalyse1(int it1, int it2, int jtheta, int jphi, int jpsi, int jr0, 
   pg.icmd = icmd;
   pg.panels = box_subplots(icmd, ip1, ip2);
   if (const Panels* p = panels_of(icmd)) pg.nets_on_top = p->fault_net == 3 || p->axes_net == 6;
-  if (pg.superposed()) share_page(pg);
+  std::optional<PageCutAtStop> cut;
+  if (pg.superposed()) {
+    share_page(pg);
+    cut.emplace(it2 - it1 + 1, "TENSORS");
+  }
 
   for (int it = it1; it <= it2; ++it) {
+    if (cut) cut->drawn(it - it1);
     stop_if_signalled();
     pg.it = it;
     summary(it, jtheta, jphi, jpsi, jr0, jftm, jazs, jpls);

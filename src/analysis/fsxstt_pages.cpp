@@ -9,7 +9,7 @@
 //   by the misfit level of fsxsttparam1; its legend sits at the right edge.
 //   Squares narrower or lower than four line widths are filled without
 //   their outline.  A pending stop signal is acted on before each fault's
-//   row of squares.
+//   row of squares; the page then says how many rows it holds whole.
 //   Reads: fsblk1, fsblk2, sttblk1, sttblk2, fsxsttblk (misfit layer),
 //   fsxsttparam1, fsxsttset, qorhisblk.
 //   Writes: rstt column 16 (tensor numbers, 201 and 205), axis 1 (global
@@ -22,6 +22,7 @@
 
 #include "analysis/analysis.hpp"
 #include "analysis/analysis_detail.hpp"
+#include "analysis/page_cut.hpp"
 #include "faults/faults.hpp"
 #include "histograms/histograms.hpp"
 #include "math/math.hpp"
@@ -245,8 +246,10 @@ void matrix_panel(const FsxsttRun& r, int isub) {
   const bool outlined = cells_outlined();
   const FsxsttTable& table = fsxsttblk.rfsxstt;
   const int k = fsxsttblk.kftm;
+  PageCutAtStop cut(fsblk1.nfs, "FAULTS");
   for (int f = 1; f <= fsblk1.nfs; ++f) {
     // A row holds at most 3000 squares: a stop signal waits no longer.
+    cut.drawn(f - 1);
     stop_if_signalled();
     const float yf = static_cast<float>(f);
     const float ys[5] = {yf - 0.5f, yf - 0.5f, yf + 0.5f, yf + 0.5f, yf - 0.5f};

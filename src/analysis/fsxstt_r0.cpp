@@ -2,15 +2,21 @@
 // under every tensor of the tensor range, faults outside, one pair per page
 // (all on one page when superposed): the formula of the stress vector, a
 // block of the tensor for each pair, the page heading and stt1onfs1.
+//   A pending stop signal is acted on before each pair; a page shared by
+//   several pairs then says how many it holds (its tensors when it has one
+//   fault, else its pairs).
 //   Reads: fsxsttset, fsblk1, fsblk2, sttblk1, sttblk2.
 //   Writes: runinfo2com (command); the justification is restored.
+#include <optional>
 #include <string>
 
 #include "analysis/analysis.hpp"
 #include "analysis/analysis_detail.hpp"
+#include "analysis/page_cut.hpp"
 #include "faults/faults.hpp"
 #include "math/math.hpp"
 #include "platform/numtext.hpp"
+#include "platform/stop.hpp"
 #include "plot/draw.hpp"
 #include "shell/iocom.hpp"
 #include "shell/runinfo.hpp"
@@ -85,11 +91,21 @@ void fsxstt_r0_pages(const FsxsttRun& r, int icmd) {
                       fsblk1.islipfs == 1 && sttblk1.lr0stt == 1;
   R0Page page;
   if (shared) page = r0_page(r.it1, r.it2, option);
+  const int nfaults = r.if2 - r.if1 + 1, ntensors = r.it2 - r.it1 + 1;
+  std::optional<PageCutAtStop> cut;
+  if (superpose && nfaults > 0 && ntensors > 0 && nfaults * ntensors > 1)
+    cut.emplace(nfaults == 1 ? ntensors : nfaults * ntensors, nfaults == 1 ? "TENSORS" : "PAIRS");
   int saved = 0;
+  int pairs = 0;
   for (int f = r.if1; f <= r.if2; ++f) {
     if (f > r.if1 && !superpose) newpage();
     stextalign(saved, 3);
     for (int t = r.it1; t <= r.it2; ++t) {
+      // A superposed page of many pairs is long to draw: a stop signal
+      // waits no longer than one pair.
+      if (cut) cut->drawn(pairs);
+      stop_if_signalled();
+      ++pairs;
       if (t > r.it1 && !superpose) newpage();
       tensor_block(r, t);
       heading(r, f, t);

@@ -19,6 +19,7 @@
 #include "plot/device.hpp"
 #include "program/main_program.hpp"
 #include "shell/iocom.hpp"
+#include "shell/runinfo.hpp"
 #include "support/temp_dir.hpp"
 #include "support/test_console.hpp"
 #include "tensors/tensors.hpp"
@@ -32,6 +33,9 @@ class AnalysisTest : public ::testing::Test {
   void SetUp() override {
     old_ = std::filesystem::current_path();
     std::filesystem::current_path(dir_.path());
+    // The routine levels as at start-up: a stop in an earlier test left
+    // those of the run it ended.
+    smaininfo2("qor", "35.2", "2013-06-24");
     initialisation_pass();
     fsxsttblk.rfsxstt.release();
     tc_.clear();

@@ -264,8 +264,9 @@ TEST_F(PagesTest, StereonetAndHistogramPage) {
 }
 
 // A stop signal that comes while the matrix is drawn is acted on before the
-// next fault's row of cells: the page is cut after the row under way, the
-// run stops in order (the plot file finished by the stop hooks).
+// next fault's row of cells: the page is cut after the row under way and
+// says so at its foot, the run stops in order (the plot file finished by
+// the stop hooks).
 class SignalAtPolygon : public DeviceRecorder {
  public:
   explicit SignalAtPolygon(std::size_t n) : n_(n) {}
@@ -286,6 +287,13 @@ TEST_F(PagesTest, StopSignalEndsTheMatrixAfterItsRow) {
   tc_.set_keyboard("210\n\n99\n");
   EXPECT_EQ(test::run_to_stop([] { fsxsttanalyse(0); }), 128 + SIGINT);
   EXPECT_EQ(rec.of(DeviceCall::polygon).size(), 4u + 3u) << "the legend and fault 1's row of three tensors";
+  const std::vector<DeviceCall> texts = rec.of(DeviceCall::text);
+  ASSERT_FALSE(texts.empty());
+  const DeviceCall& last = texts.back();
+  EXPECT_EQ(last.str, "PAGE INTERRUPTED: 1 OF 38 FAULTS DRAWN");
+  EXPECT_TRUE(near_pt(last.x[0], 10.5f) && near_pt(last.y[0], 1.0f)) << "centred at the foot of the page";
+  EXPECT_EQ(last.justif, -2);
+  EXPECT_EQ(last.angle, 0.0f);
   EXPECT_EQ(tc_.err(), " RUN INTERRUPTED BY SIGNAL  2\n STOP\n");
   EXPECT_EQ(iocom.iplotopen, 0) << "the plot file finished by the stop";
   EXPECT_EQ(stop_signal_pending(), 0);

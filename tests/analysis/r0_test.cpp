@@ -8,13 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "analysis_fixture.hpp"
 #include "math/math.hpp"
+#include "platform/stop.hpp"
 #include "plot/axes.hpp"
+#include "shell/runinfo.hpp"
 #include "shell/text.hpp"
 #include "stereo/stereo.hpp"
 #include "support/device_recorder.hpp"
@@ -422,6 +425,44 @@ TEST_F(R0Test, PairsPagesAndRunInformation) {
     EXPECT_EQ(order, "123123");
     tc_.set_keyboard("\n");
     test::run_to_stop([] { plend(); });
+  }
+}
+
+// A stop signal that comes while a shared page draws its first pair is
+// acted on before the next: the page says how many it holds at its foot,
+// as tensors when it has one fault, as pairs when it has more.
+class SignalAtFirstLine : public DeviceRecorder {
+ public:
+  void line(const float* xde, const float* yde, int n) override {
+    DeviceRecorder::line(xde, yde, n);
+    if (!noted_) note_stop_signal(SIGINT);
+    noted_ = true;
+  }
+
+ private:
+  bool noted_ = false;
+};
+
+TEST_F(R0Test, StopSignalCutsASharedPageAfterItsPair) {
+  read_crete();
+  read_t3();
+  struct Case {
+    int faults;
+    const char* line;
+  };
+  for (const Case& c :
+       {Case{1, "PAGE INTERRUPTED: 1 OF 3 TENSORS DRAWN"}, Case{2, "PAGE INTERRUPTED: 1 OF 6 PAIRS DRAWN"}}) {
+    SCOPED_TRACE(c.faults);
+    smaininfo2("qor", "35.2", "2013-06-24");  // the routine levels as before the first case's stop
+    SignalAtFirstLine rec;
+    tc_.clear();
+    tc_.set_keyboard("52\n" + std::to_string(c.faults) + "\n16\ny\n401\n\n\n99\n");
+    EXPECT_EQ(test::run_to_stop([] { fsxsttanalyse(0); }), 128 + SIGINT);
+    const std::vector<DeviceCall> texts = rec.of(DeviceCall::text);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back().str, c.line);
+    EXPECT_EQ(tc_.err(), " RUN INTERRUPTED BY SIGNAL  2\n STOP\n");
+    EXPECT_EQ(iocom.iplotopen, 0) << "the plot file finished by the stop";
   }
 }
 

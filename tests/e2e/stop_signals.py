@@ -10,7 +10,7 @@ page for Ghostscript's bbox device), and the process killed by the signal
 itself (a shell shows 128 + its number).  A signal that is ignored when the
 program starts (nohup) stays ignored.  A search that draws finishes its page
 before the trailer; the long steps of the analysis act on the signal inside
-the step.
+the step, and an analysis page cut short says so.
 
 Nothing here waits a fixed time: the signal is sent once the console shows
 the awaited text and the process sleeps (in its keyboard read, or between
@@ -121,11 +121,11 @@ def grown(path, size):
         return False
 
 
-def pages_pass(exe, path):
+def pages_pass(exe, path, case="stop_signals"):
     """The page checker of tests/pages, built beside qor_fixed."""
     checker = os.path.join(os.path.dirname(exe), "tests", "pages", "page_check")
     allow = os.path.join(HERE, "..", "pages", "allow.txt")
-    p = subprocess.run([checker, "--case", "stop_signals", "--allow", allow, path], capture_output=True)
+    p = subprocess.run([checker, "--case", case, "--allow", allow, path], capture_output=True)
     return p.returncode == 0, p.stdout.decode("latin-1") + p.stderr.decode("latin-1")
 
 
@@ -162,20 +162,28 @@ def search_page_cut_short(exe, c):
 
 def analysis_steps(exe, c):
     """Long steps of the analysis of 300 faults against 500 tensors, each
-    stopped by a signal once its file has grown: the misfit matrix of 205
-    (fsxstt.ps; 210 draws it alike), the results file of 100 (fsxstt_out.txt) and the
-    superposed one-tensor pages (fsxstt.ps).  The results file is then a
-    write never announced as completed: it is written beside its name
+    stopped by a signal once its file has grown: the misfit matrix of 205 and
+    of 210 (fsxstt.ps), the results file of 100 (fsxstt_out.txt), the
+    superposed one-tensor pages (fsxstt.ps) and the superposed r0 dependence
+    pages of tensors 1 to 20 (fsxstt.ps).  A page cut short says so at its
+    foot, with what it holds whole of what was planned; the tensors and pairs
+    it counts are those whose console lines were written.  The results file
+    is a write never announced as completed: it is written beside its name
     (NAME.qor-tmp-1) and, failed at the stop, leaves nothing under the name,
     which the error lines say."""
     setup = ("", "120", "10", "300", "100", "99", "250", "14", "0", "1", "500", "2", "1000", "100", "99",
              "300", "30", "", "")
+    # step, answers, the file that grows, its size at the signal, what the
+    # cut page counts and how many were planned
     steps = (
-        ("matrix of 205", ("205", ""), "fsxstt.ps", 2000000),
-        ("results file", ("100", ""), "fsxstt_out.txt.qor-tmp-1", 200000),
-        ("superposed one-tensor pages", ("16", "y", "300", ""), "fsxstt.ps", 2000000),
+        ("matrix of 205", ("205", ""), "fsxstt.ps", 2000000, ("FAULTS", 300)),
+        ("matrix of 210", ("210", ""), "fsxstt.ps", 2000000, ("FAULTS", 300)),
+        ("results file", ("100", ""), "fsxstt_out.txt.qor-tmp-1", 200000, None),
+        ("superposed one-tensor pages", ("16", "y", "300", ""), "fsxstt.ps", 2000000, ("TENSORS", 500)),
+        ("superposed r0 dependence pages", ("16", "y", "62", "20", "401", ""), "fsxstt.ps", 2000000,
+         ("PAIRS", 300 * 20)),
     )
-    for name, answers, grows, size in steps:
+    for name, answers, grows, size, cut in steps:
         c.case = "SIGINT during the " + name
         with Run() as r:
             run = Live(exe, r.dir)
@@ -183,7 +191,7 @@ def analysis_steps(exe, c):
             if c.check(run.wait_for(lambda: grown(r.path(grows), size)), "the step under way",
                        run.text()[-1500:]):
                 run.p.send_signal(signal.SIGINT)
-            status, _ = run.finish()
+            status, waited = run.finish()
             check_stopped(c, run, status, signal.SIGINT, lambda: r.read("fsxstt.ps"))
             lost = ""
             if grows.startswith("fsxstt_out.txt"):
@@ -196,6 +204,27 @@ def analysis_steps(exe, c):
             c.check("WRITING COMPLETED" not in run.text() and not run.text().rstrip().endswith("your choice"),
                     "stopped inside the step", run.text()[-600:])
             c.check(gs_reads(r.path("fsxstt.ps")), "fsxstt.ps read by Ghostscript")
+            data = r.read("fsxstt.ps").decode("latin-1")
+            said = re.findall(r"\(PAGE INTERRUPTED: (\d+) OF (\d+) (\w+) DRAWN\)", data)
+            if cut is None:
+                c.check(not said, "no page cut", said)
+                continue
+            print("%s: ended %.3f s after the signal, %s" % (name, waited, said))
+            what, planned = cut
+            if not c.check(len(said) == 1, "one line on the cut page", data[-600:]):
+                continue
+            drawn = int(said[0][0])
+            c.check(said[0][1:] == (str(planned), what) and 0 < drawn < planned,
+                    "the page says it holds n of %d %s, 0 < n < %d" % (planned, what, planned), said)
+            c.check(data.rfind("PAGE INTERRUPTED") < data.rfind("%%Trailer"), "the line before the trailer")
+            if what != "FAULTS":
+                blocks = run.text().count("Stress tensor no.")
+                c.check(drawn == blocks, "as many as the console's tensor blocks (%d)" % blocks, said)
+            # The superposed pages write the fault and tensor identifiers
+            # where the data crowd; the allow-list names them.
+            ok, checked = pages_pass(exe, r.path("fsxstt.ps"),
+                                     "stop_signals" if what == "FAULTS" else "stop_signals_superposed")
+            c.check(ok, "the page checker passes", checked)
 
 
 def main():
