@@ -6,11 +6,12 @@
 //   CR alone, whatever wrote the file.  Writes on files are checked: a failed
 //   write marks the unit, and unit_close reports it; a failed write on the
 //   console output is remembered for the end of the run.
-//   A file opened new or rewrite is written under a temporary name beside
-//   its own, "NAME.qor-tmp-K" (K = 1, 2, ... the first that can be created;
-//   "qor-tmp-K" in the same folder when that name is too long), created
-//   exclusively with the mode 0666 less the umask, and renamed over its name
-//   by the close: a write that fails never leaves a cut file under the name.
+//   A file opened new (and most files opened rewrite) is written under a
+//   temporary name beside its own, "NAME.qor-tmp-K" (K = 1, 2, ... the first
+//   that can be created; "qor-tmp-K" in the same folder when that name is
+//   too long), created exclusively with the mode 0666 less the umask, and
+//   renamed over its name by the close: a write that fails never leaves a
+//   cut file under the name.
 #pragma once
 
 #include <cstddef>
@@ -61,15 +62,26 @@ enum class OpenResult { ok, missing, exists, failed, unit_busy, not_plot };
 //                 (unit_checkpoint) and gives it the name, or, when there is
 //                 none, removes the temporary file and the empty name (only
 //                 while the name is still the file this open created, by
-//                 device and inode).
-//   rewrite       write; replaces a regular file whole or not at all: the
-//                 data go to the temporary file (given the old file's
-//                 permissions), renamed over the name by a close after which
-//                 every write went well; otherwise the temporary file is
-//                 removed and the old file stays byte for byte.  An old file
-//                 that cannot be opened for writing is not replaced
-//                 (failed).  A symbolic link, or a name that is no regular
-//                 file, is written in place, as unknown.
+//                 device and inode).  Output up to a checkpoint is never
+//                 removed: when the rename fails, the temporary file stays
+//                 (kept_aside).
+//   rewrite       write; replaces a regular file's content whole or not at
+//                 all, the file kept as its owner had it.  The user's own
+//                 file with one link, in a folder that takes the temporary
+//                 file and where that file can take the old one's group and
+//                 mode, is replaced by the temporary file, renamed over the
+//                 name by a close after which every write went well;
+//                 otherwise the temporary file is removed and the old file
+//                 stays byte for byte.  Any other regular file (another's, one
+//                 with further links, one in a folder the user may not add
+//                 to), and a regular file behind a symbolic link, is the same
+//                 file rewritten in place: the data wait in memory, the close
+//                 writes them over the old content and cuts the file to their
+//                 length, and on a failure puts the old bytes back (failed;
+//                 not_put_back when that too failed).  An old file that cannot
+//                 be opened for writing, or for reading and writing in place,
+//                 is not written (failed).  A name that is no regular file nor
+//                 a link to one is opened as unknown.
 //   unknown       write; creates or replaces
 //   append        write; creates, or appends to an existing file
 //   replace_plot  write; creates, or replaces what is itself a plot file of
@@ -93,10 +105,16 @@ enum class CloseResult {
   ok,            // every write and the close went well: the file has its name
   failed,        // a write or the close failed (files opened other than new)
   earlier_only,  // new: cut back to its last checkpoint, under its name
-  nothing_left,  // new: no checkpoint, or the cut file could not get its name
+  nothing_left,  // new: no checkpoint (nothing announced) or no cut back to it
+  kept_aside,    // new: the output up to the checkpoint could not get its
+                 // name; it stays under the temporary name
+  not_put_back,  // rewrite in place: a write failed, and so did putting the
+                 // old content back
 };
-// unit_close, saying what is left under the name.
-CloseResult unit_finish(int unit);
+// unit_close, saying what is left under the name.  With kept_aside, *kept
+// (when given) is the temporary file's name as created (with the folder the
+// name had).
+CloseResult unit_finish(int unit, std::string* kept = nullptr);
 // Flushes a unit's file and, when every write on it went well, notes its
 // length: a later failed write on a file opened new is cut back to there.
 // False when a write has failed (nothing noted).

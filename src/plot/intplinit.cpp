@@ -152,12 +152,13 @@ bool read_settings(Settings& s) {
   return ok;
 }
 
-bool write_settings(const Settings& s) {
-  if (unit_open(kPlotUnit, kPlotSettingsFile, FileStatus::rewrite) != OpenResult::ok) return false;
+// Writes the settings file; what its close left (ok: written).
+CloseResult write_settings(const Settings& s) {
+  if (unit_open(kPlotUnit, kPlotSettingsFile, FileStatus::rewrite) != OpenResult::ok) return CloseResult::failed;
   write_line(kPlotUnit, " " + fmt_l(s.overlay, 2) + " " + fmt_i(s.copies, 3) + " " + fmt_a(s.orient, 3) + " " +
                             fmt_i(s.type, 2));
   write_line(kPlotUnit, " ");
-  return unit_close(kPlotUnit);
+  return unit_finish(kPlotUnit);
 }
 
 std::string system_name(const std::string& orient) {
@@ -289,7 +290,8 @@ void intplinit(std::string& fname, int imode, int width) {
   if (!keep || !was_read) {
     // Announced only once written; a settings file that cannot be written
     // costs nothing but its use for the next openings.
-    if (write_settings(s)) {
+    const CloseResult written = write_settings(s);
+    if (written == CloseResult::ok) {
       submenuhead(kIntplinit);
       out1x(std::string(kPlotSettingsFile) + " updated or created");
       menutail();
@@ -297,6 +299,7 @@ void intplinit(std::string& fname, int imode, int width) {
       warninghead(kIntplinit);
       out1x(std::string("COULD NOT WRITE ") + kPlotSettingsFile);
       out1x("==> SETTINGS USED FOR THIS FILE ONLY");
+      if (written == CloseResult::not_put_back) out1x("==> ITS EARLIER CONTENT COULD NOT BE PUT BACK");
       warningtail00();
     }
   }

@@ -42,24 +42,38 @@ void unlist(int unit) {
   std::erase_if(open_outputs(), [unit](const OpenOutput& o) { return o.unit == unit; });
 }
 
-// The lines that say a write failed, and what it left under the name.
-std::vector<std::string> failure_lines(const std::string& name, CloseResult r) {
+// What a close left: under the name, or, for output announced completed
+// that could not get its name, under the temporary name `kept`.
+struct Left {
+  CloseResult r;
+  std::string kept;
+};
+
+// The lines that say a write failed, and what it left, and where.
+std::vector<std::string> failure_lines(const std::string& name, const Left& left) {
   std::vector<std::string> lines{"ERROR WHILE WRITING FILE", stripped(name), "====> OUTPUT FILE IS INCOMPLETE"};
-  if (r == CloseResult::nothing_left) lines.emplace_back("==> NO FILE LEFT UNDER THAT NAME");
-  if (r == CloseResult::earlier_only) lines.emplace_back("==> FILE KEEPS THE EARLIER OUTPUT ONLY");
+  if (left.r == CloseResult::nothing_left) lines.emplace_back("==> NO FILE LEFT UNDER THAT NAME");
+  if (left.r == CloseResult::earlier_only) lines.emplace_back("==> FILE KEEPS THE EARLIER OUTPUT ONLY");
+  if (left.r == CloseResult::kept_aside) lines.emplace_back("==> DATA KEPT IN " + left.kept);
   return lines;
 }
 
-// Closes the unit; what is left under the name.
-CloseResult close_output(const OutputFile& f) {
-  f.isopen = 0;
-  unlist(f.unit);
-  return unit_finish(f.unit);
+Left finish(int unit) {
+  Left left;
+  left.r = unit_finish(unit, &left.kept);
+  return left;
 }
 
-void write_error(const OutputFile& f, const std::string& name, CloseResult r) {
+// Closes the unit; what is left.
+Left close_output(const OutputFile& f) {
+  f.isopen = 0;
+  unlist(f.unit);
+  return finish(f.unit);
+}
+
+void write_error(const OutputFile& f, const std::string& name, const Left& left) {
   errorhead(f.who);
-  for (const std::string& l : failure_lines(name, r)) out1x(l);
+  for (const std::string& l : failure_lines(name, left)) out1x(l);
   errortail00();
 }
 
@@ -76,8 +90,8 @@ void finish_outputs_on_stop() {
     if (!unit_is_open(o.unit)) continue;  // closed behind the visit's back (a test's console)
     if (o.writing) unit_fail(o.unit);
     *o.isopen = 0;
-    const CloseResult r = unit_finish(o.unit);
-    if (r != CloseResult::ok) report_failed_write_at_stop(failure_lines(o.name, r));
+    const Left left = finish(o.unit);
+    if (left.r != CloseResult::ok) report_failed_write_at_stop(failure_lines(o.name, left));
   }
 }
 
@@ -123,9 +137,9 @@ void output_failed(const OutputFile& f, const std::string& name) {
 }
 
 bool output_close(const OutputFile& f, const std::string& name) {
-  const CloseResult r = close_output(f);
-  if (r == CloseResult::ok) return true;
-  write_error(f, name, r);
+  const Left left = close_output(f);
+  if (left.r == CloseResult::ok) return true;
+  write_error(f, name, left);
   return false;
 }
 

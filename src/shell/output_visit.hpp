@@ -6,7 +6,9 @@
 //   command closes it.  A failed write or close is reported in an error
 //   block and never announced as completed, and it leaves no cut file under
 //   the name: a first write leaves nothing, a later one the file as it was
-//   after the last write announced completed.
+//   after the last write announced completed.  Output announced completed
+//   that cannot take its name at the close (the name or the folder changed
+//   meanwhile) stays under the temporary name, which the error block names.
 //   The data of a file opened "new" go to a temporary file beside it, which
 //   the close renames over the name (platform/console.hpp).  Every stop
 //   closes an open file: written under its name when its last write was

@@ -13,8 +13,10 @@ watched for the faults that bad input must never cause:
     cut in the middle of a line or shorter than the number of data announced,
     or whose rows do not all have the fields of their header line,
   * a data file whose write failed and that is still there, or that does not
-    hold the earlier output whole when the run says it keeps it,
+    hold the earlier output whole when the run says it keeps it, under its
+    name or under the temporary name it names ("DATA KEPT IN"),
   * a temporary file (NAME.qor-tmp-K, qor-tmp-K) left after a run that ended,
+    unless the run named it as the file that keeps the data,
   * a file the run wrote and closed that a later read of the same run cannot
     read (a read error, then "INPUT FILE HAS NOT BEEN READ"),
   * an input file changed by the run.
@@ -1088,7 +1090,8 @@ def strip_quoted(line):
 
 TEMP_RE = re.compile(r"(^|\.)qor-tmp-\d+$")
 FAILED_RE = re.compile(r"ERROR WHILE WRITING FILE *\n (.*?) *\n *====> OUTPUT FILE IS INCOMPLETE *\n"
-                       r" *==> (NO FILE LEFT UNDER THAT NAME|FILE KEEPS THE EARLIER OUTPUT ONLY)")
+                       r" *==> (NO FILE LEFT UNDER THAT NAME|FILE KEEPS THE EARLIER OUTPUT ONLY"
+                       r"|DATA KEPT IN (.*?)) *(?:\n|$)")
 
 
 def rows_cut(b):
@@ -1111,10 +1114,18 @@ def rows_cut(b):
 
 def judge_failed_writes(out, written, rc):
     """What a failed write leaves: nothing under the name, or the earlier
-    output whole; and no temporary file after a run that ended."""
+    output whole, under the name or under the temporary name the run names;
+    and no other temporary file after a run that ended."""
     found = []
+    kept = set()
     for m in FAILED_RE.finditer(out):
         name, what = m.group(1), m.group(2)
+        if m.group(3) is not None:
+            kept.add(m.group(3))
+            b = written.get(m.group(3))
+            if "/" not in m.group(3) and (not b or not b.endswith(b"\n")):
+                found.append(("failed-kept-cut", "%s: %r" % (m.group(3), (b or b"")[-20:])))
+            continue
         if os.path.isabs(name) or "/" in name or name in out[m.end():]:
             continue                               # elsewhere, or used again later
         b = written.get(name)
@@ -1124,7 +1135,7 @@ def judge_failed_writes(out, written, rc):
             found.append(("failed-earlier-cut", "%s: %r" % (name, (b or b"")[-20:])))
     if rc in (0, 1, 2):
         for name in written:
-            if TEMP_RE.search(name):
+            if TEMP_RE.search(name) and name not in kept:
                 found.append(("temp-left", name))
     return found
 
@@ -1182,11 +1193,13 @@ def judge(res, files):
     for mm in re.finditer(r"OUTPUT FILE NAME = (.*?)\s*\n\s*WRITING COMPLETED\s*\n"
                           r"\s*(?:NUMBER OF SAVED DATA =\s*(\d+)|-)", out):
         name, n = mm.group(1).rstrip(" "), int(mm.group(2) or 0)
-        if any(g.group(1) == name and g.group(2).startswith("NO FILE")
-               for g in FAILED_RE.finditer(out, mm.end())):
+        failed = [g for g in FAILED_RE.finditer(out, mm.end()) if g.group(1) == name]
+        if any(g.group(2).startswith("NO FILE") for g in failed):
             continue                               # the close failed, and said so
         closed = re.search(r"\n\s*output file (.*) closed\s*\n", out[mm.end():mm.end() + 3000])
-        if closed and closed.group(1).startswith(name.rstrip()):
+        if failed and failed[0].group(3) is not None:
+            name = failed[0].group(3)              # the data kept under the temporary name
+        elif closed and closed.group(1).startswith(name.rstrip()):
             name = closed.group(1)
         b = res["written"].get(name)
         if b is None:

@@ -294,6 +294,37 @@ TEST(ConsoleUnits, NewFilesGetTheirNameOnlyWhole) {
   EXPECT_EQ(TempDir::read(d.name("w.txt.qor-tmp-1")), "someone's");
 }
 
+// 2026-12-15: a file whose output was announced complete, kept open, lost
+// it when its rename failed at the close (the name replaced by a folder
+// meanwhile).  The output stays under the temporary name, which the close
+// gives with the folder of the name; nothing announced is still removed.
+TEST(ConsoleUnits, OutputThatCannotTakeItsNameIsKept) {
+  TempDir d;
+  TestConsole tc;
+  const std::string path = d.name("w.txt");
+  for (const bool completed : {true, false}) {
+    SCOPED_TRACE(completed ? "output announced complete" : "nothing announced");
+    ASSERT_EQ(unit_open(55, path, FileStatus::new_file), OpenResult::ok);
+    EXPECT_TRUE(write_line(55, "one"));
+    if (completed) {
+      EXPECT_TRUE(unit_checkpoint(55));
+    }
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    std::string kept = "?";
+    EXPECT_EQ(unit_finish(55, &kept), completed ? CloseResult::kept_aside : CloseResult::nothing_left);
+    if (completed) {
+      EXPECT_EQ(kept, path + ".qor-tmp-1");
+      EXPECT_EQ(TempDir::read(kept), "one\n");
+      EXPECT_EQ(listing(d), (std::vector<std::string>{"w.txt", "w.txt.qor-tmp-1"}));
+    } else {
+      EXPECT_EQ(listing(d), std::vector<std::string>{"w.txt"}) << "the folder alone";
+    }
+    std::filesystem::remove_all(path);
+    std::filesystem::remove(path + ".qor-tmp-1");
+  }
+}
+
 // 2026-12-15: a rewrite of the settings file that failed left it empty.  It
 // is replaced whole, with its permissions, or not at all; a symbolic link is
 // written through in place.
