@@ -56,16 +56,6 @@ void wrong_type(std::string_view typnam, int idtyp, std::string_view need) {
 
 void select(int isub) { ssubplot(isub, 1); }
 
-// The user box of the current subplot: [x1, x2] x [y1, y2], ixy 1 equal
-// scales.
-void user_box(float x1, float x2, float y1, float y2, int ixy) {
-  float xcm0 = 0.0f, ycm0 = 0.0f, xlcm = 0.0f, ylcm = 0.0f;
-  float a = 0.0f, b = 0.0f, c = 0.0f, d = 0.0f;
-  int keep = 0;
-  sus2cm3(xcm0, ycm0, xlcm, ylcm, a, b, c, d, keep, 3);
-  sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 1);
-}
-
 // The four boxes stand two by two: each leaves the X label of its top side
 // to its bottom side (the upper ones stand under the nets, whose lower
 // labels reach down to them; the lower ones under the upper boxes), the
@@ -285,7 +275,7 @@ R0Page r0_page(int it1, int it2, int iopt) {
   page.net = net_rows(std::vector<std::string>(page.texts.begin() + 2, page.texts.end()), 2, "tensors");
   if (iopt == 2) {
     select(11);
-    user_box(0.0f, 1.0f, 0.0f, 0.5f, 1);
+    mohr_user_box();
     std::vector<std::string> r0s;
     for (std::size_t k = 1; k < page.texts.size(); k += 2) r0s.push_back(page.texts[k]);
     page.mohr = mohr_r0_rows(r0s);
@@ -345,7 +335,7 @@ void stt1onfs1(int ifault, int itensor, int iopt, float rmu, const R0Page* page)
   } else if (iopt == 2) {
     shear_fan(w, page);
     select(11);
-    user_box(0.0f, 1.0f, 0.0f, 0.5f, 1);
+    mohr_user_box();
     mohr_frame(tb.rstt(itensor, tb.jsttacol(tb.ivr0stt)), page);
     usline(&w.sigr(1, 3), w.taur.data(), kR0Samples);
   }

@@ -12,7 +12,8 @@ one-tensor pages that draw the Mohr diagram (all but the counts):
   of each tensor draw again;
 - every point of every curve and bar that starts inside a box stays inside
   it (0.3 pt), but for symbols centred on a side of the box (the rake box's
-  observed-rake markers);
+  observed-rake markers), and the Mohr diagram's labels "Reduced Mohr" and
+  "Sn" stand in no box;
 - the texts that each tensor adds (its "ID = " and "r0 = " beside the axes
   net, its "r0 = " on the Mohr diagram), except the first tensor's own net
   labels, meet no stroked path of the page (circles, ticks, planes, arcs,
@@ -37,6 +38,8 @@ from wholerun import GHOSTSCRIPT_MISSING, HERE, Checks, Run
 CM = 72.0 / 2.54
 CASES = [("analysis_superposed_two", 2), ("analysis_superposed_six", 6), ("analysis_superposed_twenty", 20),
          ("analysis_superposed_r0", 2),
+         # the full Mohr diagram in its panel
+         ("analysis_full_mohr", None),
          # pages of one tensor: the Mohr diagram's r0 text clear of it too
          ("analysis_one_tensor", None), ("analysis_fps_pages", None), ("analysis_r0_dependence", None),
          ("task_stress_search", None)]
@@ -196,6 +199,12 @@ def check_frames(c, page, texts, paths):
         for side, lo, hi in (("left", x0 - 80, x0), ("right", x1, x1 + 80)):
             names = [t.s for t in texts if not t.upright() and lo <= t.x0 <= hi and y0 <= (t.y0 + t.y1) / 2 <= y1]
             c.check(len(names) == len(set(names)), "%s: the %s label more than once: %s" % (where, side, names))
+        # the labels of the Mohr diagram stay out of the boxes of the panels
+        for t in texts:
+            if t.s in ("Reduced Mohr", "Sn") and t.upright():
+                b = t.box()
+                c.check(not (b[2] > x0 and b[0] < x1 and b[3] > y0 and b[1] < y1),
+                        "%s: the Mohr diagram's \"%s\" inside it" % (where, t.s))
         for p in paths:
             if len(p) < 4 or not inside(p[0], f, TOL) or on_side(p, f):
                 continue
