@@ -136,12 +136,14 @@ struct R0Page {
   std::vector<std::string> texts;  // "ID = ", "r0 = " of each of the page's tensors in turn
   RowsLayout net;            // those of the tensors after the first beside the tensor net
   RowsLayout mohr;           // the "r0 = " of every tensor on the Mohr diagram (option 2)
+  float s0_lo = 0.0f, s0_hi = 0.0f;  // the span of every s0 curve of the page
 };
 
 // r0_page -- the texts of tensors it1..it2 and their places on a page of
 // option iopt shared by them (the tensor net's frame labels are left set
-// as for tensor it1).
-R0Page r0_page(int it1, int it2, int iopt);
+// as for tensor it1), and the span of the s0 curves of every pair of them
+// with faults if1..if2 at friction rmu.
+R0Page r0_page(int if1, int if2, int it1, int it2, int iopt, float rmu);
 
 // stt1onfs1 -- fault ifault under tensor itensor, from the active plane:
 // the fault and the tensor nets (subplots 3, 6), the table of a and b on

@@ -84,7 +84,7 @@ void fsxstt_r0_pages(const FsxsttRun& r, int icmd) {
   const bool shared = superpose && (r.if2 > r.if1 || r.it2 > r.it1) && r.if1 <= r.if2 && r.it1 <= r.it2 &&
                       fsblk1.islipfs == 1 && sttblk1.lr0stt == 1;
   R0Page page;
-  if (shared) page = r0_page(r.it1, r.it2, option);
+  if (shared) page = r0_page(r.if1, r.if2, r.it1, r.it2, option, fsxsttset.rmu);
   int saved = 0;
   for (int f = r.if1; f <= r.if2; ++f) {
     if (f > r.if1 && !superpose) newpage();

@@ -9,7 +9,8 @@ one-tensor pages that draw the Mohr diagram (all but the counts):
   one value once (two scales in one frame give values out of step);
 - one label per side of each box, and no text written twice in one place
   except the fault identifiers and the fault net, which the colour classes
-  of each tensor draw again;
+  of each tensor draw again, and the run information, which a superposed
+  r0 dependence page draws again with each fault after the second;
 - every point of every curve and bar that starts inside a box stays inside
   it (0.3 pt), but for symbols centred on a side of the box (the rake box's
   observed-rake markers), and the Mohr diagram's labels "Reduced Mohr" and
@@ -38,6 +39,8 @@ from wholerun import GHOSTSCRIPT_MISSING, HERE, Checks, Run
 CM = 72.0 / 2.54
 CASES = [("analysis_superposed_two", 2), ("analysis_superposed_six", 6), ("analysis_superposed_twenty", 20),
          ("analysis_superposed_r0", 2),
+         # pages of one pair or superposed, whose s0 box must hold small s0
+         ("analysis_r0_s0_box", None),
          # the full Mohr diagram in its panel
          ("analysis_full_mohr", None),
          # pages of one tensor: the Mohr diagram's r0 text clear of it too
@@ -219,6 +222,8 @@ def check_twice(c, page, texts):
             continue  # identifiers of data
         if 2.0 * CM <= t.x0 <= 10.5 * CM and 18.0 * CM <= t.y0 <= 26.5 * CM:
             continue  # the fault net, drawn again with each tensor's classes
+        if t.y0 > 26.5 * CM and abs((t.x0 + t.x1) / 2 - 10.5 * CM) < 1.0:
+            continue  # the run information, drawn again with each fault after the second (r0 dependence)
         key = (t.s, round(t.size), round(t.x0), round(t.y0))
         c.check(key not in seen, "page %d: \"%s\" written twice in one place" % (page, t.s))
         seen[key] = True
