@@ -95,7 +95,6 @@ void fsxstt_r0_pages(const FsxsttRun& r, int icmd) {
       heading(r, f, t);
       page.first_pair = f == r.if1 && t == r.it1;
       page.first_fault = f == r.if1;
-      page.first_tensor = t == r.it1;
       page.tensor = t - r.it1;
       stt1onfs1(f, t, option, fsxsttset.rmu, shared ? &page : nullptr);
     }

@@ -10,11 +10,12 @@
 //   1, the widened s0 axis after option 2 when there is one), the user boxes
 //   of the subplots drawn in; the symbol type is restored.
 //   On a page that several pairs share (R0Page) the frames of the boxes,
-//   of the tensor net, of the shear fan and the Mohr axes are drawn with the
-//   first pair, the fault net with each fault's first tensor, each tensor's
-//   axes, Mohr circles and texts (its id and r0 beside the net after the
-//   first tensor, its r0 on the Mohr diagram, one under the other) with the
-//   first fault, and the curves for every pair.
+//   of the tensor net, of the shear fan and the Mohr axes, and the fault net
+//   with every fault of the page (its count the number of planes drawn) are
+//   drawn with the first pair, each tensor's axes, Mohr circles and texts
+//   (its id and r0 beside the net after the first tensor, its r0 on the Mohr
+//   diagram, one under the other) with the first fault, and the curves for
+//   every pair.
 //   The s0 box holds every s0 curve of its page: on axis 6 while they stay
 //   within its range, else on axis 1 set to the union of the two, widened
 //   to whole tenths and annotated every 0.1 (axis 6 is left as it is), so
@@ -319,6 +320,8 @@ void r0sweep(R0Sweep& w, const float* eg, const float* sg, float rake, float rmu
 
 R0Page r0_page(int if1, int if2, int it1, int it2, int iopt, float rmu) {
   R0Page page;
+  page.if1 = if1;
+  page.if2 = if2;
   page.s0_lo = std::numeric_limits<float>::infinity();
   page.s0_hi = -std::numeric_limits<float>::infinity();
   const Fsblk1& fb = fsblk1;
@@ -364,13 +367,22 @@ void stt1onfs1(int ifault, int itensor, int iopt, float rmu, const R0Page* page)
     return;
   }
 
-  const float strike = fb.rfs(ifault, jazi), dip = fb.rfs(ifault, jdip), rake = fb.rfs(ifault, jrak);
-  const int id = fb.ifs(ifault, jid);
-  if (page == nullptr || page->first_tensor) {
+  const float rake = fb.rfs(ifault, jrak);
+  if (page == nullptr || page->first_pair) {
+    // the fault, or every fault of a shared page, on one net with its count
+    const int f1 = page == nullptr ? ifault : page->if1, f2 = page == nullptr ? ifault : page->if2;
+    std::vector<float> strike, dip, rakes;
+    std::vector<int> id;
+    for (int f = f1; f <= f2; ++f) {
+      strike.push_back(fb.rfs(f, jazi));
+      dip.push_back(fb.rfs(f, jdip));
+      rakes.push_back(fb.rfs(f, jrak));
+      id.push_back(fb.ifs(f, jid));
+    }
     int iptype = 1;
     int isymb[2] = {0, 4};
-    spfsadri(iptype, 3, isymb, 1, &strike, &dip, &rake, &id, 1, padded(fsblk2.titlefs, 80),
-             padded(fsblk2.finamfs, 80), 1);
+    spfsadri(iptype, 3, isymb, 1, strike.data(), dip.data(), rakes.data(), id.data(), static_cast<int>(id.size()),
+             padded(fsblk2.titlefs, 80), padded(fsblk2.finamfs, 80), 1);
   }
   tensor_net(itensor, page);
 

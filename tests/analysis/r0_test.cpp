@@ -398,17 +398,20 @@ TEST_F(R0Test, ActivePlaneTwo) {
 }
 
 // The loop over two faults and three tensors: a page and a question for
-// every pair after the first, the run information on every page; superposed,
-// no question and the run information once (with the second fault's first
-// tensor).
+// every pair after the first, the run information and the fault net with
+// its count on every page; superposed, no question, the run information
+// once (with the second fault's first tensor) and one fault net with both
+// faults, counted once.
 TEST_F(R0Test, PairsPagesAndRunInformation) {
   read_crete();
   read_t3();
   struct Case {
     bool superpose;
     int questions, runinfo;
+    const char* count;
+    int counts;
   };
-  for (const Case& c : {Case{false, 5, 6}, Case{true, 0, 1}}) {
+  for (const Case& c : {Case{false, 5, 6, "N = 1", 6}, Case{true, 0, 1, "N = 2", 1}}) {
     SCOPED_TRACE(c.superpose);
     DeviceRecorder rec;
     const std::string script = std::string("52\n2\n") + (c.superpose ? "16\ny\n" : "") + "400\n\n\n" +
@@ -421,6 +424,13 @@ TEST_F(R0Test, PairsPagesAndRunInformation) {
     for (const DeviceCall& t : rec.of(DeviceCall::text))
       runinfo += t.str.find("Command =") != std::string::npos ? 1 : 0;
     EXPECT_EQ(runinfo, c.runinfo);
+    int counts = 0;
+    for (const DeviceCall& t : rec.of(DeviceCall::text)) {
+      if (trimmed(t.str).rfind("N = ", 0) != 0) continue;
+      EXPECT_EQ(trimmed(t.str), c.count);
+      ++counts;
+    }
+    EXPECT_EQ(counts, c.counts);
     std::string order;
     for (const auto& l : test::split_lines(out))
       if (l.rfind(" Stress tensor no.", 0) == 0) order += l.back();

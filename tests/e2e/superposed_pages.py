@@ -21,7 +21,10 @@ one-tensor pages that draw the Mohr diagram (all but the counts):
   friction lines, axes, symbols);
 - every tensor has its rows beside the net, on the Mohr diagram and in the
   heading, or is counted in a last row "+ N more tensors"; with twenty
-  tensors some are.
+  tensors some are;
+- the r0 dependence pages (400, 401) count what they draw: the fault net
+  says "N = " once, with the number of planes it draws, and the heading
+  lists as many faults (its rows and a last row "+ N more faults").
 
 Texts come from Ghostscript's txtwrite device (whole points; a text's box
 runs from 0.21 of its size under the baseline to 0.72 over it), paths from
@@ -38,7 +41,7 @@ from wholerun import GHOSTSCRIPT_MISSING, HERE, Checks, Run
 
 CM = 72.0 / 2.54
 CASES = [("analysis_superposed_two", 2), ("analysis_superposed_six", 6), ("analysis_superposed_twenty", 20),
-         ("analysis_superposed_r0", 2),
+         ("analysis_superposed_r0", 2), ("analysis_superposed_r0_all", 2),
          # pages of one pair or superposed, whose s0 box must hold small s0
          ("analysis_r0_s0_box", None),
          # the full Mohr diagram in its panel
@@ -50,6 +53,8 @@ TOL = 0.3            # points: a curve's point beyond its frame
 ROUND = 0.5          # points: txtwrite's whole points, half a point each way
 NUMBER = re.compile(r"^-?[0-9]+(\.[0-9]+)?$")
 MORE = re.compile(r"^\+ ([0-9]+) more tensors$")
+MORE_FAULTS = re.compile(r"^\+ ([0-9]+) more faults$")
+NET_POINTS = 40      # points of a great circle of the fault net
 ROW = re.compile(r"^(ID = -?[0-9]+|r0 = -?[0-9.]+)$")  # a tensor's id or r0 label
 
 
@@ -271,6 +276,26 @@ def check_rows(c, page, texts, paths, ntensors):
     return left_out
 
 
+def check_counts(c, page, texts, paths):
+    """An r0 dependence page: the fault net (3 cm about 6.5, 22.5 cm) says
+    "N = " once, with the number of its planes, the faults the heading
+    lists."""
+    if not any(re.search(r"Command = 40[01]$", t.s) for t in texts):
+        return
+    xc, yc, r = 6.5 * CM, 22.5 * CM, 3.0 * CM + 0.5
+    counts = {t.s for t in texts if t.s.startswith("N = ") and abs(t.x0 - xc) < r and abs(t.y0 - yc) < r + 20}
+    planes = {tuple(p) for p in paths if len(p) == NET_POINTS and
+              all((q[0] - xc) ** 2 + (q[1] - yc) ** 2 <= r * r for q in p)}
+    rows = {t.s for t in texts if t.s.startswith("Data nb ") and t.x0 < 10.5 * CM and t.y0 > 26.5 * CM}
+    more = sum(int(MORE_FAULTS.match(t.s).group(1)) for t in texts if MORE_FAULTS.match(t.s))
+    c.check(len(counts) == 1, "page %d: the fault net's counts %s" % (page, sorted(counts)))
+    if len(counts) == 1:
+        n = int(counts.pop()[4:])
+        c.check(n == len(planes), "page %d: the fault net says N = %d and draws %d planes" % (page, n, len(planes)))
+        c.check(n == len(rows) + more, "page %d: the fault net says N = %d, the heading lists %d and %d more" %
+                (page, n, len(rows), more))
+
+
 def main():
     exe = os.path.abspath(sys.argv[1])
     c = Checks()
@@ -297,6 +322,7 @@ def main():
                 check_frames(c, k, t, p)
                 check_twice(c, k, t)
                 left_out += check_rows(c, k, t, p, ntensors) or 0
+                check_counts(c, k, t, p)
             if ntensors is not None:
                 c.check((left_out > 0) == (ntensors == 20), "tensors counted in a last row only with twenty")
     c.done("superposed_pages")
