@@ -129,19 +129,21 @@ void r0sweep(R0Sweep& w, const float* eg, const float* sg, float rake, float rmu
 // the pair being drawn draws once, and the texts of the page's tensors
 // and where they stand.
 struct R0Page {
-  bool first_pair = true;    // the page's first pair: the frames
+  bool first_pair = true;    // the page's first pair: the frames, the fault net
   bool first_fault = true;   // the page's first fault: each tensor's axes, circles, texts
-  bool first_tensor = true;  // the page's first tensor: each fault's net
   int tensor = 0;            // the tensor's place among the page's tensors, 0 the first
   std::vector<std::string> texts;  // "ID = ", "r0 = " of each of the page's tensors in turn
   RowsLayout net;            // those of the tensors after the first beside the tensor net
   RowsLayout mohr;           // the "r0 = " of every tensor on the Mohr diagram (option 2)
+  int if1 = 1, if2 = 0;      // the page's faults, all drawn on its fault net
+  float s0_lo = 0.0f, s0_hi = 0.0f;  // the span of every s0 curve of the page
 };
 
 // r0_page -- the texts of tensors it1..it2 and their places on a page of
-// option iopt shared by them (the tensor net's frame labels are left set
-// as for tensor it1).
-R0Page r0_page(int it1, int it2, int iopt);
+// option iopt shared by them with faults if1..if2 (the tensor net's frame
+// labels are left set as for tensor it1), and the span of the s0 curves of
+// every pair at friction rmu.
+R0Page r0_page(int if1, int if2, int it1, int it2, int iopt, float rmu);
 
 // stt1onfs1 -- fault ifault under tensor itensor, from the active plane:
 // the fault and the tensor nets (subplots 3, 6), the table of a and b on

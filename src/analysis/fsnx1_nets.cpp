@@ -13,13 +13,14 @@
 //     a page shared by several tensors the frame is drawn with the first,
 //     and the "ID = " and "r0 = " of each later one stand as rows beside the
 //     net (net_rows, placed before the first tensor is drawn).
-//   Mohr diagram: box 0..1 x 0..0.5 with equal scales, repmohr2(r0), the
-//     friction lines of s0 2 sin(phi) / (1 + sin(phi)), 1 and s0frac (the
-//     first nfric of them, kept in rs0line), then one circle (symbol type 0,
-//     left set) per fault and plane at (normal stress, shear stress).  On a
-//     shared page the axes and the friction lines are drawn with the first
-//     tensor, and each tensor's circles, its r0 one under the others'
-//     (mohr_r0_rows) and its points.
+//   Mohr diagram: box 0..1 x 0..0.5 (-0.5..0.5 for a full one) with equal
+//     scales, repmohr2(r0), the friction lines of s0 2 sin(phi) /
+//     (1 + sin(phi)), 1 and s0frac (the first nfric of them, kept in
+//     rs0line), then one circle (symbol type 0, left set) per fault and
+//     plane at (normal stress, shear stress).  On a shared page the axes
+//     and the friction lines are drawn with the first tensor, and each
+//     tensor's circles, its r0 one under the others' (mohr_r0_rows) and its
+//     points.
 //   Reads: fsblk1, fsblk2, sttblk1, sttblk2, fsxsttblk, fsxsttparam1.
 //   Writes: ifs column 2, fsxsttparam1.rs0line, stefram2 labels, dspaxbk,
 //   the subplot transform of the Mohr diagram; colours are set back to the
@@ -102,20 +103,11 @@ void net_labels(const std::string& id, const std::string& r0) {
   label(3, r0);
 }
 
-// The user box of the Mohr diagram in subplot isub: 0..1 by 0..0.5, equal
-// scales, the subplot's place kept.
+// The user box of the Mohr diagram in subplot isub (mohr_user_box), the
+// subplot's place kept.
 void mohr_box(int isub) {
   ssubplot(isub, 1);
-  float xcm0 = 0.0f, ycm0 = 0.0f, xlcm = 0.0f, ylcm = 0.0f;
-  float x1 = 0.0f, x2 = 0.0f, y1 = 0.0f, y2 = 0.0f;
-  int ixy = 0;
-  sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 3);
-  x1 = 0.0f;
-  x2 = 1.0f;
-  y1 = 0.0f;
-  y2 = 0.5f;
-  ixy = 1;
-  sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 1);
+  mohr_user_box();
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ void fsxstt_r0_pages(const FsxsttRun& r, int icmd) {
   const bool shared = superpose && (r.if2 > r.if1 || r.it2 > r.it1) && r.if1 <= r.if2 && r.it1 <= r.it2 &&
                       fsblk1.islipfs == 1 && sttblk1.lr0stt == 1;
   R0Page page;
-  if (shared) page = r0_page(r.it1, r.it2, option);
+  if (shared) page = r0_page(r.if1, r.if2, r.it1, r.it2, option, fsxsttset.rmu);
   const int nfaults = r.if2 - r.if1 + 1, ntensors = r.it2 - r.it1 + 1;
   std::optional<PageCutAtStop> cut;
   if (superpose && nfaults > 0 && ntensors > 0 && nfaults * ntensors > 1)
@@ -111,7 +111,6 @@ void fsxstt_r0_pages(const FsxsttRun& r, int icmd) {
       heading(r, f, t);
       page.first_pair = f == r.if1 && t == r.it1;
       page.first_fault = f == r.if1;
-      page.first_tensor = t == r.it1;
       page.tensor = t - r.it1;
       stt1onfs1(f, t, option, fsxsttset.rmu, shared ? &page : nullptr);
     }

@@ -5,19 +5,26 @@
 // option, the shear and normal stress against r0 (1) or the fan of shear
 // vectors in the fault plane and the fault's path on the Mohr diagram (2).
 //   Reads: fsblk1, fsblk2 (active plane iplactfs), sttblk1, sttblk2.
-//   Writes: axis 12 label "Rake", box 1 (axes 5 and 1 after option 1, 5 and 6
-//   otherwise), axis 1 (the "sn_r" axis after option 1), the user boxes of
-//   the subplots drawn in; the symbol type is restored.
+//   Writes: axis 12 label "Rake", box 1 (axes 5 and 1 after option 1, else
+//   5 and the s0 box's axis, 6 or 1), axis 1 (the "sn_r" axis after option
+//   1, the widened s0 axis after option 2 when there is one), the user boxes
+//   of the subplots drawn in; the symbol type is restored.
 //   On a page that several pairs share (R0Page) the frames of the boxes,
-//   of the tensor net, of the shear fan and the Mohr axes are drawn with the
-//   first pair, the fault net with each fault's first tensor, each tensor's
-//   axes, Mohr circles and texts (its id and r0 beside the net after the
-//   first tensor, its r0 on the Mohr diagram, one under the other) with the
-//   first fault, and the curves for every pair.
+//   of the tensor net, of the shear fan and the Mohr axes, and the fault net
+//   with every fault of the page (its count the number of planes drawn) are
+//   drawn with the first pair, each tensor's axes, Mohr circles and texts
+//   (its id and r0 beside the net after the first tensor, its r0 on the Mohr
+//   diagram, one under the other) with the first fault, and the curves for
+//   every pair.
+//   The s0 box holds every s0 curve of its page: on axis 6 while they stay
+//   within its range, else on axis 1 set to the union of the two, widened
+//   to whole tenths and annotated every 0.1 (axis 6 is left as it is), so
+//   that a small friction coefficient keeps its curves in the box.
 //   The observed rake is marked on the rake box's sides (r0 at the ends of
 //   axis 5), clear of their annotations.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,16 +63,6 @@ void wrong_type(std::string_view typnam, int idtyp, std::string_view need) {
 
 void select(int isub) { ssubplot(isub, 1); }
 
-// The user box of the current subplot: [x1, x2] x [y1, y2], ixy 1 equal
-// scales.
-void user_box(float x1, float x2, float y1, float y2, int ixy) {
-  float xcm0 = 0.0f, ycm0 = 0.0f, xlcm = 0.0f, ylcm = 0.0f;
-  float a = 0.0f, b = 0.0f, c = 0.0f, d = 0.0f;
-  int keep = 0;
-  sus2cm3(xcm0, ycm0, xlcm, ylcm, a, b, c, d, keep, 3);
-  sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 1);
-}
-
 // The four boxes stand two by two: each leaves the X label of its top side
 // to its bottom side (the upper ones stand under the nets, whose lower
 // labels reach down to them; the lower ones under the upper boxes), the
@@ -78,6 +75,12 @@ constexpr BoxSides kLowerLeft{kAll, SideText::kNone, kAll, SideText::kNoLabel};
 constexpr BoxSides kLowerRight{kAll, kAll, kAll, SideText::kNoLabel};
 // Room between a marker of the rake box and the annotations, cm.
 constexpr float kMarkerGap = 0.05f;
+// An s0 value this far beyond axis 6 (rounding) still counts as inside.
+constexpr float kS0Slack = 1.0e-4f;
+// At most this many annotation intervals on a widened s0 box: beyond 0.1
+// the next of 0.2, 0.5, 1, 2, ... (only a negative friction coefficient
+// gives s0 values that far below 0).
+constexpr float kS0Intervals = 20.0f;
 
 // The place of a box whose Y user range is [y1, y2].
 BoxPlacement with_y(const BoxSides& sides, float y1, float y2) {
@@ -94,6 +97,46 @@ void free_axis(float top, const char* lab) {
   std::string walab = lab;
   int nawdig = 1, nasubint = 5, nlabintk = 2;
   s1axis1(usa1, usa2, wau1, wau2, waud, walas, walab, nawdig, nasubint, nlabintk, kFreeAxis, 1);
+}
+
+// [lo, hi] widened to hold the finite s0 values of w.
+void widen_s0(const R0Sweep& w, float& lo, float& hi) {
+  for (int k = 1; k <= kR0Samples; ++k) {
+    if (!std::isfinite(w.s0(k))) continue;
+    lo = std::min(lo, w.s0(k));
+    hi = std::max(hi, w.s0(k));
+  }
+}
+
+// The s0 box (subplot 10) for s0 values lo..hi (none when lo > hi): on
+// axis 6 when they lie within its range, else on axis 1 with axis 6's
+// settings but its range the union of the two, widened outward to whole
+// tenths (whole steps of a coarser increment past kS0Intervals tenths)
+// and annotated at every step.
+void s0_box(float lo, float hi) {
+  float a1 = 0.0f, a2 = 0.0f;
+  g1axbd(a1, a2, kS0Axis);
+  const float amin = std::min(a1, a2), amax = std::max(a1, a2);
+  if (!(lo < amin - kS0Slack) && !(hi > amax + kS0Slack)) {
+    box_on_axes(kR0Axis, kS0Axis, BoxPlacement{kLowerRight});
+    return;
+  }
+  const float bottom = std::min(lo, amin), top = std::max(hi, amax);
+  float step = 0.1f;
+  for (int k = 0; (top - bottom) / step > kS0Intervals; ++k) step *= k % 3 == 1 ? 2.5f : 2.0f;
+  // whole steps outward, a value within the slack of one counting as on it
+  const float n1 = std::floor((bottom + kS0Slack) / step), n2 = std::ceil((top - kS0Slack) / step);
+  float usa1 = n1 * step, usa2 = n2 * step, wau1 = 0.0f, wau2 = 0.0f, waud = 0.0f, walas = 0.0f;
+  std::string walab;
+  int nawdig = 0, nasubint = 0, nlabintk = 0;
+  float u1 = 0.0f, u2 = 0.0f;
+  s1axis1(u1, u2, wau1, wau2, waud, walas, walab, nawdig, nasubint, nlabintk, kS0Axis, 3);
+  if (a1 > a2) std::swap(usa1, usa2);  // a reversed axis 6 stays reversed
+  wau1 = usa1;
+  wau2 = usa2;
+  waud = usa2 >= usa1 ? step : -step;
+  s1axis1(usa1, usa2, wau1, wau2, waud, walas, walab, nawdig, nasubint, nlabintk, kFreeAxis, 1);
+  box_on_axes(kR0Axis, kFreeAxis, BoxPlacement{kLowerRight});
 }
 
 void label(std::string text, int ilab) {
@@ -275,8 +318,22 @@ void r0sweep(R0Sweep& w, const float* eg, const float* sg, float rake, float rmu
   }
 }
 
-R0Page r0_page(int it1, int it2, int iopt) {
+R0Page r0_page(int if1, int if2, int it1, int it2, int iopt, float rmu) {
   R0Page page;
+  page.if1 = if1;
+  page.if2 = if2;
+  page.s0_lo = std::numeric_limits<float>::infinity();
+  page.s0_hi = -std::numeric_limits<float>::infinity();
+  const Fsblk1& fb = fsblk1;
+  const int p = fb.iplactfs;
+  const int jrak = fb.jfsacol(fb.ivrak(p));
+  for (int f = if1; f <= if2; ++f) {
+    for (int t = it1; t <= it2; ++t) {
+      R0Sweep w;
+      r0sweep(w, &fb.egfs(1, 1, f, p), &sttblk1.sgstt(1, 1, t), fb.rfs(f, jrak), rmu);
+      widen_s0(w, page.s0_lo, page.s0_hi);
+    }
+  }
   for (int t = it1; t <= it2; ++t) {
     page.texts.push_back(id_label(t));
     page.texts.push_back(r0_label(t));
@@ -285,7 +342,7 @@ R0Page r0_page(int it1, int it2, int iopt) {
   page.net = net_rows(std::vector<std::string>(page.texts.begin() + 2, page.texts.end()), 2, "tensors");
   if (iopt == 2) {
     select(11);
-    user_box(0.0f, 1.0f, 0.0f, 0.5f, 1);
+    mohr_user_box();
     std::vector<std::string> r0s;
     for (std::size_t k = 1; k < page.texts.size(); k += 2) r0s.push_back(page.texts[k]);
     page.mohr = mohr_r0_rows(r0s);
@@ -310,13 +367,22 @@ void stt1onfs1(int ifault, int itensor, int iopt, float rmu, const R0Page* page)
     return;
   }
 
-  const float strike = fb.rfs(ifault, jazi), dip = fb.rfs(ifault, jdip), rake = fb.rfs(ifault, jrak);
-  const int id = fb.ifs(ifault, jid);
-  if (page == nullptr || page->first_tensor) {
+  const float rake = fb.rfs(ifault, jrak);
+  if (page == nullptr || page->first_pair) {
+    // the fault, or every fault of a shared page, on one net with its count
+    const int f1 = page == nullptr ? ifault : page->if1, f2 = page == nullptr ? ifault : page->if2;
+    std::vector<float> strike, dip, rakes;
+    std::vector<int> id;
+    for (int f = f1; f <= f2; ++f) {
+      strike.push_back(fb.rfs(f, jazi));
+      dip.push_back(fb.rfs(f, jdip));
+      rakes.push_back(fb.rfs(f, jrak));
+      id.push_back(fb.ifs(f, jid));
+    }
     int iptype = 1;
     int isymb[2] = {0, 4};
-    spfsadri(iptype, 3, isymb, 1, &strike, &dip, &rake, &id, 1, padded(fsblk2.titlefs, 80),
-             padded(fsblk2.finamfs, 80), 1);
+    spfsadri(iptype, 3, isymb, 1, strike.data(), dip.data(), rakes.data(), id.data(), static_cast<int>(id.size()),
+             padded(fsblk2.titlefs, 80), padded(fsblk2.finamfs, 80), 1);
   }
   tensor_net(itensor, page);
 
@@ -326,7 +392,16 @@ void stt1onfs1(int ifault, int itensor, int iopt, float rmu, const R0Page* page)
 
   rake_box(w, rake, page);
   select(10);
-  if (frames(page)) box_on_axes(kR0Axis, kS0Axis, BoxPlacement{kLowerRight});
+  if (frames(page)) {
+    float lo = std::numeric_limits<float>::infinity(), hi = -lo;
+    if (page != nullptr) {
+      lo = page->s0_lo;
+      hi = page->s0_hi;
+    } else {
+      widen_s0(w, lo, hi);
+    }
+    s0_box(lo, hi);
+  }
   usline(w.r0.data(), w.s0.data(), kR0Samples);
 
   if (iopt == 1) {
@@ -345,7 +420,7 @@ void stt1onfs1(int ifault, int itensor, int iopt, float rmu, const R0Page* page)
   } else if (iopt == 2) {
     shear_fan(w, page);
     select(11);
-    user_box(0.0f, 1.0f, 0.0f, 0.5f, 1);
+    mohr_user_box();
     mohr_frame(tb.rstt(itensor, tb.jsttacol(tb.ivr0stt)), page);
     usline(&w.sigr(1, 3), w.taur.data(), kR0Samples);
   }

@@ -14,6 +14,12 @@
 //                       its top; clear of the circles, the friction lines,
 //                       the axes and the data symbols within the circles
 //   general label       (0.5, -0.05), full diagram (0.5, -0.55), angle 0, -10
+// The user box of a subplot that holds the diagram (mohr_user_box) is 0..1 by
+// 0..0.5, by -0.5..0.5 for a full diagram, with equal scales: the whole frame
+// stays in the subplot, and its labels stand where they stand in a half
+// diagram, relative to the frame.  The r0 texts of a full diagram, whose
+// circles fill the subplot's height, go beside it on the right when there is
+// room, else in one row just above the frame, as in a half diagram.
 // A friction line of slope rmu passes through (1, rmu/s0) and starts at zero
 // normal stress; it ends at normal stress 1 when its shear stress there,
 // rmu/s0, is at most 0.53 (the top of the frame), and is cut at shear 0.53
@@ -170,6 +176,19 @@ std::string mohr_r0_text(float r0) {
   return "r0 = " + value.substr(0, static_cast<std::size_t>(nchar));
 }
 
+void mohr_user_box() {
+  float xcm0 = 0.0f, ycm0 = 0.0f, xlcm = 0.0f, ylcm = 0.0f;
+  float x1 = 0.0f, x2 = 0.0f, y1 = 0.0f, y2 = 0.0f;
+  int ixy = 0;
+  sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 3);
+  x1 = 0.0f;
+  x2 = 1.0f;
+  y1 = full_diagram() ? -0.5f : 0.0f;
+  y2 = 0.5f;
+  ixy = 1;
+  sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 1);
+}
+
 RowsLayout mohr_r0_rows(const std::vector<std::string>& texts) {
   float xcm0 = 0.0f, ycm0 = 0.0f, xlcm = 0.0f, ylcm = 0.0f;
   float x1 = 0.0f, x2 = 0.0f, y1 = 0.0f, y2 = 0.0f;
@@ -199,7 +218,11 @@ RowsLayout mohr_r0_rows(const std::vector<std::string>& texts) {
   right.x1 = edge > kPageWidth / 2.0f ? kPageWidth - kPageEdge : edge;
   right.y0 = ys[0] + kClear;
   right.y1 = ys[1];
-  return lay_out_rows(texts, 1, {above, right}, h, kRowPitch, "tensors");
+  if (!full_diagram()) return lay_out_rows(texts, 1, {above, right}, h, kRowPitch, "tensors");
+  // the circles of a full diagram fill the subplot's height: one row over it
+  RowArea over = above;
+  over.y1 = over.y0 + (kTextAscent + kTextDescent) * h;
+  return lay_out_rows(texts, 1, {above, right, over}, h, kRowPitch, "tensors");
 }
 
 void repmohr2(float r0) {

@@ -301,13 +301,19 @@ void repmohr2(float r0);
 // of them (repmohr_circles); ifull 0 draws nothing.
 void repmohr_axes();
 void repmohr_circles(float r0);
+// mohr_user_box -- the current subplot's user box for the diagram, its place
+// on the page kept: 0..1 by 0..0.5 (normal by shear stress), by -0.5..0.5
+// for a full diagram, with equal scales.
+//   Reads: mohfram.   Writes: the current subplot's transform.
+void mohr_user_box();
 // mohr_r0_text -- "r0 = " and r0 with 2 decimals in at most 4 characters.
 std::string mohr_r0_text(float r0);
 // mohr_r0_rows -- where the r0 texts of the frames of the current subplot
-// (user box 0..1 by 0..0.5) stand, one under the other at the current text
-// height: just above the frame, right-aligned on its right end, when the subplot
-// holds them there, else on its right from its top (to the page's edge when
-// the subplot lies right of the page's centre); clear of the circles, the
+// (user box as mohr_user_box sets it) stand, one under the other at the
+// current text height: just above the frame, right-aligned on its right end,
+// when the subplot holds them there, else on its right from its top (to the
+// page's edge when the subplot lies right of the page's centre), else, for a
+// full diagram, in one row just above the frame; clear of the circles, the
 // friction lines, the axes and the symbols of data within the circles
 // (current symbol size); smaller, in columns or cut as lay_out_rows says.
 RowsLayout mohr_r0_rows(const std::vector<std::string>& texts);

@@ -7,10 +7,12 @@
 // 7 the box 6 x 6 cm at (3.5, 3.5) cm; 28.35 device points per cm).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis_fixture.hpp"
@@ -61,6 +63,16 @@ class R0Test : public AnalysisTest {
     const int p = fb.iplactfs;
     r0sweep(w, &fb.egfs(1, 1, f, p), &sttblk1.sgstt(1, 1, t), fb.rfs(f, fb.jfsacol(fb.ivrak(p))), 0.6f);
     return w;
+  }
+  // the standard axes and box 1 with its four sides annotated, as the
+  // start-up pass leaves them
+  void annotated_axes() {
+    run("", [] {
+      sqoraxis(5);
+      int x = 0, y = 0, l = 0, r = 0, b = 0, t = 0, c = 0, m = 0;
+      std::string lab(25, ' ');
+      s1bx2d(x, y, l, r, b, t, c, m, lab, 1, 5);
+    });
   }
   std::string call(int iopt) {
     return run("\n\n\n", [iopt] { stt1onfs1(1, 1, iopt, 0.6f); });
@@ -332,14 +344,7 @@ TEST_F(R0Test, BoxesThatMeetWriteTheirLabelsOnce) {
   read_crete();
   read_t3();
   open_plot();
-  // the standard axes and box 1 with its four sides annotated, as the
-  // start-up pass leaves them
-  run("", [] {
-    sqoraxis(5);
-    int x = 0, y = 0, l = 0, r = 0, b = 0, t = 0, c = 0, m = 0;
-    std::string lab(25, ' ');
-    s1bx2d(x, y, l, r, b, t, c, m, lab, 1, 5);
-  });
+  annotated_axes();
   DeviceRecorder rec;
   call(1);
   auto count = [&](const std::string& s) {
@@ -396,17 +401,20 @@ TEST_F(R0Test, ActivePlaneTwo) {
 }
 
 // The loop over two faults and three tensors: a page and a question for
-// every pair after the first, the run information on every page; superposed,
-// no question and the run information once (with the second fault's first
-// tensor).
+// every pair after the first, the run information and the fault net with
+// its count on every page; superposed, no question, the run information
+// once (with the second fault's first tensor) and one fault net with both
+// faults, counted once.
 TEST_F(R0Test, PairsPagesAndRunInformation) {
   read_crete();
   read_t3();
   struct Case {
     bool superpose;
     int questions, runinfo;
+    const char* count;
+    int counts;
   };
-  for (const Case& c : {Case{false, 5, 6}, Case{true, 0, 1}}) {
+  for (const Case& c : {Case{false, 5, 6, "N = 1", 6}, Case{true, 0, 1, "N = 2", 1}}) {
     SCOPED_TRACE(c.superpose);
     DeviceRecorder rec;
     const std::string script = std::string("52\n2\n") + (c.superpose ? "16\ny\n" : "") + "400\n\n\n" +
@@ -419,6 +427,13 @@ TEST_F(R0Test, PairsPagesAndRunInformation) {
     for (const DeviceCall& t : rec.of(DeviceCall::text))
       runinfo += t.str.find("Command =") != std::string::npos ? 1 : 0;
     EXPECT_EQ(runinfo, c.runinfo);
+    int counts = 0;
+    for (const DeviceCall& t : rec.of(DeviceCall::text)) {
+      if (trimmed(t.str).rfind("N = ", 0) != 0) continue;
+      EXPECT_EQ(trimmed(t.str), c.count);
+      ++counts;
+    }
+    EXPECT_EQ(counts, c.counts);
     std::string order;
     for (const auto& l : test::split_lines(out))
       if (l.rfind(" Stress tensor no.", 0) == 0) order += l.back();
@@ -463,6 +478,73 @@ TEST_F(R0Test, StopSignalCutsASharedPageAfterItsPair) {
     EXPECT_EQ(texts.back().str, c.line);
     EXPECT_EQ(tc_.err(), " RUN INTERRUPTED BY SIGNAL  2\n STOP\n");
     EXPECT_EQ(iocom.iplotopen, 0) << "the plot file finished by the stop";
+  }
+}
+
+// The s0 box (subplot 10, 11.5..17.5 x 3.5..9.5 cm) holds its curve: on
+// axis 6 (0.6 to 1.1) while the curve stays within it, else from the
+// curve's lowest s0 down to a whole tenth, annotated every 0.1.  Every
+// point of the curve, read on the annotated scale, is s0 = rmu / (tau +
+// rmu (1 - sigma)) of the double-precision reference (1.08 above 1); axis
+// 6 is left as it was.
+TEST_F(R0Test, S0BoxHoldsItsCurve) {
+  read_crete();
+  read_t3();
+  open_plot();
+  annotated_axes();
+  struct Case {
+    float rmu;
+    float bottom;  // the lowest annotation, 1.1 the highest
+    const char* why;
+  };
+  const Case cases[] = {
+      {0.6f, 0.6f, "the default friction: axis 6 as it is"},
+      {0.2f, 0.3f, "a small friction: s0 from 0.34 to 0.35"},
+      {0.0f, 0.0f, "no friction: s0 = 0"},
+  };
+  const test::Plane plane = test::stored_plane(1, fsblk1.iplactfs);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    DeviceRecorder rec;
+    run("\n\n\n", [&c] { stt1onfs1(1, 1, 2, c.rmu); });
+    std::vector<std::pair<float, float>> marks;  // annotation, its height (cm)
+    for (const DeviceCall& t : rec.of(DeviceCall::text)) {
+      const float x = t.x[0] / kPt, y = t.y[0] / kPt;
+      if (x > 10.5f && x < 11.5f && y > 3.3f && y < 9.7f) marks.emplace_back(std::stof(t.str), y);
+    }
+    std::sort(marks.begin(), marks.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    ASSERT_GE(marks.size(), 2u);
+    EXPECT_NEAR(marks.front().first, c.bottom, 1e-4);
+    EXPECT_NEAR(marks.back().first, 1.1, 1e-4);
+    EXPECT_EQ(marks.size(), static_cast<std::size_t>(std::lround((1.1 - static_cast<double>(c.bottom)) / 0.1)) + 1);
+    for (std::size_t i = 1; i < marks.size(); ++i) EXPECT_NEAR(marks[i].first - marks[i - 1].first, 0.1, 1e-4);
+    const float y0 = marks.front().second, y1 = marks.back().second;
+    EXPECT_NEAR(y0, 3.5f, 0.01f);
+    EXPECT_NEAR(y1, 9.5f, 0.01f);
+    std::vector<DeviceCall> curves;  // of the lower right box
+    for (const DeviceCall& l : rec.of(DeviceCall::line)) {
+      if (l.x.size() == kR0Samples && near_cm(l.x.front(), 11.5) && near_cm(l.x.back(), 17.5) &&
+          *std::max_element(l.y.begin(), l.y.end()) < 10.5f * kPt)
+        curves.push_back(l);
+    }
+    ASSERT_EQ(curves.size(), 1u);
+    for (int k = 1; k <= kR0Samples; ++k) {
+      const float y = curves[0].y[static_cast<std::size_t>(k - 1)] / kPt;
+      ASSERT_GE(y, 3.5f - 0.01f) << k;
+      ASSERT_LE(y, 9.5f + 0.01f) << k;
+      test::Tensor t = test::stored_tensor(1);
+      t.r0 = (k - 1) / 99.0;
+      const test::Reference ref = test::reference(t, plane);
+      const double rmu = c.rmu;
+      const double d = ref.tau + rmu * (1.0 - ref.sigma);
+      const double s0 = d == 0.0 || rmu / d > 1.0 ? 1.08 : rmu / d;
+      const double drawn = marks.front().first + (y - y0) / (y1 - y0) * (marks.back().first - marks.front().first);
+      EXPECT_NEAR(drawn, s0, 1e-3) << k;
+    }
+    float lo = 0.0f, hi = 0.0f;
+    g1axbd(lo, hi, 6);
+    EXPECT_EQ(lo, 0.6f);
+    EXPECT_EQ(hi, 1.1f);
   }
 }
 

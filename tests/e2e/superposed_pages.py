@@ -9,17 +9,22 @@ one-tensor pages that draw the Mohr diagram (all but the counts):
   one value once (two scales in one frame give values out of step);
 - one label per side of each box, and no text written twice in one place
   except the fault identifiers and the fault net, which the colour classes
-  of each tensor draw again;
+  of each tensor draw again, and the run information, which a superposed
+  r0 dependence page draws again with each fault after the second;
 - every point of every curve and bar that starts inside a box stays inside
   it (0.3 pt), but for symbols centred on a side of the box (the rake box's
-  observed-rake markers);
+  observed-rake markers), and the Mohr diagram's labels "Reduced Mohr" and
+  "Sn" stand in no box;
 - the texts that each tensor adds (its "ID = " and "r0 = " beside the axes
   net, its "r0 = " on the Mohr diagram), except the first tensor's own net
   labels, meet no stroked path of the page (circles, ticks, planes, arcs,
   friction lines, axes, symbols);
 - every tensor has its rows beside the net, on the Mohr diagram and in the
   heading, or is counted in a last row "+ N more tensors"; with twenty
-  tensors some are.
+  tensors some are;
+- the r0 dependence pages (400, 401) count what they draw: the fault net
+  says "N = " once, with the number of planes it draws, and the heading
+  lists as many faults (its rows and a last row "+ N more faults").
 
 Texts come from Ghostscript's txtwrite device (whole points; a text's box
 runs from 0.21 of its size under the baseline to 0.72 over it), paths from
@@ -36,7 +41,11 @@ from wholerun import GHOSTSCRIPT_MISSING, HERE, Checks, Run
 
 CM = 72.0 / 2.54
 CASES = [("analysis_superposed_two", 2), ("analysis_superposed_six", 6), ("analysis_superposed_twenty", 20),
-         ("analysis_superposed_r0", 2),
+         ("analysis_superposed_r0", 2), ("analysis_superposed_r0_all", 2),
+         # pages of one pair or superposed, whose s0 box must hold small s0
+         ("analysis_r0_s0_box", None),
+         # the full Mohr diagram in its panel
+         ("analysis_full_mohr", None),
          # pages of one tensor: the Mohr diagram's r0 text clear of it too
          ("analysis_one_tensor", None), ("analysis_fps_pages", None), ("analysis_r0_dependence", None),
          ("task_stress_search", None)]
@@ -44,6 +53,8 @@ TOL = 0.3            # points: a curve's point beyond its frame
 ROUND = 0.5          # points: txtwrite's whole points, half a point each way
 NUMBER = re.compile(r"^-?[0-9]+(\.[0-9]+)?$")
 MORE = re.compile(r"^\+ ([0-9]+) more tensors$")
+MORE_FAULTS = re.compile(r"^\+ ([0-9]+) more faults$")
+NET_POINTS = 40      # points of a great circle of the fault net
 ROW = re.compile(r"^(ID = -?[0-9]+|r0 = -?[0-9.]+)$")  # a tensor's id or r0 label
 
 
@@ -196,6 +207,12 @@ def check_frames(c, page, texts, paths):
         for side, lo, hi in (("left", x0 - 80, x0), ("right", x1, x1 + 80)):
             names = [t.s for t in texts if not t.upright() and lo <= t.x0 <= hi and y0 <= (t.y0 + t.y1) / 2 <= y1]
             c.check(len(names) == len(set(names)), "%s: the %s label more than once: %s" % (where, side, names))
+        # the labels of the Mohr diagram stay out of the boxes of the panels
+        for t in texts:
+            if t.s in ("Reduced Mohr", "Sn") and t.upright():
+                b = t.box()
+                c.check(not (b[2] > x0 and b[0] < x1 and b[3] > y0 and b[1] < y1),
+                        "%s: the Mohr diagram's \"%s\" inside it" % (where, t.s))
         for p in paths:
             if len(p) < 4 or not inside(p[0], f, TOL) or on_side(p, f):
                 continue
@@ -210,6 +227,8 @@ def check_twice(c, page, texts):
             continue  # identifiers of data
         if 2.0 * CM <= t.x0 <= 10.5 * CM and 18.0 * CM <= t.y0 <= 26.5 * CM:
             continue  # the fault net, drawn again with each tensor's classes
+        if t.y0 > 26.5 * CM and abs((t.x0 + t.x1) / 2 - 10.5 * CM) < 1.0:
+            continue  # the run information, drawn again with each fault after the second (r0 dependence)
         key = (t.s, round(t.size), round(t.x0), round(t.y0))
         c.check(key not in seen, "page %d: \"%s\" written twice in one place" % (page, t.s))
         seen[key] = True
@@ -257,6 +276,26 @@ def check_rows(c, page, texts, paths, ntensors):
     return left_out
 
 
+def check_counts(c, page, texts, paths):
+    """An r0 dependence page: the fault net (3 cm about 6.5, 22.5 cm) says
+    "N = " once, with the number of its planes, the faults the heading
+    lists."""
+    if not any(re.search(r"Command = 40[01]$", t.s) for t in texts):
+        return
+    xc, yc, r = 6.5 * CM, 22.5 * CM, 3.0 * CM + 0.5
+    counts = {t.s for t in texts if t.s.startswith("N = ") and abs(t.x0 - xc) < r and abs(t.y0 - yc) < r + 20}
+    planes = {tuple(p) for p in paths if len(p) == NET_POINTS and
+              all((q[0] - xc) ** 2 + (q[1] - yc) ** 2 <= r * r for q in p)}
+    rows = {t.s for t in texts if t.s.startswith("Data nb ") and t.x0 < 10.5 * CM and t.y0 > 26.5 * CM}
+    more = sum(int(MORE_FAULTS.match(t.s).group(1)) for t in texts if MORE_FAULTS.match(t.s))
+    c.check(len(counts) == 1, "page %d: the fault net's counts %s" % (page, sorted(counts)))
+    if len(counts) == 1:
+        n = int(counts.pop()[4:])
+        c.check(n == len(planes), "page %d: the fault net says N = %d and draws %d planes" % (page, n, len(planes)))
+        c.check(n == len(rows) + more, "page %d: the fault net says N = %d, the heading lists %d and %d more" %
+                (page, n, len(rows), more))
+
+
 def main():
     exe = os.path.abspath(sys.argv[1])
     c = Checks()
@@ -283,6 +322,7 @@ def main():
                 check_frames(c, k, t, p)
                 check_twice(c, k, t)
                 left_out += check_rows(c, k, t, p, ntensors) or 0
+                check_counts(c, k, t, p)
             if ntensors is not None:
                 c.check((left_out > 0) == (ntensors == 20), "tensors counted in a last row only with twenty")
     c.done("superposed_pages")

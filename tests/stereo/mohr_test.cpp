@@ -158,6 +158,71 @@ TEST_F(Mohr, ZeroParameterSkipsItsLine) {
   EXPECT_EQ(count_lines(con.out(), " ===> skipping line plot"), 1);
 }
 
+// A subplot that holds the diagram: the user box 0..1 by 0..0.5 (half) or
+// -0.5..0.5 (full) with equal scales from its lower left corner, so the
+// circles stay in it; the r0 text of a full diagram beside it on the right
+// where the subplot leaves room there, else just above the frame.
+TEST_F(Mohr, UserBoxKeepsTheDiagramInItsSubplot) {
+  struct Case {
+    int ifull;
+    float x0, y0, w, h;  // the subplot, cm
+    float right, top;    // the corner (1, 0.5), cm
+    bool beside;         // the r0 text right of the frame, else above it
+    const char* why;
+  };
+  const Case cases[] = {
+      {2, 3.5f, 3.5f, 6.0f, 6.0f, 9.5f, 6.5f, false, "half, 6 x 6 cm: the lower half of the subplot"},
+      {1, 3.5f, 3.5f, 6.0f, 6.0f, 9.5f, 9.5f, false, "full, 6 x 6 cm: the whole subplot"},
+      {2, 3.5f, 11.5f, 12.0f, 6.0f, 15.5f, 17.5f, true, "half, 12 x 6 cm: the whole subplot"},
+      {1, 3.5f, 11.5f, 12.0f, 6.0f, 9.5f, 17.5f, true, "full, 12 x 6 cm: its left half"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    set_frame(200, c.ifull);
+    float xcm0 = c.x0, ycm0 = c.y0, xlcm = c.w, ylcm = c.h, x1 = -10.0f, x2 = 10.0f, y1 = -10.0f, y2 = 10.0f;
+    int ixy = 0;
+    sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 1);
+    mohr_user_box();
+    // the lower left and upper right corners, the top of the shear axis
+    const float u[3] = {0.0f, 1.0f, 0.0f}, v[3] = {c.ifull == 1 ? -0.5f : 0.0f, 0.5f, 0.53f};
+    float xc[3], yc[3];
+    us2cm(xc, yc, u, v, 3);
+    EXPECT_NEAR(xc[0], c.x0, 1e-4f);
+    EXPECT_NEAR(yc[0], c.y0, 1e-4f);
+    EXPECT_NEAR(xc[1], c.right, 1e-4f);
+    EXPECT_NEAR(yc[1], c.top, 1e-4f);
+    rec.clear();
+    repmohr2(0.3f);
+    const float tol = 1e-3f;
+    int circles = 0;
+    for (const DeviceCall& k : lines_of(rec)) {
+      if (k.x.size() < 100) continue;
+      ++circles;
+      for (std::size_t i = 0; i < k.x.size(); ++i) {
+        EXPECT_GE(k.x[i] / kPt, c.x0 - tol);
+        EXPECT_LE(k.x[i] / kPt, c.x0 + c.w + tol);
+        EXPECT_GE(k.y[i] / kPt, c.y0 - tol);
+        EXPECT_LE(k.y[i] / kPt, c.y0 + c.h + tol);
+      }
+    }
+    EXPECT_EQ(circles, 3);
+    int texts = 0;
+    for (const DeviceCall& k : rec.of(DeviceCall::text)) {
+      if (k.str != "r0 = 0.30") continue;
+      ++texts;
+      const RowArea b = text_extent(k.x[0] / kPt, k.y[0] / kPt, k.justif, k.str, k.height);
+      if (c.beside) {
+        EXPECT_GT(b.x0, c.right);
+        EXPECT_LE(b.y1, yc[2] + tol);
+      } else {
+        EXPECT_GT(b.y0, yc[2]);
+        EXPECT_LE(b.x1, c.right + tol);
+      }
+    }
+    EXPECT_EQ(texts, 1);
+  }
+}
+
 TEST_F(Mohr, SettingsModes) {
   std::string x = "abcdef", y = "uvwxyz", g = "a general label longer than twenty";
   int np = 50, ifull = 1;
