@@ -627,7 +627,7 @@ TEST(MapWorld, WholeWorldAboutTheCentreAsProjDrawsIt) {
   std::string faults = "'eight faults'\n'S1' 'D1' 'R1' 'S2' 'D2' 'R2' 'X' 'Y' 'Z'\n";
   for (const char* at : {"-170 40", "-150 -40", "-90 0", "-30 60", "0 0", "60 -60", "150 20",
                          "179 -10"})
-    faults += std::string("0 60 -90 180 30 -90 ") + at + " 0\n";
+    faults += std::string("0 60 -90 180 30 -90 ") + at + " 0\n";  // read as f2_map's file
   auto about = [](const char* projection, const char* c) {
     return std::vector<std::string>{"14", projection, "99", "1", c, "99", "1", c, "2", "0", "99"};
   };
@@ -714,11 +714,14 @@ TEST(MapWorld, PointsThePageCannotDrawAreLeftOut) {
     EXPECT_NE(r.out.find(" latitude maximum =  95.0000    \n outside [-90.000, 90.000]\n"),
               std::string::npos);
     EXPECT_NE(r.out.find(" nb of parallels =   90\n"), std::string::npos) << "0..89 by 1";
+    int off_sheet = 0;  // A4, points
     for (const DeviceCall& call : r.calls)
-      for (std::size_t k = 0; k < call.x.size(); ++k) {
-        EXPECT_TRUE(call.x[k] >= 0.0f && call.x[k] <= 595.3f) << call.x[k];
-        EXPECT_TRUE(call.y[k] >= 0.0f && call.y[k] <= 841.9f) << call.y[k];
-      }
+      for (std::size_t k = 0; k < call.x.size(); ++k)
+        off_sheet += call.x[k] >= 0.0f && call.x[k] <= 595.3f && call.y[k] >= 0.0f &&
+                             call.y[k] <= 841.9f
+                         ? 0
+                         : 1;
+    EXPECT_EQ(off_sheet, 0);
     const Page pg = read_page(r);
     for (const Label& l : pg.labels) EXPECT_NE(l.text, "90.0");
   }
