@@ -142,7 +142,9 @@ void gshhs_header() {
 // map's grid window (br): types 1 and 2 clip their points, taken into the
 // branch, against the box taken by the map's turn (bmin, bmax); type 5
 // reduces its points into the window of the box as before and takes them,
-// with the window, by the map's turn.
+// with the window, by the map's turn.  On a whole-world map the box is the
+// world about its centre (window_sides_deg) and type 5 takes its points
+// into the branch.
 struct FileRead {
   int type = 0;
   bool clip = false;
@@ -430,14 +432,16 @@ End read_gshhs(FileRead& f) {
         out1x(s + cell_f(rw) + cell_f(re) + "       |       |");
       }
       ClipPen pen;
-      const float wmin = turned_longitude_deg(f.win.longmin, f.br);
-      const float wmax = turned_longitude_deg(f.win.longmax, f.br);
+      const bool world = f.br.whole;
+      const float wmin = world ? f.bmin : turned_longitude_deg(f.win.longmin, f.br);
+      const float wmax = world ? f.bmax : turned_longitude_deg(f.win.longmax, f.br);
       for (int k = 1; k <= h.n; ++k) {
         float lon = 0.0f;
         float lat = 0.0f;
         if (!read_pair(lon, lat, r)) return r;
         modulro(&lon, &lon, 360.0f, f.win.origin, 1);
-        clipplot(k == 1, turned_longitude_deg(lon, f.br), lat, wmin, wmax, f.latmin, f.latmax, pen);
+        lon = world ? branch_longitude_deg(lon, f.br) : turned_longitude_deg(lon, f.br);
+        clipplot(k == 1, lon, lat, wmin, wmax, f.latmin, f.latmax, pen);
       }
       continue;
     }
@@ -558,8 +562,9 @@ void listing_head(int type, const std::string& desc) {
 void read_one_file(FileRead& f) {
   opef2(f.fname, kOpenDesc[f.type - 1], kLineUnit, "old", 0);
   f.br = map_branch();
-  f.bmin = turned_longitude_deg(f.longmin, f.br);
-  f.bmax = turned_longitude_deg(f.longmax, f.br);
+  window_sides_deg(f.longmin, f.longmax, f.br, f.bmin, f.bmax);
+  f.bmin = turned_longitude_deg(f.bmin, f.br);
+  f.bmax = turned_longitude_deg(f.bmax, f.br);
   f.clip = contour_settings.clipon && (f.type == 1 || f.type == 2 || f.type == 5);
   listing_head(f.type, listing_desc(f.type, f.clip));
   f.counter = 0;

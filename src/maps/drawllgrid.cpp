@@ -12,8 +12,9 @@
 // extrllgrid -- the extremes of the four projected corners of the window,
 // taken in the order (lonmin, latmin), (lonmax, latmin), (lonmax, latmax),
 // (lonmin, latmax), each at its longitude taken by the map's turn as the
-// grid is drawn.  Only the corners count: a side that bulges beyond them in
-// the projection lies outside the box.  Prints nothing.
+// grid is drawn (a whole-world window's sides on the cut meridian,
+// window_sides).  Only the corners count: a side that bulges beyond them
+// in the projection lies outside the box.  Prints nothing.
 //
 // llgrid_extent -- the grid as drawllgrid draws it, for the page fit: the
 // bounds of its lines (at least one sample a degree, 64 a line, whatever
@@ -48,8 +49,10 @@ void llgrid_extent(float h, GridExtent& e) { grid::extent(ll_drawing(), h, e); }
 void extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax) {
   const Gridll& g = gridll;
   const MapBranch b = map_branch();
-  const float lon[4] = {turned_longitude(g.lonmin, b), turned_longitude(g.lonmax, b),
-                        turned_longitude(g.lonmax, b), turned_longitude(g.lonmin, b)};
+  float west = 0.0f, east = 0.0f;
+  window_sides(g.lonmin, g.lonmax, b, west, east);
+  const float lon[4] = {turned_longitude(west, b), turned_longitude(east, b),
+                        turned_longitude(east, b), turned_longitude(west, b)};
   const float lat[4] = {g.latmin, g.latmin, g.latmax, g.latmax};
   for (int k = 0; k < 4; ++k) {
     float x = 0.0f;

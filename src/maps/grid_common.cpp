@@ -15,7 +15,17 @@
 //   for 3) at every one of the m + 1 (p + 1) positions of each side, each
 //   followed by its label 1.5 ticsize beyond the side.
 // The geographic grid is drawn at its longitudes taken by the map's one
-// turn (map_branch, to_map); its labels keep the window's numbers.
+// turn (map_branch, to_map); its labels keep the window's numbers.  A
+// whole-world window (map_branch's whole) is drawn about the map's centre
+// c instead: its sides on the cut meridian c +- 180 (window_sides), the
+// parallels from one to the other, the window's meridians each brought
+// within 180 degrees of c, from east to west, one to a place, and the cut
+// meridian, when the window has it, on both sides.
+// A point of the geographic grid that the page cannot draw
+// (drawable_on_map: a pole on Mercator, the far pole of a conic) is not
+// drawn: the pen is lifted there and the line goes on from the next point
+// it can draw; a tick that reaches such a point is left out whole, and so
+// is a label whose anchor is one.
 // Labels that would print over each other are left out by the rules of
 // grid_labels, on paper (anchors through us2cm, boxes at the current text
 // height h), the sides in drawing order south, north, east, west: a label
@@ -23,10 +33,9 @@
 // side or of an earlier side is left out, as is one whose anchor lies
 // beyond a pole and every west label when the west side's ticks stand where
 // the east side's do (within 0.01 cm: the latitudes are written once).
-// Every tick is drawn.  A label whose anchor is not finite, or on the
-// geographic grid lies beyond kMaxFitExtent map units, has no place on a
-// page: it goes to the device as before (which reports it) and is passed
-// over when the others are placed.
+// Every other tick is drawn.  A label of the X-Y grid whose anchor is not
+// finite has no place on a page: it goes to the device as before (which
+// reports it) and is passed over when the others are placed.
 //
 // Extent (for the page fit), in map units: every line at the grid's
 // positions whatever the type (type 0 too), and the lines drawn whole,
@@ -35,7 +44,8 @@
 // label but those beyond a pole, its anchor and its box of the drawing's
 // rule (its characters known without writing it; its justification by its
 // direction in map units).  A point that is not finite, or on the
-// geographic grid lies beyond kMaxFitExtent, is left out.  A grid the
+// geographic grid lies beyond kMaxFitExtent, is left out, and so is every
+// point of a tick that reaches one.  A grid the
 // drawer refuses counts as the four sides of its window.
 // Degenerate grids write no undefined coordinate and never loop without
 // bound: a count of 0 has the one position i = 0 ((d 0) / 0 taken as 0); a
@@ -163,6 +173,42 @@ bool read_triple(const std::vector<std::string>& request, float& a, float& b, fl
   }
 }
 
+namespace {
+
+// Whether a bound of A typed as the value v (named label) lies within the
+// menu's limit; else the range message of a bounded prompt (error block,
+// one pause).
+bool a_within(const MenuText& t, const char* label, float v) {
+  if (t.a_limit <= 0.0f || (v >= -t.a_limit && v <= t.a_limit)) return true;
+  range_refused(t.id, label, v, -t.a_limit, t.a_limit);
+  return false;
+}
+
+// Entry 10: the new values of A, or its earlier ones when a bound is
+// refused.
+void read_a_triple(const MenuText& t, Values& v) {
+  float lo = v.amin, hi = v.amax, inc = v.ainc;
+  if (!read_triple(t.request_a, lo, hi, inc)) return;
+  if (!a_within(t, t.prompts[0], lo) || !a_within(t, t.prompts[1], hi)) return;
+  v.amin = lo;
+  v.amax = hi;
+  v.ainc = inc;
+}
+
+// Entries 11 and 12: a bounded prompt where A has a limit (it asks again
+// until the value lies within it; Return keeps the earlier one).
+void read_a_bound(const MenuText& t, int which, float& a) {
+  int ierr = 0;
+  if (t.a_limit > 0.0f) {
+    const float earlier = a;  // the default also after a refusal
+    inrealvindef(a, t.prompts[which], earlier, -t.a_limit, t.a_limit, ierr);
+  } else {
+    inrealdef(a, t.prompts[which], a, ierr);
+  }
+}
+
+}  // namespace
+
 void menu(const MenuText& t, Values v) {
   for (;;) {
     show_menu(t, v);
@@ -171,9 +217,9 @@ void menu(const MenuText& t, Values v) {
     const int def = 99;
     inintegdef(ans, "your choice", def, ierr);
     switch (ans) {
-      case 10: read_triple(t.request_a, v.amin, v.amax, v.ainc); break;
-      case 11: inrealdef(v.amin, t.prompts[0], v.amin, ierr); break;
-      case 12: inrealdef(v.amax, t.prompts[1], v.amax, ierr); break;
+      case 10: read_a_triple(t, v); break;
+      case 11: read_a_bound(t, 0, v.amin); break;
+      case 12: read_a_bound(t, 1, v.amax); break;
       case 13: inrealdef(v.ainc, t.prompts[2], v.ainc, ierr); break;
       case 20: read_triple(t.request_b, v.bmin, v.bmax, v.binc); break;
       case 21: inrealdef(v.bmin, t.prompts[3], v.bmin, ierr); break;
@@ -210,6 +256,12 @@ double line_points(int k, int npt) {
   return lines * (1.0 + draws);
 }
 
+// A constant-X position of the south and north sides: drawn at x (before
+// the map's turn), labelled with the window's value v.
+struct Meridian {
+  float x, v;
+};
+
 // The counts of a grid and whether the drawer takes it at all.
 struct Plan {
   bool drawn = false;  // false: increment zero or not finite, or too many points
@@ -219,7 +271,96 @@ struct Plan {
   int km = 0, kp = 0;  // intervals between the lines drawn whole
   float t = 0.0f;      // tick step
   float beyond = 0.0f; // labels this far beyond the sides
+  // Where the window is drawn (before the map's turn): its west and east
+  // sides, the span of its parallels, the constant-X positions of its
+  // ticks (when drawn) and its constant-X lines drawn whole.
+  float west = 0.0f, east = 0.0f, span = 0.0f;
+  std::vector<Meridian> marks;
+  std::vector<float> lines;
 };
+
+// Position i of k from base, spaced evenly over span in the direction sign;
+// position 0 is the base itself (also when k is 0).
+float along(const Drawing& d, float base, float sign, float span, int i, int k) {
+  if (i == 0) return base;
+  const float fi = static_cast<float>(i);
+  const float fk = static_cast<float>(k);
+  const float off = d.geographic ? (span * fi) / fk : (fi / fk) * span;
+  return base + sign * off;
+}
+
+// The constant-X positions of a whole-world window: the window's own, each
+// brought within 180 degrees of the centre (one that lies there already
+// kept as it is), from east to west, one to a place (the window's own
+// first: a window of -180..180 about 180 labels its middle 180.0), the
+// sides' own where they fall on a side; the cut meridian on both sides
+// when either side has one, labelled alike.
+void world_marks(const Drawing& d, Plan& pl) {
+  struct Station {
+    float x, v;
+    bool moved;
+    int i;
+  };
+  std::vector<Station> st;
+  for (int i = 0; i <= pl.m; ++i) {
+    const float v = along(d, d.xmax, -1.0f, pl.dx, i, pl.m);
+    const float x = branch_longitude(v, d.branch);
+    st.push_back({x, v, x != v, i});
+  }
+  std::sort(st.begin(), st.end(), [](const Station& a, const Station& b) {
+    if (a.x != b.x) return a.x > b.x;
+    return a.i < b.i;
+  });
+  auto near = [](float a, float b) {
+    return std::fabs(static_cast<double>(a) - static_cast<double>(b)) <= kBranchSlack;
+  };
+  // Of the positions within the slack of one another (a turn in single
+  // precision lands a few ulps off), the first the window has there.
+  bool last_moved = false;
+  for (const Station& s : st) {
+    if (!pl.marks.empty() && near(pl.marks.back().x, s.x)) {
+      if (last_moved && !s.moved) {
+        pl.marks.back() = {s.x, s.v};
+        last_moved = false;
+      }
+      continue;
+    }
+    pl.marks.push_back({s.x, s.v});
+    last_moved = s.moved;
+  }
+  if (pl.marks.empty()) return;
+  const bool at_east = near(pl.marks.front().x, pl.east);
+  const bool at_west = near(pl.marks.back().x, pl.west);
+  if (at_east) pl.marks.front().x = pl.east;
+  if (at_west) pl.marks.back().x = pl.west;
+  if (at_west && !at_east) pl.marks.insert(pl.marks.begin(), {pl.east, pl.marks.back().v});
+  if (at_east && !at_west) pl.marks.push_back({pl.west, pl.marks.front().v});
+}
+
+// The positions of the sides and of the meridians of a grid the drawer
+// takes: a window as it stands, or the whole world about the map's centre.
+void place_meridians(const Drawing& d, Plan& pl) {
+  window_sides(d.xmin, d.xmax, d.branch, pl.west, pl.east);
+  pl.span = d.branch.whole ? pl.east - pl.west : pl.dx;
+  if (!pl.drawn) return;
+  if (!d.branch.whole) {
+    for (int i = 0; i <= pl.m; ++i) {
+      const float x = along(d, d.xmax, -1.0f, pl.dx, i, pl.m);
+      pl.marks.push_back({x, x});
+    }
+    for (int i = 0; i <= pl.km; ++i) pl.lines.push_back(along(d, d.xmax, -1.0f, pl.dx, i, pl.km));
+    return;
+  }
+  world_marks(d, pl);
+  if (pl.km < 0) return;
+  if (d.igridtype != 1 || pl.marks.empty()) {
+    pl.lines = {pl.east, pl.west};
+    return;
+  }
+  if (pl.marks.front().x != pl.east) pl.lines.push_back(pl.east);
+  for (const Meridian& mk : pl.marks) pl.lines.push_back(mk.x);
+  if (pl.marks.back().x != pl.west) pl.lines.push_back(pl.west);
+}
 
 Plan plan(const Drawing& d) {
   Plan pl;
@@ -237,17 +378,8 @@ Plan plan(const Drawing& d) {
   pl.drawn = usable && points <= kMostPoints;
   pl.t = (d.igridtype == 3 ? d.ticsize : -d.ticsize) / static_cast<float>(d.npttick);
   pl.beyond = 1.5f * d.ticsize;
+  place_meridians(d, pl);
   return pl;
-}
-
-// Position i of k from base, spaced evenly over span in the direction sign;
-// position 0 is the base itself (also when k is 0).
-float along(const Drawing& d, float base, float sign, float span, int i, int k) {
-  if (i == 0) return base;
-  const float fi = static_cast<float>(i);
-  const float fk = static_cast<float>(k);
-  const float off = d.geographic ? (span * fi) / fk : (fi / fk) * span;
-  return base + sign * off;
 }
 
 // Sample j of step s; sample 0 is the start point (also for an infinite step).
@@ -278,15 +410,14 @@ struct Side {
 std::vector<Side> sides(const Drawing& d, const Plan& pl) {
   std::vector<Side> s = {{kJustSouth, 0.0f, pl.t, {}}, {kJustNorth, 0.0f, -pl.t, {}},
                          {kJustEast, -pl.t, 0.0f, {}}, {kJustWest, pl.t, 0.0f, {}}};
-  for (int i = 0; i <= pl.m; ++i) {
-    const float x = along(d, d.xmax, -1.0f, pl.dx, i, pl.m);
-    s[0].marks.push_back({x, d.ymin, x, d.ymin - pl.beyond, x});
-    s[1].marks.push_back({x, d.ymax, x, d.ymax + pl.beyond, x});
+  for (const Meridian& mk : pl.marks) {
+    s[0].marks.push_back({mk.x, d.ymin, mk.x, d.ymin - pl.beyond, mk.v});
+    s[1].marks.push_back({mk.x, d.ymax, mk.x, d.ymax + pl.beyond, mk.v});
   }
   for (int i = 0; i <= pl.p; ++i) {
     const float y = along(d, d.ymin, 1.0f, pl.dy, i, pl.p);
-    s[2].marks.push_back({d.xmax, y, d.xmax + pl.beyond, y, y});
-    s[3].marks.push_back({d.xmin, y, d.xmin - pl.beyond, y, y});
+    s[2].marks.push_back({pl.east, y, pl.east + pl.beyond, y, y});
+    s[3].marks.push_back({pl.west, y, pl.west - pl.beyond, y, y});
   }
   return s;
 }
@@ -303,6 +434,17 @@ bool on_a_page(const Drawing& d, float x, float y) {
 // past the pole, where they pile up or mirror.
 bool beyond_pole(const Drawing& d, float lat) {
   return d.geographic && std::fabs(static_cast<double>(lat)) > kHalfPi + kPoleSlack;
+}
+
+// Every point of a tick on a page (a tick reaching a point the projection
+// cannot draw is left out).
+bool tick_on_a_page(const Drawing& d, const Side& side, const Mark& mk) {
+  for (int j = 0; j <= d.npttick; ++j) {
+    float px = 0.0f, py = 0.0f;
+    to_map(d, mk.x + sample(j, side.tx), mk.y + sample(j, side.ty), px, py);
+    if (!on_a_page(d, px, py)) return false;
+  }
+  return true;
 }
 
 // The text of a label: the coordinate (degrees on the geographic grid) in at
@@ -349,8 +491,7 @@ class Drawer {
     out1x(std::string(d_.xcount_label) + " " + fmt_i(static_cast<long long>(pl_.m) + 1, 4));
     // Constant-X lines, south to north.
     const float sy = pl_.dy / static_cast<float>(d_.nptgrid);
-    for (int i = 0; i <= pl_.km; ++i) {
-      const float x = along(d_, d_.xmax, -1.0f, pl_.dx, i, pl_.km);
+    for (const float x : pl_.lines) {
       plot(x, d_.ymin, 0);
       for (int j = 0; j <= d_.nptgrid; ++j) plot(x, d_.ymin + sample(j, sy), 1);
     }
@@ -361,11 +502,11 @@ class Drawer {
     if (d_.ycount_label != nullptr)
       out1x(std::string(d_.ycount_label) + " " + fmt_i(static_cast<long long>(pl_.p) + 1, 4));
     // Constant-Y lines, east to west.
-    const float sx = pl_.dx / static_cast<float>(d_.nptgrid);
+    const float sx = pl_.span / static_cast<float>(d_.nptgrid);
     for (int i = 0; i <= pl_.kp; ++i) {
       const float y = along(d_, d_.ymin, 1.0f, pl_.dy, i, pl_.kp);
-      plot(d_.xmax, y, 0);
-      for (int j = 0; j <= d_.nptgrid; ++j) plot(d_.xmax - sample(j, sx), y, 1);
+      plot(pl_.east, y, 0);
+      for (int j = 0; j <= d_.nptgrid; ++j) plot(pl_.east - sample(j, sx), y, 1);
     }
     if (pl_.ticks) {
       // The east side's labels are written once where the west side is
@@ -382,10 +523,34 @@ class Drawer {
     float x, y;  // cm; not finite where the point has no place on a page
   };
 
-  void plot(float x, float y, int ipen) const {
+  // A point of a line or a tick.  On the geographic grid a point the page
+  // cannot draw (drawable_on_map) is not drawn: the pen is lifted there and
+  // the line goes on from the next point it can draw.
+  void plot(float x, float y, int ipen) {
     float px = 0.0f, py = 0.0f;
     to_map(d_, x, y, px, py);
+    if (!can_draw(px, py)) {
+      lifted_ = true;
+      return;
+    }
+    if (lifted_) ipen = 0;
+    lifted_ = false;
     usplot(px, py, ipen);
+  }
+
+  bool can_draw(float px, float py) const { return !d_.geographic || drawable_on_map(px, py); }
+
+  // A tick of a side, left out whole where one of its points cannot be
+  // drawn.
+  void draw_tick(const Side& side, const Mark& mk) {
+    for (int j = 0; j <= d_.npttick; ++j) {
+      float px = 0.0f, py = 0.0f;
+      to_map(d_, mk.x + sample(j, side.tx), mk.y + sample(j, side.ty), px, py);
+      if (!can_draw(px, py)) return;
+    }
+    plot(mk.x, mk.y, 0);
+    for (int j = 0; j <= d_.npttick; ++j)
+      plot(mk.x + sample(j, side.tx), mk.y + sample(j, side.ty), 1);
   }
 
   // A grid point on paper.
@@ -433,7 +598,7 @@ class Drawer {
       const Mark& mk = side.marks[k];
       texts[k] = label_text(d_, mk.v);
       to_map(d_, mk.lx, mk.ly, ax[k], ay[k]);
-      if (beyond_pole(d_, mk.ly)) out[k] = true;
+      if (beyond_pole(d_, mk.ly) || !can_draw(ax[k], ay[k])) out[k] = true;
       if (!on_a_page(d_, ax[k], ay[k])) {
         const float nan = std::numeric_limits<float>::quiet_NaN();
         boxes[k] = {nan, nan, nan, nan};
@@ -449,9 +614,7 @@ class Drawer {
     const std::vector<bool> keep = labels_kept(boxes, out, drawn_, kLabelGap * h);
     for (std::size_t k = 0; k < n; ++k) {
       const Mark& mk = side.marks[k];
-      plot(mk.x, mk.y, 0);
-      for (int j = 0; j <= d_.npttick; ++j)
-        plot(mk.x + sample(j, side.tx), mk.y + sample(j, side.ty), 1);
+      draw_tick(side, mk);
       if (!keep[k]) continue;
       if (just[k] != side.justif) justify(just[k]);
       ustext2(ax[k], ay[k], texts[k]);
@@ -465,6 +628,7 @@ class Drawer {
   const Drawing& d_;
   const Plan pl_;
   std::vector<Box> drawn_;  // the boxes of the labels drawn so far
+  bool lifted_ = false;     // the last point was not drawn: the next draw moves
 };
 
 // The bounds of the points of an extent, each taken when it is usable.
@@ -512,17 +676,19 @@ void extent(const Drawing& d, float h, GridExtent& e) {
   };
   std::vector<Line> lines;
   if (pl.drawn) {
-    for (int i = 0; i <= pl.m; ++i) lines.push_back({true, along(d, d.xmax, -1.0f, pl.dx, i, pl.m)});
+    for (const Meridian& mk : pl.marks) lines.push_back({true, mk.x});
     for (int i = 0; i <= pl.p; ++i) lines.push_back({false, along(d, d.ymin, 1.0f, pl.dy, i, pl.p)});
     if (d.igridtype != 1) {
-      for (int i = 0; i <= pl.km; ++i)
-        lines.push_back({true, along(d, d.xmax, -1.0f, pl.dx, i, pl.km)});
+      for (const float x : pl.lines) lines.push_back({true, x});
       for (int i = 0; i <= pl.kp; ++i)
         lines.push_back({false, along(d, d.ymin, 1.0f, pl.dy, i, pl.kp)});
+    } else if (d.branch.whole) {
+      lines.push_back({true, pl.east});
+      lines.push_back({true, pl.west});
     }
   }
   if (!pl.drawn || lines.empty())
-    lines = {{true, d.xmax}, {true, d.xmin}, {false, d.ymin}, {false, d.ymax}};
+    lines = {{true, pl.east}, {true, pl.west}, {false, d.ymin}, {false, d.ymax}};
   // Every line at its drawn samples, and densely enough to catch its bulge.
   const double budget = std::max(kMinLineSamples, kMostSamples / static_cast<double>(lines.size()));
   auto dense = [&](float span) {
@@ -530,19 +696,19 @@ void extent(const Drawing& d, float h, GridExtent& e) {
     if (d.geographic) n = std::max(n, std::ceil(std::fabs(static_cast<double>(deg(span)))));
     return saturating_trunc(std::min(n, budget));
   };
-  const int nx = dense(pl.dx);
+  const int nx = dense(pl.span);
   const int ny = dense(pl.dy);
   const float sy = pl.dy / static_cast<float>(d.nptgrid);
-  const float sx = pl.dx / static_cast<float>(d.nptgrid);
+  const float sx = pl.span / static_cast<float>(d.nptgrid);
   for (const Line& l : lines) {
     if (l.meridian) {
       for (int j = 0; j <= d.nptgrid; ++j) add(l.at, d.ymin + sample(j, sy));
       for (int j = 0; j <= ny; ++j)
         add(l.at, d.ymin + (pl.dy * static_cast<float>(j)) / static_cast<float>(ny));
     } else {
-      for (int j = 0; j <= d.nptgrid; ++j) add(d.xmax - sample(j, sx), l.at);
+      for (int j = 0; j <= d.nptgrid; ++j) add(pl.east - sample(j, sx), l.at);
       for (int j = 0; j <= nx; ++j)
-        add(d.xmax - (pl.dx * static_cast<float>(j)) / static_cast<float>(nx), l.at);
+        add(pl.east - (pl.span * static_cast<float>(j)) / static_cast<float>(nx), l.at);
     }
   }
   if (!pl.drawn || !pl.ticks) return;
@@ -556,7 +722,8 @@ void extent(const Drawing& d, float h, GridExtent& e) {
     const Side& side = all[si];
     for (std::size_t k = 0; k < side.marks.size(); ++k) {
       const Mark& mk = side.marks[k];
-      for (int j = 0; j <= d.npttick; ++j) add(mk.x + sample(j, side.tx), mk.y + sample(j, side.ty));
+      if (tick_on_a_page(d, side, mk))
+        for (int j = 0; j <= d.npttick; ++j) add(mk.x + sample(j, side.tx), mk.y + sample(j, side.ty));
       float ax = 0.0f, ay = 0.0f;
       to_map(d, mk.lx, mk.ly, ax, ay);
       if (!on_a_page(d, ax, ay) || beyond_pole(d, mk.ly)) continue;

@@ -39,6 +39,11 @@ struct MenuText {
   std::vector<std::string> request_b;  // of 20
   int max_decimals;          // entry 34 accepts 0 .. max_decimals
   bool general_format;       // reals in G13.6 (else F8.3)
+  // A bound of the minimum and maximum of A: entry 10 refuses values
+  // outside [-a_limit, a_limit] with the range message of a bounded prompt
+  // and A keeps its earlier values; entries 11 and 12 are bounded prompts
+  // (asked again).  0 takes any value.
+  float a_limit = 0.0f;
 };
 
 // The menu on v, until the answer 99.

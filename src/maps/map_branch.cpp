@@ -13,20 +13,39 @@
 // for a window within 180 degrees of the centre the map is what PROJ draws
 // with +over.  The labels keep the window's own numbers.
 //
+// A window a whole turn wide or wider is the whole world about the centre
+// instead, on every projection whose map has an edge (all but the
+// azimuthal ones): the grid is drawn within 180 degrees of c, its sides on
+// the cut meridian c +- 180, where PROJ without +over draws the world.
+// There c is the longitude the formulas are taken about: the central
+// meridian, the origin where it is the central meridian (the cylindrical
+// Mercator and Lambert maps, x = lambda - lambda0), and 0 where the origin
+// only moves the map (Albers, Bonne, Werner, Sanson-Flamsteed, and the
+// azimuthal maps).  An azimuthal map draws every turn of a longitude at
+// one point and has no cut: its whole-turn windows keep the rule above.
+//
 // The data are drawn in the branch of the window: a longitude more than 180
-// degrees from m' = m + 360k is replaced by the one lon + 360j within 180
-// degrees of it; one at m' +- 180 exactly stays there, as PROJ keeps the
-// edge; one within passes unchanged, bit for bit.  A longitude of 180
-// degrees in single precision lies a few ulps (2.4e-7 radians each) off pi
-// from a centre written in degrees: within kEdgeSlack of the edge it is not
-// moved, so the edges of a world window stay on their own sides.
-//   Reads: gridll (map_branch), projtype, llpparam, llorig (map_centre).
+// degrees from m' = m + 360k (c for a whole-world window) is replaced by the
+// one lon + 360j within 180 degrees of it; one at m' +- 180 exactly stays
+// there, as PROJ keeps the edge; one within passes unchanged, bit for bit.
+// A longitude of 180 degrees in single precision lies a few ulps (2.4e-7
+// radians each) off pi from a centre written in degrees: within
+// kBranchSlack of the edge it is not moved, so the edges of a world window
+// stay on their own sides.
+//
+// A line is cut where two consecutive points lie more than 180 degrees
+// apart in the branch, only on a projection with a cut; on the azimuthal
+// ones the two points are neighbours on the map and are joined.
+//   Reads: gridll (map_branch), projtype, llpparam, llorig (the centres),
+//   the current subplot's transform (drawable_on_map).
 //   Writes: nothing.   Reports: none.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "maps/maps.hpp"
+#include "plot/device.hpp"
 
 namespace qor {
 
@@ -34,7 +53,7 @@ namespace {
 
 constexpr double kTurn = 2.0 * std::numbers::pi;
 constexpr double kHalfTurn = std::numbers::pi;
-constexpr double kEdgeSlack = 1.0e-6;  // radians
+constexpr double kEdgeSlack = kBranchSlack;  // radians
 constexpr double kDegree = std::numbers::pi / 180.0;
 // More whole turns than this between a window and its centre: no turn (a
 // window typed with absurd longitudes is drawn where its numbers put it).
@@ -42,6 +61,19 @@ constexpr double kMostTurns = 1.0e6;
 
 bool has_central_meridian(const ProjectionEntry& e) {
   return std::find(e.steps.begin(), e.steps.end(), SetupStep::long1) != e.steps.end();
+}
+
+// The azimuthal projections of the projection table: the polar ones
+// (Lambert equal area 5, stereographic 7, orthographic 9, perspective 11,
+// gnomonic 17) and the oblique ones (6, 8, 10, 12, 18).
+constexpr int kAzimuthal[] = {5, 6, 7, 8, 9, 10, 11, 12, 17, 18};
+// The cylindrical projections whose formula is x = lambda - x0, x0 the
+// origin's: Mercator of the sphere and of the ellipsoid, Lambert's
+// cylindrical equal area.  Their origin is their central meridian.
+constexpr int kOriginCentred[] = {15, 16, 23};
+
+bool listed(const int* first, const int* last, int ip) {
+  return std::find(first, last, ip) != last;
 }
 
 // lon within half of mid (period 2 half): lon itself when it is there, at
@@ -61,10 +93,35 @@ double map_centre() {
                                                                         : llorig.longorig);
 }
 
-MapBranch map_branch_of(float lonmin, float lonmax, double centre) {
+double world_centre() {
+  const int ip = projtype.iproj;
+  if (ip < 1 || ip > 25) return 0.0;
+  if (has_central_meridian(kProjections[ip - 1])) return static_cast<double>(llpparam.long1);
+  if (listed(std::begin(kOriginCentred), std::end(kOriginCentred), ip))
+    return static_cast<double>(llorig.longorig);
+  return 0.0;
+}
+
+bool projection_has_cut(int iproj) {
+  return !listed(std::begin(kAzimuthal), std::end(kAzimuthal), iproj);
+}
+
+bool projection_has_cut() { return projection_has_cut(projtype.iproj); }
+
+bool whole_turn(float lonmin, float lonmax) {
+  const double w = static_cast<double>(lonmax) - static_cast<double>(lonmin);
+  return std::isfinite(w) && w >= kTurn - kEdgeSlack;
+}
+
+MapBranch map_branch_of(float lonmin, float lonmax, double centre, bool world) {
   MapBranch b;
   const double m = 0.5 * (static_cast<double>(lonmin) + static_cast<double>(lonmax));
   b.mid = m;
+  if (world && whole_turn(lonmin, lonmax) && std::isfinite(centre)) {
+    b.whole = true;
+    b.mid = centre;
+    return b;
+  }
   if (!std::isfinite(m) || !std::isfinite(centre) || lonmin > lonmax) return b;
   const double d = m - centre;
   if (std::fabs(d) <= kHalfTurn + kEdgeSlack) return b;
@@ -76,7 +133,37 @@ MapBranch map_branch_of(float lonmin, float lonmax, double centre) {
   return b;
 }
 
-MapBranch map_branch() { return map_branch_of(gridll.lonmin, gridll.lonmax, map_centre()); }
+MapBranch map_branch() {
+  const Gridll& g = gridll;
+  if (projection_has_cut() && whole_turn(g.lonmin, g.lonmax))
+    return map_branch_of(g.lonmin, g.lonmax, world_centre());
+  return map_branch_of(g.lonmin, g.lonmax, map_centre(), false);
+}
+
+void window_sides(float lonmin, float lonmax, const MapBranch& b, float& west, float& east) {
+  west = lonmin;
+  east = lonmax;
+  if (!b.whole) return;
+  auto edge = [&](float bound, double at) {
+    return std::fabs(static_cast<double>(bound) - at) <= kEdgeSlack ? bound
+                                                                     : static_cast<float>(at);
+  };
+  west = edge(lonmin, b.mid - kHalfTurn);
+  east = edge(lonmax, b.mid + kHalfTurn);
+}
+
+void window_sides_deg(float lonmin, float lonmax, const MapBranch& b, float& west, float& east) {
+  west = lonmin;
+  east = lonmax;
+  if (!b.whole) return;
+  const double mid = b.mid / kDegree;
+  const double slack = kEdgeSlack / kDegree;
+  auto edge = [&](float bound, double at) {
+    return std::fabs(static_cast<double>(bound) - at) <= slack ? bound : static_cast<float>(at);
+  };
+  west = edge(lonmin, mid - 180.0);
+  east = edge(lonmax, mid + 180.0);
+}
 
 float longitude_within(float lon, double centre) {
   return branched(lon, centre, kHalfTurn, kEdgeSlack);
@@ -99,11 +186,21 @@ float turned_longitude_deg(float lon, const MapBranch& b) {
 }
 
 bool across_branch_edge(float a, float b) {
-  return std::fabs(static_cast<double>(a) - static_cast<double>(b)) > kHalfTurn;
+  return projection_has_cut() &&
+         std::fabs(static_cast<double>(a) - static_cast<double>(b)) > kHalfTurn;
 }
 
 bool across_branch_edge_deg(float a, float b) {
-  return std::fabs(static_cast<double>(a) - static_cast<double>(b)) > 180.0;
+  return projection_has_cut() && std::fabs(static_cast<double>(a) - static_cast<double>(b)) > 180.0;
+}
+
+bool drawable_on_map(float x, float y) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return false;
+  if (std::fabs(x) > kMaxFitExtent || std::fabs(y) > kMaxFitExtent) return false;
+  float xd = 0.0f, yd = 0.0f;
+  us2de(&xd, &yd, &x, &y, 1);
+  return std::isfinite(xd) && std::isfinite(yd) && std::fabs(xd) <= kDeviceLimit &&
+         std::fabs(yd) <= kDeviceLimit;
 }
 
 }  // namespace qor

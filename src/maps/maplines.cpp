@@ -5,9 +5,14 @@
 // Clipping works on whole segments: a segment is drawn in full when one of
 // its ends lies in the box; no crossing with the box edge is computed.
 // Points are drawn in the branch of the map's grid window (map_branch); the
-// callers of clipplot bring them and the box there first.  Two consecutive
-// points of a line whose longitudes, in the branch, lie more than 180
-// degrees apart are not joined: the line would cross the whole map.
+// callers of clipplot bring them and the box there first.  On a projection
+// with a cut (all but the azimuthal ones) two consecutive points of a line
+// whose longitudes, in the branch, lie more than 180 degrees apart are not
+// joined: the line would cross the whole map.  On an azimuthal map they
+// are neighbours and are joined.  A point the page cannot draw
+// (drawable_on_map: a pole on Mercator, the far side of a polar map) is
+// not drawn: the pen is lifted there and the line goes on from the next
+// point it can draw.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -121,19 +126,40 @@ std::vector<int> branch_cuts(const float* lon, int n) {
   return cuts;
 }
 
-// The n projected points of a line drawn as one polyline, or, with cuts,
-// as the pieces between them (a piece of one point draws nothing).
+// The n projected points of a line drawn as one polyline, or, with cuts or
+// points the page cannot draw, as the pieces between them (a piece of one
+// point draws nothing; the points not drawable are left out).
 void line_in_pieces(const float* x, const float* y, int n, const std::vector<int>& cuts) {
-  if (cuts.empty()) {
+  bool all = true;
+  for (int i = 0; i < n && all; ++i) all = drawable_on_map(x[i], y[i]);
+  if (cuts.empty() && all) {
     usline(x, y, n);
     return;
   }
+  std::size_t c = 0;
   int start = 0;
-  for (std::size_t c = 0; c <= cuts.size(); ++c) {
-    const int end = c < cuts.size() ? cuts[c] : n;
-    if (end - start >= 2) usline(x + start, y + start, end - start);
-    start = end;
+  for (int i = 0; i <= n; ++i) {
+    const bool cut = c < cuts.size() && cuts[c] == i;
+    if (cut) ++c;
+    if (i < n && !cut && drawable_on_map(x[i], y[i])) continue;
+    if (i - start >= 2) usline(x + start, y + start, i - start);
+    start = i < n && drawable_on_map(x[i], y[i]) ? i : i + 1;
   }
+}
+
+// usplot of the projected point k of cc3dbuff with pen ipen, unless the
+// page cannot draw it: then the pen is lifted, and the next point drawn
+// after it is a move.
+void plot_buffered(int k, int ipen, bool& lifted) {
+  const float x = cc3dbuff.xe(k);
+  const float y = cc3dbuff.ye(k);
+  if (!drawable_on_map(x, y)) {
+    lifted = true;
+    return;
+  }
+  if (lifted) ipen = 0;
+  lifted = false;
+  usplot(x, y, ipen);
 }
 
 }  // namespace
@@ -189,9 +215,10 @@ void clipplot(bool first, float lon, float lat, float xmin, float xmax, float ym
   int code = 0;
   locate2dbox(&code, xmin, xmax, ymin, ymax, &lon, &lat, 1);
   if (first) {
+    pen.lifted = false;
     if (code == 0) {
       project_into(1, lon, lat);
-      usplot(cc3dbuff.xe(1), cc3dbuff.ye(1), 0);
+      plot_buffered(1, 0, pen.lifted);
     }
   } else {
     // A segment across the edge of the branch would cross the whole map:
@@ -200,13 +227,13 @@ void clipplot(bool first, float lon, float lat, float xmin, float xmax, float ym
     if (code == 0) {
       if (pen.code != 0 && !across) {
         project_into(1, pen.lon, pen.lat);
-        usplot(cc3dbuff.xe(1), cc3dbuff.ye(1), 0);
+        plot_buffered(1, 0, pen.lifted);
       }
       project_into(2, lon, lat);
-      usplot(cc3dbuff.xe(2), cc3dbuff.ye(2), across ? 0 : 1);
+      plot_buffered(2, across ? 0 : 1, pen.lifted);
     } else if (pen.code == 0 && !across) {
       project_into(2, lon, lat);
-      usplot(cc3dbuff.xe(2), cc3dbuff.ye(2), 1);
+      plot_buffered(2, 1, pen.lifted);
     }
   }
   pen.code = code;
@@ -219,7 +246,8 @@ void plot_point_unclipped(float lon, float lat, int ipen, LinePen& pen, int k) {
   if (ipen != 0 && across_branch_edge(pen.lon, lb)) ipen = 0;
   pen.lon = lb;
   projlln(&cc3dbuff.xe(k), &cc3dbuff.ye(k), &lb, &lat, 1);
-  usplot(cc3dbuff.xe(k), cc3dbuff.ye(k), ipen);
+  if (ipen == 0) pen.lifted = false;
+  plot_buffered(k, ipen, pen.lifted);
 }
 
 void plot_line_unclipped(int n, bool in_radians) {
@@ -312,10 +340,11 @@ void drawselpoly(int count, int itype, float ptsperdeg) {
     out1x("Number of sides = " + fmt_i(count - 1, 6));
   }
   if (count < 1) return;
-  // Straight sides on the map: the vertices in the branch, one polyline.
+  // Straight sides on the map: the vertices in the branch, one polyline
+  // (in pieces where a vertex cannot be drawn).
   to_branch(b.xp.data(), count);
   projlln(b.xp.data(), b.yp.data(), b.xp.data(), b.yp.data(), count);
-  usline(b.xp.data(), b.yp.data(), count);
+  line_in_pieces(b.xp.data(), b.yp.data(), count, {});
 }
 
 }  // namespace qor

@@ -2,9 +2,10 @@
 // point file, each drawn with the point settings' symbol at its projected
 // position (or at the typed map coordinates when lproj is off).  Projected
 // points are drawn in the branch of the map's grid window (map_branch):
-// their longitudes within 180 degrees of its middle.  The points of a file
-// that lie outside the grid's window (in_map_window) are projected and
-// listed but not drawn; the typed point is drawn wherever it lies.
+// their longitudes within 180 degrees of its middle.  A point, typed or of
+// a file, that lies outside the grid's window (in_map_window) is projected
+// and listed but not drawn; their count follows the drawing, in the line
+// " POINTS OUTSIDE THE MAP WINDOW, NOT DRAWN =" (none left out: no line).
 //   lproj  in-out  project longitudes and latitudes (degrees); menu entry 13
 //   inter  4, 5 reset the point settings; any other value runs the menu
 //   Reads: iocom, the projection state, gridll or gridxy.   Writes:
@@ -83,6 +84,10 @@ void plot_points(const float* x, const float* y, int n) {
   ussymbol(x, y, n);
 }
 
+void left_out_line(int n) {
+  if (n > 0) out1x("POINTS OUTSIDE THE MAP WINDOW, NOT DRAWN =" + fmt_i(n, 6));
+}
+
 void listing(int n, const std::string (&colnames)[2]) {
   double_rule();
   out1x("Plotted coordinates:");
@@ -101,15 +106,20 @@ void single_point(bool lproj, const std::string (&colnames)[2]) {
   const MapPointSettings& s = mappoint_settings;
   Cc2dbuff& b = cc2dbuff;
   projection_lines(lproj);
+  bool inside = false;
   if (lproj) {
-    b.xp(1) = rad(branch_longitude_deg(s.x, map_branch()));
+    const float lon = branch_longitude_deg(s.x, map_branch());
+    inside = in_map_window(lon, s.y, lproj);
+    b.xp(1) = rad(lon);
     b.yp(1) = rad(s.y);
     projlln(&b.xp(1), &b.yp(1), &b.xp(1), &b.yp(1), 1);
   } else {
     b.xp(1) = s.x;
     b.yp(1) = s.y;
+    inside = in_map_window(s.x, s.y, lproj);
   }
-  plot_points(&b.xp(1), &b.yp(1), 1);
+  plot_points(&b.xp(1), &b.yp(1), inside ? 1 : 0);
+  left_out_line(inside ? 0 : 1);
   if (s.listing) listing(1, colnames);
 }
 
@@ -171,6 +181,7 @@ void point_file(bool lproj, std::string (&colnames)[2]) {
     y.push_back(b.yp(i));
   }
   plot_points(x.data(), y.data(), static_cast<int>(x.size()));
+  left_out_line(n - static_cast<int>(x.size()));
   if (mappoint_settings.listing) listing(n, colnames);
 }
 

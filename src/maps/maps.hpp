@@ -275,27 +275,58 @@ void projlln(float* x, float* y, const float* along, const float* alat, int n);
 
 // --- map_branch.cpp ---------------------------------------------------------
 // The turn of a map and the branch of its data (radians unless _deg).
-//   k     whole turns added to every longitude of the grid
-//   turn  2 pi k
-//   mid   m' = m + 2 pi k, m the grid window's mid-longitude: the data are
-//         drawn within pi of it
+//   k      whole turns added to every longitude of the grid
+//   turn   2 pi k
+//   mid    m' = m + 2 pi k, m the grid window's mid-longitude: the data are
+//          drawn within pi of it; for a whole-world window the centre c
+//   whole  the window spans a whole turn or more on a projection with a cut:
+//          the map is the world about mid, every grid longitude drawn
+//          within pi of it (k = 0)
 struct MapBranch {
   int k = 0;
   double turn = 0.0;
   double mid = 0.0;
+  bool whole = false;
 };
+// Single-precision slack at the edge of a branch, radians: 180 degrees in
+// single precision lies a few ulps (2.4e-7 each) off pi.
+inline constexpr double kBranchSlack = 1.0e-6;
 // map_centre -- the longitude the current projection centres on: long1
 //   where it has a central meridian (1 to 4, 13, 14, 24, 25), else the
 //   origin's longitude.
 double map_centre();
+// world_centre -- the centre c of a whole-world window: long1 where the
+//   projection has a central meridian, the origin's longitude on the
+//   cylindrical projections whose origin is their central meridian (15, 16,
+//   23), else 0, the longitude their formulas are taken about (the origin
+//   only moves the map).
+double world_centre();
+// projection_has_cut -- false on the azimuthal projections (polar 5, 7, 9,
+//   11, 17 and oblique 6, 8, 10, 12, 18): every turn of a longitude lands on
+//   the same point, and a line is never cut at the edge of a branch.
+bool projection_has_cut();
+bool projection_has_cut(int iproj);
+// whole_turn -- the window lonmin..lonmax spans a whole turn or more
+//   (within kBranchSlack).
+bool whole_turn(float lonmin, float lonmax);
 // map_branch_of -- the turn of the window lonmin..lonmax about the centre:
-//   k = 0 within pi of it and for lonmin > lonmax.  map_branch -- that of
-//   gridll's window about map_centre().
-MapBranch map_branch_of(float lonmin, float lonmax, double centre);
+//   k = 0 within pi of it and for lonmin > lonmax; with world set, a
+//   whole-turn window is the world about the centre (whole, k = 0, mid the
+//   centre).  map_branch -- that of gridll's window: on a projection with a
+//   cut a whole-turn window about world_centre(), any other about
+//   map_centre().
+MapBranch map_branch_of(float lonmin, float lonmax, double centre, bool world = true);
 MapBranch map_branch();
+// window_sides(_deg) -- where the west and east sides of the window
+//   lonmin..lonmax are drawn, before the map's turn: its bounds; for a
+//   whole-world window
+//   the edges mid -+ pi (a bound that lies on its edge within the slack is
+//   taken as it is).
+void window_sides(float lonmin, float lonmax, const MapBranch& b, float& west, float& east);
+void window_sides_deg(float lonmin, float lonmax, const MapBranch& b, float& west, float& east);
 // longitude_within -- lon itself when it lies within pi of centre (the edge
-//   +-pi kept, within 1.0e-6 of single-precision slack, and a value that is
-//   not finite), else the one lon + 2 pi j within pi of it.
+//   +-pi kept, within kBranchSlack, and a value that is not finite), else
+//   the one lon + 2 pi j within pi of it.
 float longitude_within(float lon, double centre);
 // branch_longitude(_deg) -- a datum's longitude in the branch of b: within
 //   pi (180 degrees) of b.mid by the rule of longitude_within.
@@ -306,10 +337,16 @@ float branch_longitude_deg(float lon, const MapBranch& b);
 float turned_longitude(float lon, const MapBranch& b);
 float turned_longitude_deg(float lon, const MapBranch& b);
 // across_branch_edge(_deg) -- two consecutive points of a line, their
-//   longitudes in the branch, lie more than pi (180 degrees) apart: the pen
-//   is lifted between them.
+//   longitudes in the branch, lie more than pi (180 degrees) apart on a
+//   projection with a cut: the pen is lifted between them.  On the
+//   azimuthal projections never.
 bool across_branch_edge(float a, float b);
 bool across_branch_edge_deg(float a, float b);
+// drawable_on_map -- a projected point (user units of the map's subplot)
+//   that the page can draw: finite, within kMaxFitExtent map units, and
+//   within kDeviceLimit points of the device once converted.  The pen is
+//   lifted at any other.
+bool drawable_on_map(float x, float y);
 
 // ---------------------------------------------------------------------------
 // Settings of the projections (console dialogues).  Modes of the value
@@ -549,14 +586,16 @@ struct ClipPen {
   int code = 0;
   float lon = 0.0f;
   float lat = 0.0f;
+  bool lifted = false;  // the last point was not drawable: the next draw moves
 };
 // clipplot -- the next point (degrees, the point and the box in the map's
 // branch) of a clipped line: a move to the first point when inside; later a
 // draw to every point inside, preceded by a move to the previous point when
 // that was outside, and a draw to the first point outside after one inside.
 // Between two points more than 180 degrees apart in longitude nothing is
-// drawn: the pen moves to the new point when it is inside.  Projects into
-// cc3dbuff 1 and 2.
+// drawn on a projection with a cut: the pen moves to the new point when it
+// is inside.  A point the page cannot draw is not drawn (drawable_on_map):
+// the next one drawn after it is a move.  Projects into cc3dbuff 1 and 2.
 void clipplot(bool first, float lon, float lat, float xmin, float xmax, float ymin, float ymax,
               ClipPen& pen);
 // The pen of an unclipped line drawn point by point: the map's branch and
@@ -564,6 +603,7 @@ void clipplot(bool first, float lon, float lat, float xmin, float xmax, float ym
 struct LinePen {
   MapBranch branch;
   float lon = 0.0f;
+  bool lifted = false;  // the last point was not drawable: the next draw moves
 };
 // plot_point_unclipped -- one point (radians) taken into the pen's branch,
 // projected into cc3dbuff entry k (1 or 2) and usplot with pen ipen (0

@@ -6,8 +6,11 @@
 //   inter  2, 3 fetch the record; 4, 5 the defaults; even modes run the menu
 //          until 99; every mode but 3 stores the values.  Odd modes print
 //          nothing and read nothing.
-// Nothing ties the values together: any of them is stored as given (the
-// drawer copes with degenerate grids).
+// Latitudes outside -90..90 are refused where they are typed (entry 10:
+// the range message, the earlier values kept; 11, 12: bounded prompts,
+// asked again); nothing else ties
+// the values together: any other is stored as given (the drawer copes with
+// degenerate grids).
 //   Reads/writes: gridll.
 #include "maps/grid_common.hpp"
 #include "maps/maps.hpp"
@@ -34,7 +37,8 @@ const grid::MenuText kText{
     grid::request_with_units(" enter latitude mini, maxi and increment", "in degrees"),
     grid::request_with_units(" enter longitude mini, maxi and increment", "in degrees"),
     4,
-    false};
+    false,
+    90.0f};
 
 }  // namespace
 

@@ -42,6 +42,9 @@ inline constexpr const char* kPlotSettingsFile = "kolam7_ini.txt";
 // The unit of the plot file (and, while no plot file is open, of the
 // settings file).
 inline constexpr int kPlotUnit = 50;
+// Device coordinates beyond this many points (about 34.9 km) are clamped by
+// psmoveto and pslineto, with a warning.
+inline constexpr float kDeviceLimit = 9.9e7f;
 
 // ---------------------------------------------------------------------------
 // Subplot transforms.  The last index of a per-subplot array is the subplot

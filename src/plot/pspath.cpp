@@ -68,8 +68,8 @@ namespace {
 constexpr Ident kPsmoveto{"psmoveto", " 7.0", "18-07-2001"};
 constexpr Ident kPslineto{"pslineto", " 7.0", "18-07-2001"};
 
-// Device coordinates beyond this many points (about 34.9 km) are clamped.
-constexpr float kMaxPoints = 9.9e7f;
+// Device coordinates beyond kDeviceLimit points are clamped.
+constexpr float kMaxPoints = kDeviceLimit;
 constexpr float kMetresPerPoint = 3.5278e-4f;
 
 std::string g103(float x) { return " " + fmt_g(x, 10, 3); }

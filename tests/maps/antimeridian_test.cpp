@@ -41,6 +41,8 @@ TEST_F(MapBranchTest, TurnAndBranchRules) {
     int k;
     double mid;  // m', degrees
     std::vector<Datum> data;
+    bool whole = false;  // expected: the world about the centre
+    bool world = true;   // a whole-turn window is the world (false: azimuthal maps)
   };
   const Case cases[] = {
       {"170..190 about 0: 180 from the centre, no turn", 170, 190, 0, 0, 180,
@@ -49,15 +51,23 @@ TEST_F(MapBranchTest, TurnAndBranchRules) {
       {"240..250 about -115: a turn west", 240, 250, -115, -1, -115,
        {{245, -115}, {-115, -115}, {65, 65}, {-295, -295}, {66, -294}, {-296, 64}}},
       {"world window -180..180 about 0", -180, 180, 0, 0, 0,
-       {{180, 180}, {-180, -180}, {181, -179}, {-181, 179}, {539, 179}, {0, 0}}},
-      {"world window 0..360 about 0: its middle 180 from the centre", 0, 360, 0, 0, 180,
-       {{0, 0}, {360, 360}, {-10, 350}, {370, 10}, {-180, 180}}},
-      {"a window of exactly 360 about 180: its middle 180 from the centre", -180, 180, 180, 0, 0,
-       {{-180, -180}, {180, 180}, {190, -170}}},
-      {"a window wider than a turn: each datum once, about its middle", -270, 270, 0, 0, 0,
-       {{200, -160}, {-200, 160}, {100, 100}}},
-      {"a wider window off the centre", 0, 540, 0, -1, -90,
-       {{90, 90}, {100, -260}, {200, -160}, {-270, -270}, {-271, 89}}},
+       {{180, 180}, {-180, -180}, {181, -179}, {-181, 179}, {539, 179}, {0, 0}}, true},
+      {"world window 0..360 about 0: the world about the centre", 0, 360, 0, 0, 0,
+       {{0, 0}, {360, 0}, {-10, -10}, {370, 10}, {-180, -180}, {180, 180}}, true},
+      {"a window of exactly 360 about 180: the world about 180, its edges 0 and 360", -180, 180,
+       180, 0, 180, {{-180, 180}, {180, 180}, {190, 190}, {0, 0}, {360, 360}, {-1, 359}}, true},
+      {"about -150: the edges -330 and 30", -180, 180, -150, 0, -150,
+       {{30, 30}, {-330, -330}, {31, -329}, {150, -210}, {-180, -180}, {180, -180}}, true},
+      {"a window wider than a turn: each datum once, about the centre", -270, 270, 0, 0, 0,
+       {{200, -160}, {-200, 160}, {100, 100}}, true},
+      {"a wider window off the centre: the world about the centre", 0, 540, 0, 0, 0,
+       {{90, 90}, {100, 100}, {200, -160}, {-270, 90}, {-271, 89}}, true},
+      {"0..360 on an azimuthal map: the window's own turn", 0, 360, 0, 0, 180,
+       {{0, 0}, {360, 360}, {-10, 350}, {370, 10}, {-180, 180}}, false, false},
+      {"a wider window off the centre on an azimuthal map", 0, 540, 0, -1, -90,
+       {{90, 90}, {100, -260}, {200, -160}, {-270, -270}, {-271, 89}}, false, false},
+      {"a tenth of a degree short of a turn: one turn, as before", -180, 179.9f, 0, 0, -0.05,
+       {{-180, -180}, {190, -170}, {180, -180}}},
       {"340..360 about 0: a turn west", 340, 360, 0, -1, -10,
        {{-20, -20}, {340, -20}, {0, 0}, {170, 170}, {171, -189}}},
       {"minimum above maximum: no turn", 400, 300, 0, 0, 350, {{350, 350}, {-10, 350}}},
@@ -67,7 +77,8 @@ TEST_F(MapBranchTest, TurnAndBranchRules) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
-    const MapBranch b = map_branch_of(rad(c.lonmin), rad(c.lonmax), rad(c.centre));
+    const MapBranch b = map_branch_of(rad(c.lonmin), rad(c.lonmax), rad(c.centre), c.world);
+    EXPECT_EQ(b.whole, c.whole);
     EXPECT_EQ(b.k, c.k);
     EXPECT_NEAR(b.turn, 2.0 * M_PI * c.k, 1e-12);
     EXPECT_NEAR(b.mid / kDeg, c.mid, 1e-4);
@@ -113,7 +124,11 @@ TEST_F(MapBranchTest, EdgeSlackOfSinglePrecision) {
 }
 
 // The centre is the central meridian where the projection has one, else
-// the origin's longitude; the map's turn is that of gridll's window.
+// the origin's longitude; the map's turn is that of gridll's window.  A
+// whole-turn window is the world about the longitude the formulas are
+// taken about (the central meridian; the origin on the cylindrical maps
+// whose origin is their central meridian, 15, 16, 23; else 0), on every
+// projection but the azimuthal ones (5 to 12, 17, 18), which have no cut.
 TEST_F(MapBranchTest, CentreAndWindowOfTheMap) {
   const float lon1 = -115.0f, orig = 180.0f;
   auto window = [](float w, float e) {
@@ -131,6 +146,17 @@ TEST_F(MapBranchTest, CentreAndWindowOfTheMap) {
     EXPECT_EQ(map_branch().k, central ? -1 : 0);
     window(-20, -10);
     EXPECT_EQ(map_branch().k, central ? 0 : 1);
+    const bool azimuthal = (p >= 5 && p <= 12) || p == 17 || p == 18;
+    const bool origin = p == 15 || p == 16 || p == 23;
+    EXPECT_EQ(projection_has_cut(), !azimuthal);
+    EXPECT_EQ(across_branch_edge(rad(179.0f), rad(-179.0f)), !azimuthal);
+    EXPECT_EQ(across_branch_edge_deg(179.0f, -179.0f), !azimuthal);
+    EXPECT_FLOAT_EQ(static_cast<float>(world_centre()), central ? rad(lon1) : origin ? rad(orig) : 0.0f);
+    window(0, 360);
+    const MapBranch b = map_branch();
+    EXPECT_EQ(b.whole, !azimuthal);
+    EXPECT_EQ(b.k, 0);
+    EXPECT_FLOAT_EQ(static_cast<float>(b.mid), azimuthal ? rad(180.0f) : static_cast<float>(world_centre()));
   }
 }
 

@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -300,8 +301,8 @@ std::vector<P> grid_samples(const Grid& g) {
 }
 
 // Scale and translation (no turn) that take the points q onto p, by least
-// squares; the largest distance left, cm.
-double similarity_residual(const std::vector<P>& p, const std::vector<P>& q) {
+// squares; the distance left at each point, cm.
+std::vector<double> similarity_residuals(const std::vector<P>& p, const std::vector<P>& q) {
   P pm, qm;
   for (std::size_t i = 0; i < p.size(); ++i) {
     pm.x += p[i].x / static_cast<double>(p.size());
@@ -315,11 +316,16 @@ double similarity_residual(const std::vector<P>& p, const std::vector<P>& q) {
     den += (q[i].x - qm.x) * (q[i].x - qm.x) + (q[i].y - qm.y) * (q[i].y - qm.y);
   }
   const double s = num / den;
-  double worst = 0.0;
+  std::vector<double> left;
   for (std::size_t i = 0; i < p.size(); ++i)
-    worst = std::max(worst, std::hypot(pm.x + s * (q[i].x - qm.x) - p[i].x,
-                                       pm.y + s * (q[i].y - qm.y) - p[i].y));
-  return worst;
+    left.push_back(std::hypot(pm.x + s * (q[i].x - qm.x) - p[i].x, pm.y + s * (q[i].y - qm.y) - p[i].y));
+  return left;
+}
+
+// The largest of those distances.
+double similarity_residual(const std::vector<P>& p, const std::vector<P>& q) {
+  const std::vector<double> left = similarity_residuals(p, q);
+  return left.empty() ? 0.0 : *std::max_element(left.begin(), left.end());
 }
 
 std::vector<P> proj_points(const ProjBlock& b, std::size_t from, std::size_t n) {
@@ -607,6 +613,117 @@ TEST(MapWorld, CoastsInTheBranchOfTheirWindow) {
     ASSERT_EQ(pg.pen[i].size(), 5u);
     EXPECT_NEAR(pg.pen[i][0].x, x340, kTol);
     EXPECT_NEAR(pg.pen[i].back().x, g.meridians.front()[0].x, kTol);
+  }
+}
+
+// A window of a whole turn is the whole world about the map's centre c:
+// the grid (-180..180 by 30, each line in 36 pieces) and eight faults where
+// PROJ without +over draws them, after one scale and translation:
+// Mollweide about 180, -150 and 90, Van der Grinten and Mercator about 180
+// (origin 180); Sanson-Flamsteed with its origin at 180 stays about 0, where
+// its formula is.  PROJ puts a point of the cut meridian c +- 180 on one
+// side or the other: a grid vertex there is taken on its own side.
+TEST(MapWorld, WholeWorldAboutTheCentreAsProjDrawsIt) {
+  std::string faults = "'eight faults'\n'S1' 'D1' 'R1' 'S2' 'D2' 'R2' 'X' 'Y' 'Z'\n";
+  for (const char* at : {"-170 40", "-150 -40", "-90 0", "-30 60", "0 0", "60 -60", "150 20",
+                         "179 -10"})
+    faults += std::string("0 60 -90 180 30 -90 ") + at + " 0\n";  // read as f2_map's file
+  auto about = [](const char* projection, const char* c) {
+    return std::vector<std::string>{"14", projection, "99", "1", c, "99", "1", c, "2", "0", "99"};
+  };
+  auto origin = [](const char* projection, const char* lon) {
+    return std::vector<std::string>{"14", projection, "99", "1", lon, "2", "0", "99"};
+  };
+  struct Case {
+    const char* key;
+    std::vector<std::string> projection;
+    const char* lat;
+    int p;     // parallel intervals
+    double c;  // degrees
+  };
+  const Case cases[] = {
+      {"moll180", about("24", "180"), "-90 90 30", 6, 180.0},
+      {"moll-150", about("24", "-150"), "-90 90 30", 6, -150.0},
+      {"moll90", about("24", "90"), "-90 90 30", 6, 90.0},
+      {"vdg180", about("25", "180"), "-80 80 20", 8, 180.0},
+      {"merc180", origin("15", "180"), "-80 80 20", 8, 180.0},
+      {"sinu0", origin("22", "180"), "-90 90 30", 6, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const Page pg = read_page(run_whole_map(
+        f2_map(std::vector<std::string>{"13", "1"} + c.projection +
+               std::vector<std::string>{"53", "10", c.lat, "20", "-180 180 30", "31", "36", "99"}),
+        std::string("world_") + c.key, {{"f2.txt", faults}}));
+    const Grid g(pg, 12, c.p, 12, c.p);
+    std::vector<P> got = grid_samples(g);
+    const std::size_t ngrid = got.size();
+    ASSERT_EQ(ngrid, static_cast<std::size_t>(13 + c.p + 1) * 37);
+    ASSERT_EQ(pg.symbols.size(), 8u) << "every fault drawn";
+    got.insert(got.end(), pg.symbols.begin(), pg.symbols.end());
+    const ProjBlock& b = reference().at(c.key);
+    ASSERT_EQ(b.rows.size(), got.size());
+    std::vector<P> want;
+    for (std::size_t i = 0; i < b.rows.size(); ++i) {
+      const ProjRow& r = b.rows[i];
+      const double off = r.lon - c.c;
+      const double side = i < ngrid && std::fabs(off) == 180.0 ? (off > 0 ? 1.0 : -1.0) : 0.0;
+      want.push_back({side == 0.0 ? r.x : side * std::fabs(r.x), r.y});
+    }
+    const std::vector<double> left = similarity_residuals(got, want);
+    // the worst grid vertex and the worst fault
+    for (const auto& [from, to, tol] : {std::tuple{std::size_t{0}, ngrid, 0.03},
+                                        std::tuple{ngrid, left.size(), 0.05}}) {
+      const auto worst = std::max_element(left.begin() + static_cast<std::ptrdiff_t>(from),
+                                          left.begin() + static_cast<std::ptrdiff_t>(to));
+      const ProjRow& r = b.rows[static_cast<std::size_t>(worst - left.begin())];
+      EXPECT_LE(*worst, tol) << "(" << r.lon << ", " << r.lat << ")";
+    }
+  }
+}
+
+// Points the projection cannot draw are not drawn: Mercator 0..89 by 1
+// (its north ticks and labels reach the pole), and the latitudes 0 95 5
+// refused where they are typed, the window kept; the Lambert conic and the
+// polar stereographic over the whole sphere (their far pole), not fitted
+// (their corners there).  No coordinate clamped on the way to the page;
+// the fitted map wholly on the sheet.
+TEST(MapWorld, PointsThePageCannotDrawAreLeftOut) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> map;
+    bool fitted;
+  };
+  const Case cases[] = {
+      {"mercator89", {"13", "1", "53", "10", "0 95 5", "", "10", "0 89 1", "99"}, true},
+      {"lambert_sphere", {"13", "1", "14", "3", "99", "99", "99", "99", "99", "53", "10",
+                          "-90 90 30", "20", "-180 180 30", "99"}, false},
+      {"stereographic_sphere", {"13", "1", "14", "7", "99", "99", "99", "53", "10", "-90 90 30",
+                                "20", "-180 180 30", "99"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> keys = empty_map(c.map);
+    if (!c.fitted) keys.insert(keys.end() - 5, "");  // the corner warning's pause
+    const WholeRun r = run_whole_map(keys, c.name);
+    EXPECT_EQ(r.out.find("reset to"), std::string::npos);
+    if (!c.fitted) {
+      EXPECT_NE(r.out.find("GRID CORNER NOT REPRESENTABLE"), std::string::npos);
+      continue;
+    }
+    EXPECT_NE(r.out.find(" latitude maximum =  95.0000    \n outside [-90.000, 90.000]\n"),
+              std::string::npos);
+    EXPECT_NE(r.out.find(" nb of parallels =   90\n"), std::string::npos) << "0..89 by 1";
+    int off_sheet = 0;  // A4, points
+    for (const DeviceCall& call : r.calls)
+      for (std::size_t k = 0; k < call.x.size(); ++k)
+        off_sheet += call.x[k] >= 0.0f && call.x[k] <= 595.3f && call.y[k] >= 0.0f &&
+                             call.y[k] <= 841.9f
+                         ? 0
+                         : 1;
+    EXPECT_EQ(off_sheet, 0);
+    const Page pg = read_page(r);
+    for (const Label& l : pg.labels) EXPECT_NE(l.text, "90.0");
   }
 }
 

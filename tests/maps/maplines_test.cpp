@@ -128,6 +128,79 @@ double latitude_of(const MapPoint& p) {
   return (2.0 * std::atan(std::exp(p.y + 0.88137358701954305)) - M_PI / 2.0) * 180.0 / M_PI;
 }
 
+// A line is drawn in one piece where the projection has no cut, in two
+// where it crosses the edge of the branch on one that has, and around a
+// point the page cannot draw (the pole on Mercator) with the pen lifted:
+// by each way a line reaches the map (a buffered line, point by point,
+// clipped, a great-circle side of a selection polygon).  The grid window
+// -80..80 puts the edge of the branch at 180.
+TEST_F(MapLinesStepsTest, LinesCutOnlyWhereTheMapHasAnEdge) {
+  struct Line {
+    const char* why;
+    int proj;
+    std::vector<MapPoint> pts;  // (lon, lat) degrees
+    std::size_t pieces;         // strokes of two points or more
+  };
+  const std::vector<MapPoint> across = {{177, 60}, {179, 61}, {-179, 62}, {-177, 63}, {-175, 64}};
+  const std::vector<MapPoint> pole = {{0, 70}, {5, 80}, {0, 90}, {10, 80}, {15, 70}};
+  const Line cases[] = {
+      {"Mercator across 180", 15, across, 2},
+      {"Mollweide across 180", 24, across, 2},
+      {"polar stereographic across 180", 7, across, 1},
+      {"polar Lambert equal area across 180", 5, across, 1},
+      {"oblique gnomonic across 180", 18, across, 1},
+      {"Mercator through the pole", 15, pole, 2},
+  };
+  for (const Line& c : cases) {
+    SCOPED_TRACE(c.why);
+    projtype.iproj = c.proj;
+    llpparam.long1 = 0.0f;
+    llpparam.angle1 = rad(120.0f);
+    llorig.xoffset = 0.0f;
+    llorig.yoffset = 0.0f;
+    store_oblique_centre(0.0f, 90.0f);
+    const int n = static_cast<int>(c.pts.size());
+    auto long_pieces = [&] {
+      std::size_t k = 0;
+      for (const Stroke& st : strokes()) {
+        k += st.size() >= 2 ? 1 : 0;
+        for (const MapPoint& q : st) EXPECT_LT(std::hypot(q.x, q.y), 10.0) << "on the page";
+      }
+      return k;
+    };
+    run("", [&] {
+      for (int k = 0; k < n; ++k) {
+        cc2dbuff.xp(k + 1) = static_cast<float>(c.pts[static_cast<std::size_t>(k)].x);
+        cc2dbuff.yp(k + 1) = static_cast<float>(c.pts[static_cast<std::size_t>(k)].y);
+      }
+      plot_line_unclipped(n, false);
+    });
+    EXPECT_EQ(long_pieces(), c.pieces) << "buffered";
+    run("", [&] {
+      LinePen pen{map_branch()};
+      for (int k = 0; k < n; ++k) {
+        const MapPoint& q = c.pts[static_cast<std::size_t>(k)];
+        plot_point_unclipped(rad(static_cast<float>(q.x)), rad(static_cast<float>(q.y)),
+                             k == 0 ? 0 : 1, pen);
+      }
+    });
+    EXPECT_EQ(long_pieces(), c.pieces) << "point by point";
+    run("", [&] {
+      ClipPen pen;
+      for (int k = 0; k < n; ++k) {
+        const MapPoint& q = c.pts[static_cast<std::size_t>(k)];
+        clipplot(k == 0, static_cast<float>(q.x), static_cast<float>(q.y), -180, 180, -90, 90, pen);
+      }
+    });
+    EXPECT_EQ(long_pieces(), c.pieces) << "clipped";
+    if (c.pts.front().x == 177) {
+      vertices({c.pts.front(), c.pts.back()});
+      run("", [] { drawselpoly(2, 1, 1.0f); });
+      EXPECT_EQ(long_pieces(), c.pieces) << "great-circle side";
+    }
+  }
+}
+
 TEST_F(MapLinesStepsTest, GreatCircleSides) {
   // (-45, 45) to (45, 45): the arc peaks on the central meridian at
   // atan(sqrt 2).

@@ -2,6 +2,7 @@
 // drawn with the point settings' symbol; drawings read back from the
 // device recorder in map units.  The grids' windows are their defaults
 // (-80..80 degrees both ways, X and Y -10..10) unless a test sets them.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -128,9 +129,10 @@ TEST_F(MapPointTest, PointsInTheBranchOfTheWindow) {
   }
 }
 
-// Points of a file outside the grid's window are projected and listed, not
-// drawn; points on its edges and longitudes a turn away from it are drawn.
-// Window 40..50 N by -10..10 E; X-Y window -10..10 both ways.
+// Points outside the grid's window, of a file or typed, are projected and
+// listed, not drawn, and counted after the drawing; points on its edges and
+// longitudes a turn away from it are drawn.  Window 40..50 N by -10..10 E;
+// X-Y window -10..10 both ways.
 TEST_F(MapPointTest, PointsOutsideTheWindowAreNotDrawn) {
   struct Case {
     bool lproj;
@@ -150,6 +152,7 @@ TEST_F(MapPointTest, PointsOutsideTheWindowAreNotDrawn) {
        " |  5| -10.000| -10.000|",
        "X-Y: inside, on two corners; outside by X and Y"},
   };
+  const std::string left_out = " POINTS OUTSIDE THE MAP WINDOW, NOT DRAWN =";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
     gridll.latmin = rad(40.0f);
@@ -166,6 +169,28 @@ TEST_F(MapPointTest, PointsOutsideTheWindowAreNotDrawn) {
       EXPECT_NEAR(got[k].y, c.drawn[k].y, 2e-5) << k;
     }
     EXPECT_TRUE(has_line(out, c.listed)) << out;
+    const std::size_t rows = static_cast<std::size_t>(count(c.rows, "\n"));
+    char line[64];
+    std::snprintf(line, sizeof line, "%s%6zu", left_out.c_str(), rows - c.drawn.size());
+    EXPECT_TRUE(has_line(out, line)) << out;
+  }
+  // The typed point: drawn inside (no line), left out and counted outside.
+  struct Typed {
+    bool lproj;
+    const char* x;
+    const char* y;
+    bool drawn;
+  };
+  const Typed typed[] = {{true, "0", "45", true},   {true, "370", "45", true},
+                         {true, "20", "45", false}, {true, "0", "51", false},
+                         {false, "10", "10", true}, {false, "10.001", "0", false}};
+  for (const Typed& t : typed) {
+    SCOPED_TRACE(std::string(t.x) + " " + t.y);
+    bool lp = t.lproj;
+    const std::string out = points_run(lp, lines({"10", t.x, "20", t.y, "100", "99"}));
+    EXPECT_EQ(centres().size(), t.drawn ? 1u : 0u) << out;
+    EXPECT_EQ(has_line(out, left_out + "     1"), !t.drawn) << out;
+    EXPECT_EQ(count(out, left_out), t.drawn ? 0 : 1);
   }
 }
 
