@@ -26,26 +26,32 @@
 // drawn: the pen is lifted there and the line goes on from the next point
 // it can draw; a tick that reaches such a point is left out whole, and so
 // is a label whose anchor is one.
-// Labels that would print over each other are left out by the rules of
-// grid_labels, on paper (anchors through us2cm, boxes at the current text
-// height h), the sides in drawing order south, north, east, west: a label
-// is justified away from its tick, and one that would meet a label of its
-// side or of an earlier side is left out, as is one whose anchor lies
-// beyond a pole and every west label when the west side's ticks stand where
-// the east side's do (within 0.01 cm: the latitudes are written once).
-// Every other tick is drawn.  A label of the X-Y grid whose anchor is not
-// finite has no place on a page: it goes to the device as before (which
-// reports it) and is passed over when the others are placed.
+// Where the labels are drawn is decided before any is, by the rules of
+// grid_labels, on paper (anchors and tick bases through us2cm, boxes at the
+// current text height h, the window's outline sampled as the extent samples
+// a line): each side thinned to a regular row counted from its label at 0,
+// a label justified away from its tick or, where its box would reach into
+// the outline, turned clear of it, and one that meets a label of an earlier
+// side moved along its side; left out are the labels whose anchor lies
+// beyond a pole or at one the meridians meet in, and every west label when
+// the west side's ticks stand where the east side's do (within 0.01 cm: the
+// latitudes are written once).  A label moved has its anchor taken back to
+// user units (cm2us).  Every other tick is drawn.  A label of the X-Y grid
+// whose anchor is not finite has no place on a page: it goes to the device
+// as before (which reports it) and is passed over when the others are
+// placed.
 //
 // Extent (for the page fit), in map units: every line at the grid's
 // positions whatever the type (type 0 too), and the lines drawn whole,
 // each at its nptgrid samples and at least 64 more, at least one a degree
-// on the geographic grid; for types 1 to 3 the tick points and, for every
-// label but those beyond a pole, its anchor and its box of the drawing's
-// rule (its characters known without writing it; its justification by its
-// direction in map units).  A point that is not finite, or on the
-// geographic grid lies beyond kMaxFitExtent, is left out, and so is every
-// point of a tick that reaches one.  A grid the
+// on the geographic grid; for types 1 to 3 the tick points, the label of
+// every tick (its anchor, its box justified away from its tick by its
+// direction in map units, its characters known without writing it, its
+// value, whether it is left out beforehand) and the window's outline, from
+// which the fit places the labels as the drawing does at a given scale
+// (grid_labels_kept).  A point that is not finite, or on the geographic
+// grid lies beyond kMaxFitExtent, is left out (a label's anchor taken as
+// none), and so is every point of a tick that reaches one.  A grid the
 // drawer refuses counts as the four sides of its window.
 // Degenerate grids write no undefined coordinate and never loop without
 // bound: a count of 0 has the one position i = 0 ((d 0) / 0 taken as 0); a
@@ -93,6 +99,12 @@ constexpr double kPoleSlack = 1.0e-6;
 // window of thousands of degrees).
 constexpr double kMinLineSamples = 64.0;
 constexpr double kMostSamples = 4.0e6;
+// The window's outline that labels keep out of: each side in at most this
+// many pieces.
+constexpr int kFrameSamples = 1024;
+// The points of a pole closer than this fraction of the window's width at
+// its middle latitude are one point.
+constexpr double kPoleMeet = 1.0e-4;
 
 std::string real_text(const MenuText& t, float v) {
   return t.general_format ? fmt_g(v, 13, 6) : fmt_f(v, 8, 3);
@@ -447,6 +459,66 @@ bool tick_on_a_page(const Drawing& d, const Side& side, const Mark& mk) {
   return true;
 }
 
+// The largest distance, map units, between the points of latitude lat at
+// the window's two longitudes and its middle one (not finite where one has
+// no place).
+double spread_at(const Drawing& d, const Plan& pl, float lat) {
+  const float lon[3] = {pl.west, 0.5f * (pl.west + pl.east), pl.east};
+  float x[3], y[3];
+  for (int k = 0; k < 3; ++k) to_map(d, lon[k], lat, x[k], y[k]);
+  double most = 0.0;
+  for (int i = 0; i < 3; ++i)
+    for (int j = i + 1; j < 3; ++j) {
+      const double r = std::hypot(static_cast<double>(x[i]) - static_cast<double>(x[j]),
+                                  static_cast<double>(y[i]) - static_cast<double>(y[j]));
+      if (!std::isfinite(r)) return HUGE_VAL;
+      most = std::max(most, r);
+    }
+  return most;
+}
+
+// A label's anchor at a pole that the meridians meet in: the window's
+// longitudes fall together there (within kPoleMeet of their spread at the
+// window's middle latitude), and its labels would pile up.  A pole drawn as
+// a line (a cylindrical map) keeps its labels.
+bool at_pole(const Drawing& d, const Plan& pl, float lat) {
+  if (!d.geographic || std::fabs(std::fabs(static_cast<double>(lat)) - kHalfPi) > kPoleSlack)
+    return false;
+  return spread_at(d, pl, lat) <= kPoleMeet * spread_at(d, pl, 0.5f * (d.ymin + d.ymax));
+}
+
+// A label left out beforehand.
+bool out_beforehand(const Drawing& d, const Plan& pl, float lat) {
+  return beyond_pole(d, lat) || at_pole(d, pl, lat);
+}
+
+// The window's outline: the east side from south to north, the north
+// side from east to west, the west side from north to south, the south
+// side from west to east, in the units of the grid.  The sides of the
+// geographic grid are curves: each is sampled at least kMinLineSamples
+// times and every degree, at most kFrameSamples; those of the X-Y grid
+// are straight.
+std::vector<std::pair<float, float>> outline(const Drawing& d, const Plan& pl) {
+  auto count = [&](float span) {
+    if (!d.geographic) return 1;
+    const double deg_span = std::fabs(static_cast<double>(deg(span)));
+    const double n = std::max(kMinLineSamples, std::isfinite(deg_span) ? std::ceil(deg_span) : 0.0);
+    return static_cast<int>(std::min(n, static_cast<double>(kFrameSamples)));
+  };
+  const int nx = count(pl.span), ny = count(pl.dy);
+  // from and to themselves at the ends
+  auto at = [](float from, float to, int j, int n) {
+    if (j == n) return to;
+    return from + ((to - from) * static_cast<float>(j)) / static_cast<float>(n);
+  };
+  std::vector<std::pair<float, float>> r;
+  for (int j = 0; j <= ny; ++j) r.emplace_back(pl.east, at(d.ymin, d.ymax, j, ny));
+  for (int j = 1; j <= nx; ++j) r.emplace_back(at(pl.east, pl.west, j, nx), d.ymax);
+  for (int j = 1; j <= ny; ++j) r.emplace_back(pl.west, at(d.ymax, d.ymin, j, ny));
+  for (int j = 1; j < nx; ++j) r.emplace_back(at(pl.west, pl.east, j, nx), d.ymin);
+  return r;
+}
+
 // The text of a label: the coordinate (degrees on the geographic grid) in at
 // most kLabelWidth characters.
 std::string label_text(const Drawing& d, float v) {
@@ -487,6 +559,7 @@ class Drawer {
       return;
     }
     const std::vector<Side> s = pl_.ticks ? sides(d_, pl_) : std::vector<Side>{};
+    prepare(s);
 
     out1x(std::string(d_.xcount_label) + " " + fmt_i(static_cast<long long>(pl_.m) + 1, 4));
     // Constant-X lines, south to north.
@@ -496,8 +569,8 @@ class Drawer {
       for (int j = 0; j <= d_.nptgrid; ++j) plot(x, d_.ymin + sample(j, sy), 1);
     }
     if (pl_.ticks) {
-      draw_side(s[0], false);
-      draw_side(s[1], false);
+      draw_side(s, 0);
+      draw_side(s, 1);
     }
     if (d_.ycount_label != nullptr)
       out1x(std::string(d_.ycount_label) + " " + fmt_i(static_cast<long long>(pl_.p) + 1, 4));
@@ -509,11 +582,8 @@ class Drawer {
       for (int j = 0; j <= d_.nptgrid; ++j) plot(pl_.east - sample(j, sx), y, 1);
     }
     if (pl_.ticks) {
-      // The east side's labels are written once where the west side is
-      // drawn in the same place.
-      const std::vector<Paper> east = bases(s[2]);
-      draw_side(s[2], false);
-      draw_side(s[3], same_place(east, bases(s[3])));
+      draw_side(s, 2);
+      draw_side(s, 3);
     }
     menutail();
   }
@@ -566,60 +636,65 @@ class Drawer {
     return c;
   }
 
-  std::vector<Paper> bases(const Side& side) const {
-    std::vector<Paper> b;
-    for (const Mark& mk : side.marks) b.push_back(on_paper(mk.x, mk.y));
-    return b;
-  }
-
-  static bool same_place(const std::vector<Paper>& a, const std::vector<Paper>& b) {
-    if (a.size() != b.size() || a.empty()) return false;
-    for (std::size_t k = 0; k < a.size(); ++k)
-      if (!within_same_place(a[k].x - b[k].x, a[k].y - b[k].y)) return false;
-    return true;
-  }
-
-  // The ticks of a side and the labels that stay apart on paper (anchors
-  // through us2cm, boxes at the current text height), from each other and
-  // from the labels already drawn on the other sides; none when silent.
-  // A label whose anchor lies beyond a pole is left out.  Each label is
-  // justified away from its tick (away_from_side); the side's own
-  // justification is in force again after every label.
-  void draw_side(const Side& side, bool silent) {
-    justify(side.justif);
-    const std::size_t n = side.marks.size();
-    const float h = plt2blk.textheight;
-    std::vector<std::string> texts(n);
-    std::vector<float> ax(n), ay(n);
-    std::vector<int> just(n, side.justif);
-    std::vector<Box> boxes(n);
-    std::vector<bool> out(n, silent);
-    for (std::size_t k = 0; k < n; ++k) {
-      const Mark& mk = side.marks[k];
-      texts[k] = label_text(d_, mk.v);
-      to_map(d_, mk.lx, mk.ly, ax[k], ay[k]);
-      if (beyond_pole(d_, mk.ly) || !can_draw(ax[k], ay[k])) out[k] = true;
-      if (!on_a_page(d_, ax[k], ay[k])) {
-        const float nan = std::numeric_limits<float>::quiet_NaN();
-        boxes[k] = {nan, nan, nan, nan};
-        continue;
+  // Where the labels of the four sides are drawn, by the rules of
+  // grid_labels, before any is: the labels on paper (anchors and tick bases
+  // through us2cm, boxes at the current text height, their characters
+  // known without writing them, as the page fit knows them) against each
+  // other and the window's outline.
+  void prepare(const std::vector<Side>& all) {
+    placed_.clear();
+    anchors_.clear();
+    if (all.empty()) return;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<SideLabels> in(all.size());
+    for (std::size_t si = 0; si < all.size(); ++si) {
+      std::vector<float> values;
+      for (const Mark& mk : all[si].marks) {
+        const Paper base = on_paper(mk.x, mk.y);
+        float ax = 0.0f, ay = 0.0f;
+        to_map(d_, mk.lx, mk.ly, ax, ay);
+        SideLabel sl{{base.x, base.y}, {nan, nan}, label_chars(d_, mk.v), all[si].justif,
+                     out_beforehand(d_, pl_, mk.ly) || !can_draw(ax, ay)};
+        if (on_a_page(d_, ax, ay)) us2cm(&sl.at.x, &sl.at.y, &ax, &ay, 1);
+        in[si].labels.push_back(sl);
+        values.push_back(mk.v);
       }
-      float cx = 0.0f, cy = 0.0f;
-      us2cm(&cx, &cy, &ax[k], &ay[k], 1);
-      const Paper base = on_paper(mk.x, mk.y);
-      just[k] = away_from_side(side.justif, cx - base.x, cy - base.y);
-      const Box b = label_box(just[k], stripped(texts[k]).size(), h);
-      boxes[k] = {cx + b.x0, cx + b.x1, cy + b.y0, cy + b.y1};
+      in[si].origin = origin_of(values);
     }
-    const std::vector<bool> keep = labels_kept(boxes, out, drawn_, kLabelGap * h);
-    for (std::size_t k = 0; k < n; ++k) {
+    std::vector<Pt> frame;
+    for (const auto& [x, y] : outline(d_, pl_)) {
+      const Paper c = on_paper(x, y);
+      frame.push_back({c.x, c.y});
+    }
+    placed_ = place_labels(in, frame, plt2blk.textheight);
+    for (const SideLabels& side : in) {
+      anchors_.emplace_back();
+      for (const SideLabel& l : side.labels) anchors_.back().push_back(l.at);
+    }
+  }
+
+  // The ticks of side si, each followed by its label where it is drawn; a
+  // label moved along its side has its anchor taken back to user units.
+  // The side's own justification is in force again after every label.
+  void draw_side(const std::vector<Side>& all, std::size_t si) {
+    const Side& side = all[si];
+    justify(side.justif);
+    std::vector<std::string> texts;
+    for (const Mark& mk : side.marks) texts.push_back(label_text(d_, mk.v));
+    for (std::size_t k = 0; k < side.marks.size(); ++k) {
       const Mark& mk = side.marks[k];
       draw_tick(side, mk);
-      if (!keep[k]) continue;
-      if (just[k] != side.justif) justify(just[k]);
-      ustext2(ax[k], ay[k], texts[k]);
-      if (just[k] != side.justif) justify(side.justif);
-      if (box_finite(boxes[k])) drawn_.push_back(boxes[k]);
+      const Placement& p = placed_[si][k];
+      if (!p.drawn) continue;
+      float x = 0.0f, y = 0.0f;
+      to_map(d_, mk.lx, mk.ly, x, y);
+      if (p.dx != 0.0f || p.dy != 0.0f) {
+        const float cx = anchors_[si][k].x + p.dx, cy = anchors_[si][k].y + p.dy;
+        cm2us(&x, &y, &cx, &cy, 1);
+      }
+      if (p.justif != side.justif) justify(p.justif);
+      ustext2(x, y, texts[k]);
+      if (p.justif != side.justif) justify(side.justif);
     }
   }
 
@@ -627,8 +702,9 @@ class Drawer {
 
   const Drawing& d_;
   const Plan pl_;
-  std::vector<Box> drawn_;  // the boxes of the labels drawn so far
-  bool lifted_ = false;     // the last point was not drawn: the next draw moves
+  std::vector<std::vector<Placement>> placed_;  // where the labels of each side are drawn
+  std::vector<std::vector<Pt>> anchors_;        // their anchors on paper, before a move
+  bool lifted_ = false;  // the last point was not drawn: the next draw moves
 };
 
 // The bounds of the points of an extent, each taken when it is usable.
@@ -713,10 +789,12 @@ void extent(const Drawing& d, float h, GridExtent& e) {
   }
   if (!pl.drawn || !pl.ticks) return;
 
-  // The ticks and the label boxes, each justified away from its tick as
-  // drawn (the fit has equal scales: a direction in map units is the one on
-  // paper); none for a label beyond a pole.
+  // The ticks and the label of every tick, each justified away from its
+  // tick as drawn (the fit has equal scales: a direction in map units is
+  // the one on paper), those left out beforehand marked; a label with no
+  // place on a page has no anchor.  The window's outline.
   e.textheight = h;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
   const std::vector<Side> all = sides(d, pl);
   for (std::size_t si = 0; si < all.size(); ++si) {
     const Side& side = all[si];
@@ -726,19 +804,37 @@ void extent(const Drawing& d, float h, GridExtent& e) {
         for (int j = 0; j <= d.npttick; ++j) add(mk.x + sample(j, side.tx), mk.y + sample(j, side.ty));
       float ax = 0.0f, ay = 0.0f;
       to_map(d, mk.lx, mk.ly, ax, ay);
-      if (!on_a_page(d, ax, ay) || beyond_pole(d, mk.ly)) continue;
       float bx = 0.0f, by = 0.0f;
       to_map(d, mk.x, mk.y, bx, by);
-      int just = side.justif;
-      if (on_a_page(d, bx, by)) {
-        just = away_from_side(side.justif, ax - bx, ay - by);
-      } else {
-        bx = by = std::numeric_limits<float>::quiet_NaN();
+      if (!on_a_page(d, bx, by)) bx = by = nan;
+      GridLabelBox lb;
+      lb.side = static_cast<int>(si);
+      lb.mark = static_cast<int>(k);
+      lb.bx = bx;
+      lb.by = by;
+      lb.v = mk.v;
+      lb.nchar = static_cast<int>(label_chars(d, mk.v));
+      lb.usual = side.justif;
+      lb.out = out_beforehand(d, pl, mk.ly);
+      lb.x = lb.y = nan;
+      if (on_a_page(d, ax, ay)) {
+        const Box b = label_box(away_from_side(side.justif, ax - bx, ay - by),
+                                static_cast<std::size_t>(lb.nchar), h);
+        lb.x = ax;
+        lb.y = ay;
+        lb.left = b.x0;
+        lb.right = b.x1;
+        lb.bottom = b.y0;
+        lb.top = b.y1;
       }
-      const Box b = label_box(just, label_chars(d, mk.v), h);
-      e.labels.push_back({ax, ay, b.x0, b.x1, b.y0, b.y1, static_cast<int>(si),
-                          static_cast<int>(k), bx, by});
+      e.labels.push_back(lb);
     }
+  }
+  for (const auto& [x, y] : outline(d, pl)) {
+    GridPoint q;
+    to_map(d, x, y, q.x, q.y);
+    if (!on_a_page(d, q.x, q.y)) q.x = q.y = nan;
+    e.frame.push_back(q);
   }
 }
 

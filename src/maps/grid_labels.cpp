@@ -6,20 +6,45 @@
 // (-10 south, -2 north, -5 east, -7 west) unless its anchor lies more than
 // 45 degrees away from the side's usual direction from its tick: then by
 // the nearest of the four sides and four corners, so that the text stands
-// on the far side of the anchor from the tick.  Of the labels of a side, in drawing order, those
-// left out beforehand (beyond a pole, the west side where the east side's
-// ticks stand) and those that would meet a label drawn on an earlier side
-// are never drawn; of the rest the first is drawn, the last when it is
-// apart from the first drawn, and each one between when it is apart from
-// the last drawn, the first drawn and the side's last label (when that is
-// drawn).  A box that is not finite stands for a label with no place on a
-// page: it meets no other.
+// on the far side of the anchor from the tick.
+//
+// Which labels are drawn, and where, the sides taken in drawing order
+// (south, north, east, west):
+//   - left out beforehand: a label whose anchor lies beyond a pole or at
+//     one the meridians meet in; the last of a side that comes back on
+//     itself (its last tick where its first is: the ring of a polar map);
+//     every west label when the west side's ticks all stand where the east
+//     side's do (the latitudes are written once, on the east side);
+//   - a label whose box reaches into the window's outline (more than
+//     kFrameSlack cm) takes the nearest justification to its tick's
+//     direction, within a quarter turn of it, whose box keeps out of the
+//     outline (the latitudes beside a curved side stand above or below
+//     their anchor instead of reaching across the side);
+//   - each side is thinned on its own to a regular row: every n-th label,
+//     counted from the one at 0 where the side has one, else from its
+//     first, n the least that leaves every two of them apart;
+//   - a label that meets a label drawn on an earlier side, or whose box
+//     still reaches into the outline, is moved along its side (its anchor
+//     along the line of its side's anchors), away from the nearer end of
+//     the side, by the least distance that makes it apart and clear of the
+//     outline; the move is at most half the distance to where its row's
+//     next label stands, and leaves it apart from its side's other labels.
+//     Where it has no such move, but stands apart and clear at its tick
+//     but for labels of earlier sides that it meets, those labels (not
+//     moved before) are moved along their sides by the same rule instead.
+//     Else it is left out.  The labels of the east side written where the
+//     west side stands lie inside the map by nature: the outline does not
+//     turn or move them.
+// A box that is not finite stands for a label with no place on a page: it
+// meets no other and is never moved.
 //   Reads: nothing.   Writes: nothing.   Reports: none.
 #include "maps/grid_labels.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <utility>
 
 #include "maps/maps.hpp"
 
@@ -33,6 +58,10 @@ constexpr float kCos45 = 0.70710677f;
 // Two sides whose tick bases all lie within this many cm of each other on
 // paper are drawn in one place (the sides -180 and 180 of a polar map).
 constexpr float kSamePlace = 0.01f;
+// The justifications by the direction in which their text lies from the
+// anchor, eighths of a turn counterclockwise from east.
+constexpr int kEighths[8] = {kJustEast, kJustNorthEast, kJustNorth, kJustNorthWest,
+                             kJustWest, kJustSouthWest, kJustSouth, kJustSouthEast};
 
 }  // namespace
 
@@ -63,9 +92,6 @@ int away_from_side(int usual, float vx, float vy) {
   const float ux = usual == kJustEast ? 1.0f : usual == kJustWest ? -1.0f : 0.0f;
   const float uy = usual == kJustNorth ? 1.0f : usual == kJustSouth ? -1.0f : 0.0f;
   if (vx * ux + vy * uy >= kCos45 * len) return usual;
-  // eighths of a turn counterclockwise from east
-  constexpr int kEighths[8] = {kJustEast,  kJustNorthEast, kJustNorth, kJustNorthWest,
-                               kJustWest,  kJustSouthWest, kJustSouth, kJustSouthEast};
   const double eighth = std::atan2(static_cast<double>(vy), static_cast<double>(vx)) /
                         (std::numbers::pi / 4.0);
   const int k = static_cast<int>(std::lround(eighth));
@@ -87,86 +113,422 @@ bool boxes_apart(const Box& a, const Box& b, float g) {
   return std::max(a.x0 - b.x1, b.x0 - a.x1) >= g || std::max(a.y0 - b.y1, b.y0 - a.y1) >= g;
 }
 
-// The labels of one side that are drawn, in drawing order.  A label left
-// out (out) is never drawn, nor one that would meet a label already drawn
-// on another side (others).  Of the rest: the first (the side's first
-// label drawn); the last when it is apart from the first drawn; every
-// other one when it is apart from the last label drawn, from the first
-// drawn and from the side's last label, if that one is drawn.  So a row of
-// labels closer than their width is thinned instead of running together,
-// and a side that comes back on itself keeps its first.
-std::vector<bool> labels_kept(const std::vector<Box>& b, const std::vector<bool>& out,
-                              const std::vector<Box>& others, float g) {
-  const std::size_t n = b.size();
-  std::vector<bool> keep(n, false);
-  auto clear = [&](std::size_t i) {
-    if (out[i]) return false;
-    for (const Box& o : others)
-      if (!boxes_apart(b[i], o, g)) return false;
-    return true;
-  };
-  std::size_t first = 0;
-  while (first < n && !clear(first)) ++first;
-  if (first == n) return keep;
-  keep[first] = true;
-  const std::size_t last = n - 1;
-  if (last == first) return keep;
-  keep[last] = clear(last) && boxes_apart(b[first], b[last], g);
-  std::size_t drawn = first;
-  for (std::size_t i = first + 1; i < last; ++i) {
-    if (!clear(i) || !boxes_apart(b[i], b[drawn], g) || !boxes_apart(b[i], b[first], g)) continue;
-    if (keep[last] && !boxes_apart(b[i], b[last], g)) continue;
-    keep[i] = true;
-    if (box_finite(b[i])) drawn = i;
+namespace {
+
+// The move of a label is searched in steps of this many cm along its side
+// (at most kMostSteps), then refined between the last step that fails and
+// the first that passes.
+constexpr float kMoveStep = 0.005f;
+constexpr int kMostSteps = 2000;
+constexpr int kRefine = 20;
+
+bool finite(const Pt& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+double dbl(float v) { return static_cast<double>(v); }
+
+Box shifted(const Box& b, float dx, float dy) { return {b.x0 + dx, b.x1 + dx, b.y0 + dy, b.y1 + dy}; }
+
+// A segment that meets the box (closed), by clipping.
+bool segment_meets(const Pt& a, const Pt& b, const Box& r) {
+  const double dx = dbl(b.x) - dbl(a.x), dy = dbl(b.y) - dbl(a.y);
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {dbl(a.x) - dbl(r.x0), dbl(r.x1) - dbl(a.x), dbl(a.y) - dbl(r.y0),
+                       dbl(r.y1) - dbl(a.y)};
+  double t0 = 0.0, t1 = 1.0;
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0.0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
   }
-  return keep;
+  return true;
+}
+
+// A point inside the ring, by the even-odd rule.
+bool inside_ring(const Pt& q, const std::vector<Pt>& ring) {
+  bool in = false;
+  const std::size_t n = ring.size();
+  for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+    const Pt& a = ring[i];
+    const Pt& b = ring[j];
+    if (!finite(a) || !finite(b)) continue;
+    if ((a.y > q.y) != (b.y > q.y) &&
+        dbl(q.x) < (dbl(b.x) - dbl(a.x)) * (dbl(q.y) - dbl(a.y)) / (dbl(b.y) - dbl(a.y)) + dbl(a.x))
+      in = !in;
+  }
+  return in;
+}
+
+// The window's outline on paper and the box around it.
+struct Outline {
+  explicit Outline(const std::vector<Pt>& r) : ring(r) {
+    for (const Pt& a : ring)
+      if (finite(a))
+        around = {std::min(around.x0, a.x), std::max(around.x1, a.x), std::min(around.y0, a.y),
+                  std::max(around.y1, a.y)};
+  }
+  const std::vector<Pt>& ring;
+  Box around{HUGE_VALF, -HUGE_VALF, HUGE_VALF, -HUGE_VALF};
+};
+
+// A box that reaches more than slack into the outline: shrunk by slack, it
+// meets a side of the outline or lies inside it.
+bool reaches(const Box& b0, const Outline& o, float slack) {
+  if (o.ring.size() < 3 || !box_finite(b0)) return false;
+  const Box b{b0.x0 + slack, b0.x1 - slack, b0.y0 + slack, b0.y1 - slack};
+  if (!(b.x0 < b.x1) || !(b.y0 < b.y1)) return false;
+  if (b.x1 < o.around.x0 || b.x0 > o.around.x1 || b.y1 < o.around.y0 || b.y0 > o.around.y1)
+    return false;
+  const std::size_t n = o.ring.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Pt& a = o.ring[i];
+    const Pt& c = o.ring[(i + 1) % n];
+    if (finite(a) && finite(c) && segment_meets(a, c, b)) return true;
+  }
+  return inside_ring({0.5f * (b.x0 + b.x1), 0.5f * (b.y0 + b.y1)}, o.ring);
+}
+
+// The line a label's anchor moves along: the anchors of its side from its
+// own, n positions in direction dir (or to the side's end, or to the first
+// anchor that has no place on a page).
+std::vector<Pt> path_from(const std::vector<SideLabel>& l, std::size_t k, int dir, std::size_t n) {
+  std::vector<Pt> p{l[k].at};
+  for (std::size_t s = 1; s <= n; ++s) {
+    const long long i = static_cast<long long>(k) + dir * static_cast<long long>(s);
+    if (i < 0 || i >= static_cast<long long>(l.size())) break;
+    const Pt& a = l[static_cast<std::size_t>(i)].at;
+    if (!finite(a)) break;
+    p.push_back(a);
+  }
+  return p;
+}
+
+// The point t cm along the line p from its start.
+Pt point_along(const std::vector<Pt>& p, double t) {
+  for (std::size_t i = 1; i < p.size(); ++i) {
+    const double len = std::hypot(dbl(p[i].x) - dbl(p[i - 1].x), dbl(p[i].y) - dbl(p[i - 1].y));
+    if (t <= len || i + 1 == p.size()) {
+      const double f = len > 0.0 ? std::min(t / len, 1.0) : 0.0;
+      return {static_cast<float>(dbl(p[i - 1].x) + f * (dbl(p[i].x) - dbl(p[i - 1].x))),
+              static_cast<float>(dbl(p[i - 1].y) + f * (dbl(p[i].y) - dbl(p[i - 1].y)))};
+    }
+    t -= len;
+  }
+  return p.front();
+}
+
+double length_of(const std::vector<Pt>& p) {
+  double len = 0.0;
+  for (std::size_t i = 1; i < p.size(); ++i)
+    len += std::hypot(dbl(p[i].x) - dbl(p[i - 1].x), dbl(p[i].y) - dbl(p[i - 1].y));
+  return len;
+}
+
+// A label's box at its anchor with justification j, at text height h.
+Box placed_box(const SideLabel& l, int j, float h) {
+  if (!finite(l.at)) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    return {nan, nan, nan, nan};
+  }
+  const Box b = label_box(j, l.nchar, h);
+  return {l.at.x + b.x0, l.at.x + b.x1, l.at.y + b.y0, l.at.y + b.y1};
+}
+
+// The justification of a label whose box, justified away from its tick
+// (away_from_side), reaches into the outline: the nearest of the eight
+// directions to its tick's, within a quarter turn of it (the text still
+// beyond the anchor from the tick), whose box keeps out of the outline;
+// where none does, away from its tick.
+int justified(const SideLabel& l, float h, const Outline& frame) {
+  const float vx = l.at.x - l.base.x, vy = l.at.y - l.base.y;
+  const int j0 = away_from_side(l.usual, vx, vy);
+  const double len = std::hypot(dbl(vx), dbl(vy));
+  if (!(len > 0.0) || !std::isfinite(len)) return j0;
+  const double a = std::atan2(dbl(vy), dbl(vx));
+  std::vector<std::pair<double, int>> near;
+  for (int k = 0; k < 8; ++k) {
+    double d = std::fabs(a - static_cast<double>(k) * std::numbers::pi / 4.0);
+    d = std::fmod(d, 2.0 * std::numbers::pi);
+    d = std::min(d, 2.0 * std::numbers::pi - d);
+    if (d < std::numbers::pi / 2.0 - 1.0e-6) near.emplace_back(d, kEighths[k]);
+  }
+  std::stable_sort(near.begin(), near.end(),
+                   [](const auto& x, const auto& y) { return x.first < y.first; });
+  for (const auto& [d, j] : near)
+    if (j != j0 && !reaches(placed_box(l, j, h), frame, kFrameSlack)) return j;
+  return j0;
+}
+
+// The least move of label k of a side along the line of its anchors, away
+// from the nearer end of the side (both ways from its middle), within half
+// the distance to the next label of its row, that makes its box pass
+// `clear`.  False when there is none.
+template <class Clear>
+bool least_move(const std::vector<SideLabel>& l, const Box& box, std::size_t k, std::size_t n,
+                const Clear& clear, Pt& move) {
+  const std::size_t last = l.size() - 1;
+  std::vector<int> dirs;
+  if (2 * k <= last) dirs.push_back(1);
+  if (2 * k >= last) dirs.push_back(-1);
+  bool found = false;
+  double best = HUGE_VAL;
+  for (int dir : dirs) {
+    const std::vector<Pt> p = path_from(l, k, dir, n);
+    if (p.size() < 2 || !finite(p.front())) continue;
+    const double most = 0.5 * length_of(p);
+    if (!(most > 0.0) || !std::isfinite(most)) continue;
+    const int steps =
+        static_cast<int>(std::clamp(std::ceil(most / dbl(kMoveStep)), 1.0, static_cast<double>(kMostSteps)));
+    auto passes = [&](double t, Pt& d) {
+      const Pt q = point_along(p, t);
+      d = {q.x - p.front().x, q.y - p.front().y};
+      return clear(shifted(box, d.x, d.y));
+    };
+    double lo = 0.0;
+    for (int j = 1; j <= steps; ++j) {
+      const double t = most * static_cast<double>(j) / static_cast<double>(steps);
+      Pt d{0.0f, 0.0f};
+      if (!passes(t, d)) {
+        lo = t;
+        continue;
+      }
+      double hi = t;
+      Pt dh = d;
+      for (int r = 0; r < kRefine; ++r) {
+        const double mid = 0.5 * (lo + hi);
+        Pt dm{0.0f, 0.0f};
+        if (passes(mid, dm)) {
+          hi = mid;
+          dh = dm;
+        } else {
+          lo = mid;
+        }
+      }
+      if (hi < best) {
+        best = hi;
+        move = dh;
+        found = true;
+      }
+      break;
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
+bool reaches_into(const Box& b, const std::vector<Pt>& ring, float slack) {
+  return reaches(b, Outline(ring), slack);
+}
+
+std::size_t origin_of(const std::vector<float>& v) {
+  if (v.size() < 2) return 0;
+  const float step = std::fabs(v[1] - v[0]);
+  if (!(step > 0.0f) || !std::isfinite(step)) return 0;
+  std::size_t best = 0;
+  for (std::size_t k = 1; k < v.size(); ++k)
+    if (std::fabs(v[k]) < std::fabs(v[best])) best = k;
+  return std::fabs(v[best]) <= 1.0e-3f * step ? best : 0;
+}
+
+std::size_t thinning_step(const std::vector<Box>& b, const std::vector<bool>& out,
+                          std::size_t origin, float g) {
+  const std::size_t n_all = b.size();
+  for (std::size_t n = 1; n < n_all; ++n) {
+    std::vector<std::size_t> row;
+    for (std::size_t k = origin % n; k < n_all; k += n)
+      if (!out[k] && box_finite(b[k])) row.push_back(k);
+    bool apart = true;
+    for (std::size_t i = 1; i < row.size() && apart; ++i)
+      apart = boxes_apart(b[row[i - 1]], b[row[i]], g);
+    for (std::size_t i = 0; i < row.size() && apart; ++i)
+      for (std::size_t j = i + 2; j < row.size() && apart; ++j)
+        apart = boxes_apart(b[row[i]], b[row[j]], g);
+    if (apart) return n;
+  }
+  return std::max<std::size_t>(n_all, 1);
+}
+
+std::vector<std::vector<Placement>> place_labels(const std::vector<SideLabels>& sides,
+                                                 const std::vector<Pt>& frame, float h) {
+  const float g = kLabelGap * h;
+  const Outline outline(frame);
+  const std::size_t ns = sides.size();
+  std::vector<std::vector<bool>> out(ns);
+  for (std::size_t s = 0; s < ns; ++s) {
+    const std::vector<SideLabel>& l = sides[s].labels;
+    for (const SideLabel& x : l) out[s].push_back(x.out);
+    // a side that comes back on itself: its last label would stand on its first
+    if (l.size() >= 2 && finite(l.front().base) && finite(l.back().base) &&
+        within_same_place(l.back().base.x - l.front().base.x, l.back().base.y - l.front().base.y))
+      out[s].back() = true;
+  }
+  // the west side's ticks where the east side's are: its labels are the east side's
+  bool seam = ns == 4 && !sides[2].labels.empty() &&
+              sides[2].labels.size() == sides[3].labels.size();
+  for (std::size_t k = 0; seam && k < sides[2].labels.size(); ++k) {
+    const Pt& e = sides[2].labels[k].base;
+    const Pt& w = sides[3].labels[k].base;
+    seam = within_same_place(w.x - e.x, w.y - e.y);
+  }
+  if (seam) out[3].assign(out[3].size(), true);
+
+  // Where each label stands (its box), whether it is still kept, and the
+  // step of each side's row.
+  std::vector<std::vector<Placement>> placed(ns);
+  std::vector<std::vector<Box>> now(ns);
+  std::vector<std::vector<bool>> keep(ns);
+  std::vector<std::vector<std::size_t>> row(ns);  // the positions of each side's row
+  std::vector<std::size_t> step(ns, 1);
+  std::vector<bool> framed(ns, true);
+  struct At {
+    std::size_t s, k;
+    bool operator==(const At&) const = default;
+  };
+  std::vector<At> drawn;  // the labels drawn so far that have a place on a page
+  // Whether box b of label (s, k) stands apart from every label drawn but
+  // itself and those in `except`, from the other labels kept on its side,
+  // and, where its side keeps out of the outline, clear of it.
+  auto clear = [&](std::size_t s, std::size_t k, const Box& b, const std::vector<At>& except) {
+    for (const At& o : drawn) {
+      if (o == At{s, k} || std::find(except.begin(), except.end(), o) != except.end()) continue;
+      if (!boxes_apart(b, now[o.s][o.k], g)) return false;
+    }
+    for (std::size_t j : row[s])
+      if (j != k && keep[s][j] && box_finite(now[s][j]) && !boxes_apart(b, now[s][j], g))
+        return false;
+    return !framed[s] || !reaches(b, outline, kFrameSlack);
+  };
+  for (std::size_t s = 0; s < ns; ++s) {
+    const std::vector<SideLabel>& l = sides[s].labels;
+    const std::size_t nl = l.size();
+    placed[s].assign(nl, Placement{});
+    keep[s].assign(nl, false);
+    if (nl == 0) continue;
+    framed[s] = !(seam && s == 2);
+    for (std::size_t k = 0; k < nl; ++k) {
+      const SideLabel& x = l[k];
+      placed[s][k].justif = away_from_side(x.usual, x.at.x - x.base.x, x.at.y - x.base.y);
+      now[s].push_back(placed_box(x, placed[s][k].justif, h));
+      // one whose box reaches into the outline turns, where it can, to keep out of it
+      if (!out[s][k] && framed[s] && reaches(now[s][k], outline, kFrameSlack)) {
+        placed[s][k].justif = justified(x, h, outline);
+        now[s][k] = placed_box(x, placed[s][k].justif, h);
+      }
+    }
+    const std::size_t origin = std::min(sides[s].origin, nl - 1);
+    step[s] = thinning_step(now[s], out[s], origin, g);
+    for (std::size_t k = origin % step[s]; k < nl; k += step[s])
+      if (!out[s][k]) {
+        keep[s][k] = true;
+        row[s].push_back(k);
+      }
+    for (std::size_t k : row[s]) {
+      if (!keep[s][k]) continue;
+      placed[s][k].drawn = true;
+      if (!box_finite(now[s][k])) continue;
+      // At its tick; else moved along its side.
+      if (clear(s, k, now[s][k], {})) {
+        drawn.push_back({s, k});
+        continue;
+      }
+      Pt d{0.0f, 0.0f};
+      if (least_move(l, now[s][k], k, step[s], [&](const Box& b) { return clear(s, k, b, {}); },
+                     d)) {
+        placed[s][k].dx = d.x;
+        placed[s][k].dy = d.y;
+        now[s][k] = shifted(now[s][k], d.x, d.y);
+        drawn.push_back({s, k});
+        continue;
+      }
+      // Else at its tick, each label of another side that it meets moved
+      // along its own side instead.
+      std::vector<At> met;
+      bool moved = true;
+      for (const At& o : drawn)
+        if (o.s != s && !boxes_apart(now[s][k], now[o.s][o.k], g)) {
+          met.push_back(o);
+          moved = moved && placed[o.s][o.k].dx == 0.0f && placed[o.s][o.k].dy == 0.0f;
+        }
+      moved = moved && !met.empty() && clear(s, k, now[s][k], met);
+      std::vector<std::pair<At, Pt>> moves;
+      drawn.push_back({s, k});
+      for (std::size_t i = 0; moved && i < met.size(); ++i) {
+        const At m = met[i];
+        Pt dm{0.0f, 0.0f};
+        moved = least_move(sides[m.s].labels, now[m.s][m.k], m.k, step[m.s],
+                           [&](const Box& b) { return clear(m.s, m.k, b, {}); }, dm);
+        if (!moved) break;
+        moves.push_back({m, dm});
+        now[m.s][m.k] = shifted(now[m.s][m.k], dm.x, dm.y);
+      }
+      if (moved) {
+        for (const auto& [m, dm] : moves) {
+          placed[m.s][m.k].dx += dm.x;
+          placed[m.s][m.k].dy += dm.y;
+        }
+        continue;
+      }
+      // Else left out.
+      for (const auto& [m, dm] : moves) now[m.s][m.k] = shifted(now[m.s][m.k], -dm.x, -dm.y);
+      drawn.pop_back();
+      placed[s][k].drawn = false;
+      keep[s][k] = false;
+    }
+  }
+  return placed;
 }
 
 }  // namespace qor::grid
 
 namespace qor {
 
-// The drawer's thinning on the labels of an extent, their boxes placed at
-// s cm per map unit about their anchors (the rules ask only how boxes lie
-// to each other, so the page's offset does not matter), side by side in
-// drawing order; the west side silent when its tick bases stand on the
-// east side's.  The extent holds no label that has no place on a page or
-// lies beyond a pole: the drawing passes those over too.
+// The drawer's rules on the labels of an extent, their anchors placed at s
+// cm per map unit (the rules ask only how boxes lie to each other and to
+// the window's outline, so the page's offset does not matter), side by
+// side in drawing order.  A label kept takes its justification and its
+// move on paper into its box.
 void grid_labels_kept(const GridExtent& e, double s, GridExtent& kept) {
-  using grid::Box;
+  using grid::Pt;
   kept = e;
   kept.labels.clear();
-  const float h = e.textheight;
   auto scaled = [s](float u) { return static_cast<float>(s * static_cast<double>(u)); };
-  std::vector<Box> drawn;
-  for (int side = 0; side < 4; ++side) {
-    std::vector<const GridLabelBox*> l;
-    for (const GridLabelBox& b : e.labels)
-      if (b.side == side) l.push_back(&b);
-    bool silent = false;
-    if (side == 3) {
-      std::vector<const GridLabelBox*> east;
-      for (const GridLabelBox& b : e.labels)
-        if (b.side == 2) east.push_back(&b);
-      silent = !l.empty() && east.size() == l.size();
-      for (std::size_t k = 0; silent && k < l.size(); ++k)
-        silent = east[k]->mark == l[k]->mark &&
-                 grid::within_same_place(scaled(l[k]->bx - east[k]->bx),
-                                         scaled(l[k]->by - east[k]->by));
-    }
-    std::vector<Box> boxes;
-    for (const GridLabelBox* b : l) {
-      const float cx = scaled(b->x), cy = scaled(b->y);
-      boxes.push_back({cx + b->left, cx + b->right, cy + b->bottom, cy + b->top});
-    }
-    const std::vector<bool> keep = grid::labels_kept(
-        boxes, std::vector<bool>(boxes.size(), silent), drawn, grid::kLabelGap * h);
-    for (std::size_t k = 0; k < l.size(); ++k) {
-      if (!keep[k]) continue;
-      kept.labels.push_back(*l[k]);
-      drawn.push_back(boxes[k]);
-    }
+  std::vector<grid::SideLabels> sides(4);
+  std::vector<std::vector<const GridLabelBox*>> of(4);
+  std::vector<std::vector<float>> values(4);
+  for (const GridLabelBox& b : e.labels) {
+    if (b.side < 0 || b.side > 3) continue;
+    const std::size_t si = static_cast<std::size_t>(b.side);
+    const float cx = scaled(b.x), cy = scaled(b.y);
+    sides[si].labels.push_back({{scaled(b.bx), scaled(b.by)},
+                                {cx, cy},
+                                static_cast<std::size_t>(std::max(b.nchar, 0)),
+                                b.usual,
+                                b.out});
+    of[si].push_back(&b);
+    values[si].push_back(b.v);
   }
+  for (std::size_t si = 0; si < 4; ++si) sides[si].origin = grid::origin_of(values[si]);
+  std::vector<Pt> frame;
+  for (const GridPoint& p : e.frame) frame.push_back({scaled(p.x), scaled(p.y)});
+  const auto placed = grid::place_labels(sides, frame, e.textheight);
+  for (std::size_t si = 0; si < 4; ++si)
+    for (std::size_t k = 0; k < of[si].size(); ++k) {
+      const grid::Placement& p = placed[si][k];
+      if (!p.drawn) continue;
+      GridLabelBox b = *of[si][k];
+      const grid::Box x = grid::label_box(p.justif, static_cast<std::size_t>(std::max(b.nchar, 0)),
+                                          e.textheight);
+      b.left = x.x0 + p.dx;
+      b.right = x.x1 + p.dx;
+      b.bottom = x.y0 + p.dy;
+      b.top = x.y1 + p.dy;
+      kept.labels.push_back(b);
+    }
 }
 
 }  // namespace qor

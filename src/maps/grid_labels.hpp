@@ -48,10 +48,57 @@ bool box_finite(const Box& b);
 // Two boxes apart: a gap of at least g between them along x or y.
 bool boxes_apart(const Box& a, const Box& b, float g);
 
-// Which labels of one side (boxes b, in drawing order) are drawn, given
-// those left out beforehand (out) and the boxes of the labels already drawn
-// on the other sides (others).
-std::vector<bool> labels_kept(const std::vector<Box>& b, const std::vector<bool>& out,
-                              const std::vector<Box>& others, float g);
+// A point on paper, cm.
+struct Pt {
+  float x, y;
+};
+
+// One label of a side as the drawing would place it, on paper: its tick's
+// base and its anchor (not finite: no place on a page), the characters of
+// its text, its side's usual justification (kJustSouth ... kJustWest), and
+// whether it is left out beforehand (its anchor beyond a pole or at one).
+struct SideLabel {
+  Pt base;
+  Pt at;
+  std::size_t nchar = 0;
+  int usual = kJustSouth;
+  bool out = false;
+};
+
+// A side: its labels in drawing order and the one its thinning counts from.
+struct SideLabels {
+  std::vector<SideLabel> labels;
+  std::size_t origin = 0;
+};
+
+// Where a label is drawn: whether at all, its justification, and how far
+// its anchor is moved along its side, cm.
+struct Placement {
+  bool drawn = false;
+  int justif = kJustSouth;
+  float dx = 0.0f, dy = 0.0f;
+};
+
+// A label box that reaches more than `slack` cm into the window's outline
+// on paper (a closed ring of points, its points that are not finite left
+// out).
+inline constexpr float kFrameSlack = 0.01f;
+bool reaches_into(const Box& b, const std::vector<Pt>& ring, float slack);
+
+// The label a side's thinning counts from: the one at 0 (within a
+// thousandth of the step between the first two), else the first.
+std::size_t origin_of(const std::vector<float>& values);
+
+// The thinning step of a side: the least n such that every n-th label
+// counted from `origin`, those left out beforehand passed over, stands
+// apart (gap g) from every other so kept.
+std::size_t thinning_step(const std::vector<Box>& boxes, const std::vector<bool>& out,
+                          std::size_t origin, float g);
+
+// Which labels of the sides (in drawing order south, north, east, west)
+// are drawn, how and where, with the window's outline on paper (a closed
+// ring) and the labels' text height h.
+std::vector<std::vector<Placement>> place_labels(const std::vector<SideLabels>& sides,
+                                                 const std::vector<Pt>& frame, float h);
 
 }  // namespace qor::grid

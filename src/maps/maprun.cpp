@@ -32,6 +32,12 @@ constexpr float kBoxX0 = 2.0f;
 constexpr float kBoxY0 = 2.0f;
 constexpr float kBoxWidth = 17.0f;
 constexpr float kBoxTop = 26.5f;
+// The fit to the labels kept: rounds at most, and how far (cm) the
+// drawing may pass its box (the labels a round keeps move by a hair with
+// the scale).
+constexpr int kFitRounds = 6;
+constexpr int kFitHalvings = 30;
+constexpr double kFitSlack = 1.0e-3;
 
 void dashes(int n) { out1x(std::string(static_cast<std::size_t>(n), '-')); }
 
@@ -76,9 +82,11 @@ std::vector<Span> spans(const GridExtent& e, bool along_x, bool with_labels) {
     v.push_back({d(along_x ? e.xmax : e.ymax), 0.0, 0.0});
   }
   if (with_labels)
-    for (const GridLabelBox& b : e.labels)
+    for (const GridLabelBox& b : e.labels) {
+      if (b.out || !std::isfinite(b.x) || !std::isfinite(b.y)) continue;
       v.push_back(along_x ? Span{d(b.x), d(b.left), d(b.right)}
                           : Span{d(b.y), d(b.bottom), d(b.top)});
+    }
   return v;
 }
 
@@ -123,39 +131,77 @@ double largest_scale(const std::vector<Span>& x, const std::vector<Span>& y, dou
   return lo;
 }
 
-bool same_labels(const GridLabelBox& a, const GridLabelBox& b) {
-  return a.side == b.side && a.mark == b.mark;
+// The same labels kept (side and position), in the same order.
+bool same_labels(const GridExtent& a, const GridExtent& b) {
+  if (a.labels.size() != b.labels.size()) return false;
+  for (std::size_t k = 0; k < a.labels.size(); ++k)
+    if (a.labels[k].side != b.labels[k].side || a.labels[k].mark != b.labels[k].mark) return false;
+  return true;
 }
 
-// Labels the drawing leaves out at scale s (where they would meet another
-// label) need no room: the scale and spans fitted to those it keeps, when
-// every label the drawing keeps at that scale was counted.  The corner
-// labels of a converging map otherwise leave a strip of empty paper.
+// The labels the drawing keeps at scale s, and whether with them the
+// drawing fits xl by yl cm (within kFitSlack).
+bool kept_fit(const GridExtent& e, double s, double xl, double yl, GridExtent& kept) {
+  grid_labels_kept(e, s, kept);
+  return paper(spans(kept, true, true), s) <= xl + kFitSlack &&
+         paper(spans(kept, false, true), s) <= yl + kFitSlack;
+}
+
+// Labels the drawing leaves out take no room, and a label it moves or
+// turns takes its room where it stands: from the scale s that fits every
+// label, the scale is fitted to the labels kept at it, again until the
+// labels kept no longer change (at most kFitRounds times).  Where they keep
+// changing, the largest scale found between the last at which the drawing,
+// with the labels it keeps there, fits and the least above it at which it
+// does not.  The corner labels of a converging map otherwise leave a strip
+// of empty paper.
 void refit_to_labels_kept(const GridExtent& e, double& s, std::vector<Span>& sx,
                           std::vector<Span>& sy, double xl, double yl) {
   GridExtent kept;
-  grid_labels_kept(e, s, kept);
-  if (kept.labels.size() == e.labels.size()) return;
-  const std::vector<Span> kx = spans(kept, true, true);
-  const std::vector<Span> ky = spans(kept, false, true);
-  const double s2 = largest_scale(kx, ky, xl, yl);
-  if (s2 <= 0.0) return;
-  GridExtent again;
-  grid_labels_kept(e, s2, again);
-  for (const GridLabelBox& b : again.labels) {
-    const bool counted = std::any_of(kept.labels.begin(), kept.labels.end(),
-                                     [&](const GridLabelBox& k) { return same_labels(k, b); });
-    if (!counted) return;
+  double good = kept_fit(e, s, xl, yl, kept) ? s : 0.0;
+  GridExtent good_kept = kept;
+  std::vector<double> misfits;  // scales at which the drawing does not fit
+  if (good <= 0.0) misfits.push_back(s);
+  bool settled = false;
+  for (int round = 0; round < kFitRounds && !settled; ++round) {
+    const double s2 = largest_scale(spans(kept, true, true), spans(kept, false, true), xl, yl);
+    if (s2 <= 0.0) break;
+    GridExtent again;
+    if (kept_fit(e, s2, xl, yl, again)) {
+      settled = same_labels(again, kept);
+      good = s2;
+      good_kept = again;
+    } else {
+      misfits.push_back(s2);
+    }
+    kept = std::move(again);
   }
-  s = s2;
-  sx = kx;
-  sy = ky;
+  if (good <= 0.0) return;
+  if (!settled) {
+    double bad = HUGE_VAL;
+    for (double m : misfits)
+      if (m > good) bad = std::min(bad, m);
+    for (int k = 0; k < kFitHalvings && std::isfinite(bad); ++k) {
+      const double mid = 0.5 * (good + bad);
+      GridExtent at;
+      if (kept_fit(e, mid, xl, yl, at)) {
+        good = mid;
+        good_kept = std::move(at);
+      } else {
+        bad = mid;
+      }
+    }
+  }
+  s = good;
+  sx = spans(good_kept, true, true);
+  sy = spans(good_kept, false, true);
 }
 
 // The user box of a map: the largest equal scale that puts the grid as
 // drawn and every label box inside kBoxWidth by kBoxTop - kBoxY0 cm, the
 // drawing's lower-left corner (labels included) at the box's; the labels
-// the drawing leaves out at that scale need no room (refit_to_labels_kept).
+// the drawing leaves out at that scale need no room, and one it moves
+// counts where it stands (refit_to_labels_kept).
 // When the labels alone cannot fit, the grid's lines and ticks are fitted
 // without them.  A grid all in one place gives its empty box back, which
 // the box fit refuses.

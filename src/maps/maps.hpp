@@ -447,28 +447,38 @@ void extrllgrid(float& xmin, float& ymin, float& xmax, float& ymax);
 inline constexpr float kMaxFitExtent = 1.0e6f;
 
 // The grid as drawn, for the page fit: the bounds of every point of its
-// lines and ticks, and the anchor and paper box of every label, in drawing
-// order, with what the thinning of the drawing needs.
+// lines and ticks, the label of every tick (its anchor and paper box), in
+// drawing order, and the window's outline, with what the label rules of
+// the drawing need.
 struct GridLabelBox {
-  float x = 0.0f, y = 0.0f;          // anchor, map units
-  float left = 0.0f, right = 0.0f;   // box, cm of paper from the anchor
-  float bottom = 0.0f, top = 0.0f;
+  float x = 0.0f, y = 0.0f;          // anchor, map units (not finite: no place on a page)
+  float left = 0.0f, right = 0.0f;   // box, cm of paper from the anchor, justified
+  float bottom = 0.0f, top = 0.0f;   // away from its tick
   int side = 0;                      // 0 south, 1 north, 2 east, 3 west
   int mark = 0;                      // position on its side, from 0
   float bx = 0.0f, by = 0.0f;        // its tick's base, map units (not finite: none)
+  float v = 0.0f;                    // the value it writes (radians on the geographic grid)
+  int nchar = 0;                     // the characters of its text
+  int usual = 0;                     // its side's usual justification
+  bool out = false;                  // never drawn: its anchor beyond a pole or at one
+};
+struct GridPoint {
+  float x = 0.0f, y = 0.0f;  // map units
 };
 struct GridExtent {
   bool empty = true;  // no point of a line or tick counted
   float xmin = 0.0f, xmax = 0.0f, ymin = 0.0f, ymax = 0.0f;  // map units
   float textheight = 0.0f;  // of the labels, cm
   std::vector<GridLabelBox> labels;
+  std::vector<GridPoint> frame;  // the window's outline as drawn, a closed ring
 };
 // llgrid_extent -- the extent of the longitude-latitude grid as drawllgrid
 //   draws it (see grid_common), labels of text height h cm.
 void llgrid_extent(float h, GridExtent& e);
-// grid_labels_kept -- the labels of e that the drawing keeps at an equal
-//   scale of s cm per map unit (the thinning rules of the grid drawer), in
-//   kept: e with the others left out.
+// grid_labels_kept -- the labels of e that the drawing draws at an equal
+//   scale of s cm per map unit (the label rules of the grid drawer), in
+//   kept: e with the others left out, each box moved as the drawing moves
+//   its label.
 void grid_labels_kept(const GridExtent& e, double s, GridExtent& kept);
 
 // ---------------------------------------------------------------------------

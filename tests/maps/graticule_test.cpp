@@ -372,12 +372,11 @@ TEST_F(XyGridTest, SpacingLabelsAndNoGrid) {
 }
 
 // Labels that would print over each other on paper are left out, side by
-// side, and every tick stays.  At 1 cm per unit and 0.5 cm text a label's
-// box is 0.3 cm wide per character and 0.5 cm high, and two boxes must
-// stand 0.15 cm apart: "9.0" (0.9 cm) meets "10.0" (1.2 cm) 1 cm away, "8.0"
-// does not.  The first label is always drawn; the last when it is apart
-// from the first; one between when it is apart from the last drawn and from
-// the last.
+// side, and every tick stays: each side keeps every n-th label, counted
+// from its label at 0 (else from its first), n the least that leaves them
+// apart.  At 1 cm per unit and 0.5 cm text a label's box is 0.3 cm wide per
+// character and 0.5 cm high, and two boxes must stand 0.15 cm apart: "9.0"
+// (0.9 cm) meets "10.0" (1.2 cm) 1 cm away, "8.0" does not.
 TEST_F(XyGridTest, LabelsThatRunTogetherAreLeftOut) {
   struct Case {
     const char* why;
@@ -388,8 +387,9 @@ TEST_F(XyGridTest, LabelsThatRunTogetherAreLeftOut) {
   const std::vector<Case> cases = {
       {"labels 1 cm apart: every other one", -10, 10, 1, 1,
        {"10.0", "8.0", "6.0", "4.0", "2.0", "0.0", "-2.0", "-4.0", "-6.0", "-8.0", "-10.0"}},
-      {"one clear of the last drawn but not of the last", 0, 3, 1, 1, {"3.0", "0.0"}},
-      {"the first and the last together: the first alone", 0, 0.1f, 0.05f, 2, {"0.10"}},
+      {"every other one counted from 0, not from the first", 0, 3, 1, 1, {"2.0", "0.0"}},
+      {"no two apart: the label at 0 alone", 0, 0.1f, 0.05f, 2, {"0.00"}},
+      {"no label at 0: counted from the first", 1, 6, 1, 1, {"6.0", "4.0", "2.0"}},
   };
   float h = 0.5f;
   stextsize(h, 1);

@@ -29,11 +29,10 @@ namespace {
 
 constexpr float kPt = 28.35f;
 constexpr float kTol = 0.01f;  // cm
-// The fit counts every label and each grid line's curve (a sample every
-// degree); the drawing need not reach them all: a label left out because
-// it would run into its neighbours (the conic's "0.0", the lowest of its
-// south side, 0.07 cm below the others), a line drawn as 3 straight pieces.
-constexpr float kReachTol = 0.1f;  // cm
+// The fit counts the labels the drawing keeps and each grid line's curve
+// (a sample every degree); the drawing, whose lines are 3 straight pieces,
+// reaches its lower-left corner within this.
+constexpr float kReachTol = 0.02f;  // cm
 constexpr float kLeft = 2.0f, kRight = 19.0f, kBottom = 2.0f, kTop = 26.5f;
 
 struct Box {
@@ -179,9 +178,11 @@ void expect_inside(const Page& p) {
 // sides of the window bulge beyond its corners in every projection here
 // but Mercator, where the corners alone left 69 to 102 of the 442 vertices
 // off the paper.  The drawing is fitted, not shrunk: its lower-left corner
-// lies at (2, 2) cm and it reaches the right side or the top of the box.
+// lies at (2, 2) cm and it reaches the right side or the top of the box,
+// with the labels it draws (on Albers it spanned x 2.35 to 18.65 cm, room
+// kept for labels left out).
 TEST(MapFit, DefaultGridWholeOnThePage) {
-  for (int n : {1, 3, 7, 13, 22, 24, 25, 15}) {
+  for (int n : {1, 3, 7, 13, 19, 22, 24, 25, 15}) {
     SCOPED_TRACE("projection " + std::to_string(n));
     const Page p = run(map_run(projection(n)), "proj" + std::to_string(n));
     ASSERT_EQ(p.vertices.size(), 442u) << p.out.substr(0, 3000);
@@ -220,10 +221,10 @@ TEST(MapFit, LabelsOnThePageBelowTheInformationLines) {
 
 // examples/map.cmd: an X-Y grid whose labels stand 0.65 cm apart.  The rows
 // are thinned (boxes 0.9 cm wide for "0.0", 1.2 for "-2.0", 1.5 for "-10.0",
-// 0.15 cm kept between): every other label down to "-2.0"; "-4.0" would
-// come 1.30 cm after it where 1.35 are needed, so "-5.0" follows, and
-// "-10.0", the last, keeps "-8.0" out (1.30 cm where 1.5 are needed).  The
-// columns keep all 21 (0.5 cm high); every side keeps its 21 ticks.  The
+// 0.15 cm kept between) to every n-th label from "0.0": every other one
+// would put "-10.0" 1.30 cm after "-8.0" where 1.5 are needed, so every
+// third, 1.95 cm apart, "9.0" to "-9.0".  The columns keep all 21 (0.5 cm
+// high); every side keeps its 21 ticks.  The
 // X-Y grid is fitted by the rule of the projected grid, labels included:
 // 21.5 units (ticks of 0.5, labels 0.75 beyond) and 1.5 cm of labels on
 // each side across 17 cm, 14 / 21.5 cm per unit, the fault at (0, 0) at
@@ -232,8 +233,7 @@ TEST(MapFit, ExampleRowsThinnedColumnsKept) {
   const std::filesystem::path ex = std::filesystem::path(QOR_SOURCE_DIR) / "examples";
   const Page p = run({"", "5000", "5001", "map.cmd"}, "example",
                      {ex / "map.cmd", ex / "map_faults.txt", ex / "map_tensors.txt"});
-  const std::vector<std::string> row = {"10.0", "8.0",  "6.0",  "4.0",  "2.0",
-                                        "0.0",  "-2.0", "-5.0", "-10.0"};
+  const std::vector<std::string> row = {"9.0", "6.0", "3.0", "0.0", "-3.0", "-6.0", "-9.0"};
   for (int justif : {-10, -2}) {
     std::vector<std::string> got;
     for (const Label& l : p.side(justif)) got.push_back(l.text);
@@ -271,15 +271,17 @@ TEST(MapFit, TallXYGridBelowTheInformationLines) {
 }
 
 // Where meridians converge, labels are thinned so that none prints over
-// another, of its own side or of another.  The south side is drawn first:
-// its first label always stands.  Labels are justified away from their
-// ticks, so on these maps a side's labels need not share a justification.
+// another, of its own side or of another.  The south side is drawn first;
+// its row is counted from its label at 0, which stands.  Labels are
+// justified away from their ticks, so on these maps a side's labels need
+// not share a justification.
 TEST(MapFit, ConvergingLabelsApart) {
   for (int n : {24, 7}) {
     SCOPED_TRACE("projection " + std::to_string(n));
     const Page m = run(map_run(projection(n)), n == 24 ? "mollweide" : "polar");
     ASSERT_FALSE(m.labels.empty());
-    EXPECT_EQ(m.labels.front().text, "80.0");
+    EXPECT_TRUE(std::any_of(m.labels.begin(), m.labels.end(),
+                            [](const Label& l) { return l.text == "0.0"; }));
     for (std::size_t i = 0; i < m.labels.size(); ++i)
       for (std::size_t j = i + 1; j < m.labels.size(); ++j)
         EXPECT_FALSE(overlap(m.labels[i].box, m.labels[j].box))

@@ -259,6 +259,39 @@ int overlapping_pairs(const std::vector<Label>& ls) {
   return n;
 }
 
+// How far a box reaches into the frame, cm: the largest distance from the
+// outline of a point of the box inside it (the box sampled 20 by 20, its
+// corners among the points).
+double depth_inside(const Box& b, const Line& frame) {
+  double depth = 0.0;
+  for (int i = 0; i <= 20; ++i)
+    for (int j = 0; j <= 20; ++j) {
+      const P q{b.x0 + (b.x1 - b.x0) * i / 20.0, b.y0 + (b.y1 - b.y0) * j / 20.0};
+      if (!inside(frame, q, 0.0)) continue;
+      double d = HUGE_VAL;
+      for (std::size_t k = 0, l = frame.size() - 1; k < frame.size(); l = k++)
+        d = std::min(d, distance_to_segment(q, frame[k], frame[l]));
+      depth = std::max(depth, d);
+    }
+  return depth;
+}
+
+// The values the labels of a side write, in drawing order, one even step
+// apart; 0 among them where the side's range [lo, hi] holds it.
+void expect_even_row(const std::vector<Label>& side, double lo, double hi) {
+  std::vector<double> v;
+  for (const Label& l : side) v.push_back(std::stod(l.text));
+  for (std::size_t i = 2; i < v.size(); ++i)
+    EXPECT_NEAR(v[i] - v[i - 1], v[1] - v[0], 1e-6) << "at " << side[i].text;
+  if (lo <= 0.0 && 0.0 <= hi) {
+    EXPECT_TRUE(std::find(v.begin(), v.end(), 0.0) != v.end()) << "no label at 0";
+  }
+}
+
+bool writes(const std::vector<Label>& side, const std::string& text) {
+  return std::any_of(side.begin(), side.end(), [&](const Label& l) { return l.text == text; });
+}
+
 std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
@@ -440,12 +473,20 @@ TEST(MapWorld, KurilEventsInsideLabelsOutside) {
       case kNone: ADD_FAILURE() << "a label of no side"; break;
     }
   }
+  // the corner latitudes too, moved clear of the corner longitudes
+  for (Side s : {kEast, kWest}) {
+    EXPECT_TRUE(writes(g.labels(pg, s), "-30.0")) << "side " << s;
+    EXPECT_TRUE(writes(g.labels(pg, s), "60.0")) << "side " << s;
+  }
+  EXPECT_EQ(overlapping_pairs(pg.labels), 0);
 }
 
 // World windows keep their ticks and labels outside the frame, the east
-// labels right of the east side, the west ones left of the west side; on
-// Mercator no grid line runs through a label.  Window -75..75 by 15 and
-// -180..180 by 30 (0..360 on Mercator too), 36 pieces a line.
+// labels right of the east side, the west ones left of the west side, no
+// label box more than 0.02 cm inside the frame (on Sanson-Flamsteed and
+// Mollweide the corner ones reached 0.24 cm in); on Mercator no grid line
+// runs through a label.  Window -75..75 by 15 and -180..180 by 30 (0..360
+// on Mercator too), 36 pieces a line.
 TEST(MapWorld, WorldWindowsKeepTheirDecorationOutside) {
   struct Case {
     const char* name;
@@ -485,6 +526,7 @@ TEST(MapWorld, WorldWindowsKeepTheirDecorationOutside) {
     EXPECT_GT(east, 0);
     EXPECT_GT(west, 0);
     EXPECT_EQ(overlapping_pairs(pg.labels), 0);
+    for (const Label& l : pg.labels) EXPECT_LE(depth_inside(l.box, g.frame), 0.02) << l.text;
     if (c.projection.size() == 2) {
       int crossed = 0;
       for (const Label& l : pg.labels)
@@ -496,8 +538,9 @@ TEST(MapWorld, WorldWindowsKeepTheirDecorationOutside) {
 
 // The Arctic (polar stereographic, 60..85N, -180..180 by 30): the sides
 // -180 and 180 stand in one place, so the latitudes are written once, on
-// the east side; no two labels overlap; no grid line runs through a label
-// of the outer ring (the south side), which stands outside it.
+// the east side, each of them; no two labels overlap; no grid line runs
+// through a label of the outer ring (the south side), which stands outside
+// it.
 TEST(MapWorld, ArcticLabelsOnceAndApart) {
   const Page pg = read_page(run_whole_map(
       empty_map({"13", "1", "14", "7", "99", "99", "99", "53", "10", "60 85 5", "20",
@@ -510,6 +553,8 @@ TEST(MapWorld, ArcticLabelsOnceAndApart) {
   for (const Label& l : g.labels(pg, kEast)) ++lat[l.text];
   EXPECT_GE(lat.size(), 3u);
   for (const auto& [text, n] : lat) EXPECT_EQ(n, 1) << text;
+  EXPECT_EQ(lat["60.0"], 1) << "the outer latitude, moved clear of the ring's 180.0";
+  EXPECT_EQ(lat["85.0"], 1);
   const std::vector<Label> ring = g.labels(pg, kSouth);
   EXPECT_GE(ring.size(), 8u);
   for (const Label& l : ring) {
@@ -541,15 +586,93 @@ TEST(MapWorld, LabelsOfDifferentSidesApart) {
       "mercator_framed"));
   EXPECT_EQ(overlapping_pairs(fm.labels), 0);
   EXPECT_FALSE(fm.labels.empty());
-  // The default polar stereographic map: the north side's first and last
-  // labels fall together near the pole; the first stays, the last does not.
+  // The default polar stereographic map: its sides converge on the pole,
+  // where their labels fall together; every side keeps a row of one even
+  // step, counted from 0.
   const Page pm = read_page(run_whole_map(empty_map({"13", "1", "14", "7", "99", "99", "99"}),
                                           "polar_default"));
   EXPECT_EQ(overlapping_pairs(pm.labels), 0);
-  const std::vector<Label> north = Grid(pm, 16, 16, 16, 16).labels(pm, kNorth);
-  ASSERT_FALSE(north.empty());
-  EXPECT_EQ(north.front().text, "80.0");
-  EXPECT_NE(north.back().text, "-80.0");
+  const Grid pg(pm, 16, 16, 16, 16);
+  EXPECT_GE(pg.labels(pm, kSouth).size(), 5u);
+  for (Side s : {kSouth, kNorth, kEast, kWest}) {
+    SCOPED_TRACE(s);
+    expect_even_row(pg.labels(pm, s), 1.0, -1.0);
+  }
+}
+
+// Every side keeps its labels, thinned to one even step that holds 0 where
+// its range does, a label that meets one of another side moved along its
+// side: the profile 0..100 x -10..0 (its depth labels 0.29 cm apart for
+// 0.5 cm text: every third, "0.0" and "-6.0", "0.0" where the north side's
+// corner label stood, which moves along the north side), the X-Y grid
+// -10..10 x -10..30, examples/map.cmd, Mercator 30..45 N with ticks of
+// 0.05 degree (its corner latitudes meet its corner longitudes).
+TEST(MapWorld, EverySideReadsOneEvenStep) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> keys;
+    int m, p;
+    double x0, x1, y0, y1;  // the window
+  };
+  const std::string ex = std::string(QOR_SOURCE_DIR) + "/examples/";
+  const std::vector<std::pair<std::string, std::string>> example = {
+      {"map.cmd", TempDir::read(ex + "map.cmd")},
+      {"map_faults.txt", TempDir::read(ex + "map_faults.txt")},
+      {"map_tensors.txt", TempDir::read(ex + "map_tensors.txt")}};
+  const Case cases[] = {
+      {"profile", empty_map({"53", "10", "0 100 10", "20", "-10 0 2", "99"}), 10, 5, 0, 100, -10, 0},
+      {"xy_tall", empty_map({"53", "20", "-10 30 2", "99"}), 20, 20, -10, 10, -10, 30},
+      {"example", {"", "5000", "5001", "map.cmd"}, 20, 20, -10, 10, -10, 10},
+      {"mercator_30_45",
+       empty_map({"13", "1", "53", "10", "30 45 5", "20", "-10 10 5", "33", "0.05", "99"}), 4, 3,
+       -10, 10, 30, 45},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Page pg = read_page(run_whole_map(c.keys, c.name, c.keys.size() == 4 ? example
+                                            : std::vector<std::pair<std::string, std::string>>{}));
+    const Grid g(pg, c.m, c.p, c.m, c.p);
+    EXPECT_EQ(overlapping_pairs(pg.labels), 0);
+    for (Side s : {kSouth, kNorth}) expect_even_row(g.labels(pg, s), c.x0, c.x1);
+    for (Side s : {kEast, kWest}) {
+      SCOPED_TRACE(s);
+      const std::vector<Label> side = g.labels(pg, s);
+      expect_even_row(side, c.y0, c.y1);
+      EXPECT_GE(side.size(), 2u);
+      if (c.y0 == 30.0) {
+        EXPECT_TRUE(writes(side, "30.0"));
+        EXPECT_TRUE(writes(side, "45.0"));
+      }
+    }
+  }
+}
+
+// A map to the pole (polar stereographic 60..90 N all round): the labels
+// whose anchor is the pole, where every meridian ends, are left out (the
+// latitude 90.0 of the east side; the north side's beyond it); the
+// latitudes below it stay.  On a cylindrical map the pole is a line: its
+// latitude labels stay.
+TEST(MapWorld, NoLabelAtThePole) {
+  const Page pg = read_page(run_whole_map(
+      empty_map({"13", "1", "14", "7", "99", "99", "99", "53", "10", "60 90 5", "20",
+                 "-180 180 30", "31", "36", "99"}),
+      "pole"));
+  const Grid g(pg, 12, 6, 12, 6);
+  const P pole = g.parallels.back().front();
+  EXPECT_EQ(overlapping_pairs(pg.labels), 0);
+  EXPECT_TRUE(g.labels(pg, kNorth).empty());
+  EXPECT_FALSE(writes(g.labels(pg, kEast), "90.0"));
+  EXPECT_TRUE(writes(g.labels(pg, kEast), "60.0"));
+  EXPECT_TRUE(writes(g.labels(pg, kEast), "85.0"));
+  for (const Label& l : pg.labels)
+    EXPECT_FALSE(l.box.x0 <= pole.x && pole.x <= l.box.x1 && l.box.y0 <= pole.y && pole.y <= l.box.y1)
+        << l.text;
+  const Page cyl = read_page(run_whole_map(
+      empty_map({"13", "1", "14", "23", "99", "99", "53", "10", "0 90 45", "20", "-30 30 10", "99"}),
+      "pole_cylindrical"));
+  const Grid gc(cyl, 6, 2, 6, 2);
+  EXPECT_TRUE(writes(gc.labels(cyl, kEast), "90.0"));
+  EXPECT_EQ(overlapping_pairs(cyl.labels), 0);
 }
 
 // Mollweide about 0 on 240..250 by 2 x 30..40 by 2, tick 0.2: drawn a turn
@@ -582,9 +705,9 @@ TEST(MapWorld, MollweideOfWindow240AsBefore) {
   EXPECT_LE(similarity_residual(grid_samples(g), proj_points(b, 0, 48)), 0.1);
   std::vector<std::string> south;
   for (const Label& l : g.labels(pg, kSouth)) south.push_back(l.text);
-  ASSERT_GE(south.size(), 2u);
-  EXPECT_EQ(south.front(), "250.0");
-  EXPECT_EQ(south.back(), "240.0");
+  // no label at 0: every other one, counted from the first
+  const std::vector<std::string> row = {"250.0", "246.0", "242.0"};
+  EXPECT_EQ(south, row);
   for (const std::string& t : south) {
     const double v = std::stod(t);
     EXPECT_TRUE(v >= 240.0 && v <= 250.0 && std::fmod(v, 2.0) == 0.0) << t;

@@ -1,0 +1,171 @@
+// The rules that place a grid's labels on paper (grid_labels): each side
+// thinned to every n-th label counted from its label at 0, a label that
+// meets one of another side moved along its side, a label whose box
+// reaches into the window's outline turned or moved, else left out.
+//
+// The cases are on paper, in cm, at text height 0.5 (boxes 0.3 cm wide per
+// character and 0.5 cm high, 0.15 cm kept between them), around the window
+// 0..10 x 0..10 (the square outline) unless said.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "maps/grid_labels.hpp"
+
+namespace qor::grid {
+namespace {
+
+constexpr float kH = 0.5f;
+constexpr float kNear = 2e-3f;  // cm: the least move is found within this
+
+const std::vector<Pt> kSquare = {{10, 0}, {10, 10}, {0, 10}, {0, 0}};
+
+// A label of nchar characters whose tick's base is (bx, by), its anchor
+// (ax, ay).
+SideLabel label(float bx, float by, float ax, float ay, std::size_t nchar, int usual) {
+  return {{bx, by}, {ax, ay}, nchar, usual, false};
+}
+
+// The south side's labels at the x given (east to west), 0.3 cm below the
+// side at y = 0, each of nchar characters.
+SideLabels south(const std::vector<float>& xs, std::size_t nchar, std::size_t origin) {
+  SideLabels s;
+  for (float x : xs) s.labels.push_back(label(x, 0, x, -0.3f, nchar, kJustSouth));
+  s.origin = origin;
+  return s;
+}
+
+// The east side's labels at the y given (south to north), 0.3 cm right of
+// the side at x = 10.
+SideLabels east(const std::vector<float>& ys, std::size_t nchar, std::size_t origin) {
+  SideLabels s;
+  for (float y : ys) s.labels.push_back(label(10, y, 10.3f, y, nchar, kJustEast));
+  s.origin = origin;
+  return s;
+}
+
+struct Want {
+  std::size_t side, k;
+  bool drawn;
+  float dx = 0.0f, dy = 0.0f;
+  int justif = 0;  // 0: the side's own
+};
+
+struct Case {
+  const char* why;
+  std::vector<SideLabels> sides;
+  std::vector<Pt> frame;
+  std::vector<std::vector<bool>> drawn;  // every label of every side
+  std::vector<Want> moved;               // labels drawn elsewhere than at their tick
+};
+
+TEST(GridLabels, ThinnedMovedTurnedOrLeftOut) {
+  const std::vector<float> five = {9, 8, 7, 6, 5};
+  // A side round a pole, its last tick on its first.
+  const SideLabels ring = south({9, 7, 5, 3, 9}, 4, 0);
+  SideLabels beyond = south(five, 4, 2);
+  beyond.labels[4].out = true;
+  // An east side sloping up to the left (60 degrees), its labels 0.1 cm
+  // out along its normal: justified east, the box's lower-left corner
+  // falls inside.
+  const std::vector<Pt> triangle = {{10, 0}, {5, 8.660254f}, {0, 0}};
+  const float nx = 0.8660254f, ny = 0.5f;
+  SideLabels slope;
+  slope.labels.push_back(label(7.5f, 4.330127f, 7.5f + 0.1f * nx, 4.330127f + 0.1f * ny, 4, kJustEast));
+  const std::vector<Case> cases = {
+      {"labels 1 cm apart, 1.2 cm wide: every other one, from the one at 0 (the third)",
+       {south(five, 4, 2)}, kSquare, {{true, false, true, false, true}}, {}},
+      {"no label at 0: every other one from the first",
+       {south(five, 4, 0)}, kSquare, {{true, false, true, false, true}}, {}},
+      {"one at 0 second: every other one from it, the first left out",
+       {south(five, 4, 1)}, kSquare, {{false, true, false, true, false}}, {}},
+      {"a side that comes back on itself: its last label, on its first, left out",
+       {ring}, kSquare, {{true, true, true, true, false}}, {}},
+      {"a label left out beforehand (beyond a pole) is not drawn; the row keeps its step",
+       {beyond}, kSquare, {{true, false, true, false, false}}, {}},
+      {"an east label meeting the south side's corner label moves up by the least distance",
+       {south({10, 5}, 4, 1), SideLabels{}, east({0, 2, 4}, 3, 0)}, kSquare,
+       {{true, true}, {}, {true, true, true}},
+       {{2, 0, true, 0.0f, 0.1f}}},
+      {"the east label cannot move (its neighbour 0.7 cm up): the south one moves west",
+       {south({10, 5}, 4, 1), SideLabels{}, east({0, 0.7f, 1.4f}, 3, 0)}, kSquare,
+       {{true, true}, {}, {true, true, true}},
+       {{0, 0, true, -0.45f, 0.0f}}},
+      {"neither can move (the south one 0.35 cm at most): the east label left out",
+       {south({10, 9.3f}, 4, 0), SideLabels{}, east({0, 0.7f, 1.4f}, 3, 0)}, kSquare,
+       {{true, false}, {}, {false, true, true}}, {}},
+      {"a box reaching into a sloping outline turns to the nearest justification outside it",
+       {SideLabels{}, SideLabels{}, slope}, triangle, {{}, {}, {true}},
+       {{2, 0, true, 0.0f, 0.0f, kJustNorthEast}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    const std::vector<std::vector<Placement>> p = place_labels(c.sides, c.frame, kH);
+    ASSERT_EQ(p.size(), c.sides.size());
+    for (std::size_t s = 0; s < p.size(); ++s) {
+      ASSERT_EQ(p[s].size(), c.drawn[s].size()) << "side " << s;
+      for (std::size_t k = 0; k < p[s].size(); ++k) {
+        EXPECT_EQ(p[s][k].drawn, c.drawn[s][k]) << "side " << s << " label " << k;
+        bool listed = false;
+        for (const Want& w : c.moved) listed = listed || (w.side == s && w.k == k);
+        if (!listed && p[s][k].drawn) {
+          EXPECT_EQ(p[s][k].dx, 0.0f) << "side " << s << " label " << k;
+          EXPECT_EQ(p[s][k].dy, 0.0f) << "side " << s << " label " << k;
+        }
+      }
+    }
+    for (const Want& w : c.moved) {
+      const Placement& q = p[w.side][w.k];
+      EXPECT_EQ(q.drawn, w.drawn);
+      EXPECT_NEAR(q.dx, w.dx, kNear) << "side " << w.side << " label " << w.k;
+      EXPECT_NEAR(q.dy, w.dy, kNear) << "side " << w.side << " label " << w.k;
+      if (w.justif != 0) {
+        EXPECT_EQ(q.justif, w.justif);
+      }
+    }
+  }
+}
+
+// The west side written where the east side stands (the sides -180 and 180
+// of a polar map): the latitudes once, on the east side, which stands
+// inside the map by nature and is not turned or moved by the outline.
+TEST(GridLabels, WestSideOnTheEastSideSilent) {
+  SideLabels e, w;
+  for (float y : {2.0f, 4.0f, 6.0f}) {
+    e.labels.push_back(label(5, y, 5.3f, y, 4, kJustEast));
+    w.labels.push_back(label(5, y, 4.7f, y, 4, kJustWest));
+  }
+  const auto p = place_labels({SideLabels{}, SideLabels{}, e, w}, kSquare, kH);
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_TRUE(p[2][k].drawn);
+    EXPECT_EQ(p[2][k].justif, kJustEast);
+    EXPECT_EQ(p[2][k].dy, 0.0f);
+    EXPECT_FALSE(p[3][k].drawn);
+  }
+}
+
+// The label a side's row counts from: the one at 0 (a float a hair off 0
+// included), else the first.
+TEST(GridLabels, RowCountedFromZero) {
+  EXPECT_EQ(origin_of({10, 5, 0, -5}), 2u);
+  EXPECT_EQ(origin_of({0.2617994f, 0.1745329f, 0.0872665f, 3.7e-9f, -0.0872665f}), 3u);
+  EXPECT_EQ(origin_of({250, 248, 246}), 0u);
+  EXPECT_EQ(origin_of({1, 0.5f, 0.001f}), 0u);
+  EXPECT_EQ(origin_of({0}), 0u);
+}
+
+// How far a box reaches into the outline: more than the slack, by a side
+// running through it or by lying inside.
+TEST(GridLabels, BoxReachingIntoTheOutline) {
+  EXPECT_FALSE(reaches_into({10.3f, 11.2f, 4.75f, 5.25f}, kSquare, kFrameSlack));
+  EXPECT_FALSE(reaches_into({9.995f, 11.0f, 4.75f, 5.25f}, kSquare, kFrameSlack)) << "within the slack";
+  EXPECT_TRUE(reaches_into({9.98f, 11.0f, 4.75f, 5.25f}, kSquare, kFrameSlack));
+  EXPECT_TRUE(reaches_into({4.0f, 5.0f, 4.0f, 5.0f}, kSquare, kFrameSlack)) << "inside";
+  const float nan = std::nanf("");
+  EXPECT_FALSE(reaches_into({nan, nan, nan, nan}, kSquare, kFrameSlack));
+}
+
+}  // namespace
+}  // namespace qor::grid
