@@ -237,7 +237,9 @@ void matrix_panel(const FsxsttRun& r, int isub) {
     std::string text;
     int nchar = 0;
     real2charf1(text, nchar, 1, 9, c.rvaluelevel(l));
-    cmtext2(19.3f, 0.5f * (y0 + y1), text.substr(0, static_cast<std::size_t>(nchar)));
+    // 0.1 cm right of its square: the widest bound ("180.0") ends short of
+    // the printable page's right edge (20.4 cm)
+    cmtext2(19.1f, 0.5f * (y0 + y1), text.substr(0, static_cast<std::size_t>(nchar)));
   }
   stextalign(just0, 1);
 

@@ -33,10 +33,13 @@ namespace {
 // The display's own heading lines, centred (cm): the count of plotted data
 // one heading line above the run and data lines, so that it stands clear of
 // their first lines (higher by as much as the data column rises for a title
-// on two lines); the range of the data; the plane line, with the two plane
-// sets side by side over the two columns of stereonets.  The data column's
-// lines keep clear of them.
+// on more lines, as far as the printable page allows: see heading); the
+// range of the data; the plane line, with the two plane sets side by side
+// over the two columns of stereonets.  The data column's lines keep clear of
+// them.
 constexpr float kCountY = 28.5f;
+// The count line's room under the printable page's top: one point.
+constexpr float kCountGap = 2.54f / 72.0f;
 constexpr float kRangeY = 27.5f;
 constexpr float kPlaneLineY = 26.5f;
 constexpr float kPlaneLeftX = 6.5f;
@@ -149,7 +152,27 @@ void heading(const View& v) {
   } else {
     for (int k = 1; k <= b.nmultfs && k <= 2; ++k) lines.push_back({k == 1 ? kPlaneLeftX : kPlaneRightX, y, trimmed(t.fsfsnam(k))});
   }
-  lines.push_back({kHeadingCentreX, kCountY + heading_lift(data), "Number of plotted data = " + no_blanks(v.ndisp)});
+  {
+    // With a title on more lines it rises with the data column, its top a
+    // point under the printable page's top (kPageEdge under the sheet's:
+    // the letters' outlines reach a little over the text box), which brings
+    // it level with the column's first line or just over it: it stands
+    // beside that line, starting a line height (of the column's lines) right
+    // of its end, centred on the page's middle when that is far enough,
+    // else moved right as far.
+    const float h = plt2blk.textheight;
+    const float s = 0.5f * h;
+    const float lift = heading_lift(data);
+    const float yc = std::min(kCountY + lift, kPageHeight - kPageEdge - kTextAscent * h - kCountGap);
+    const std::string count = "Number of plotted data = " + no_blanks(v.ndisp);
+    float xc = kHeadingCentreX;
+    if (lift > 0.0f) {
+      // the column's lines end at the page's middle at the furthest
+      const float end = std::min(kHeadingLeftX + text_width(heading_kind_line(data), s), kHeadingCentreX);
+      xc = std::max(xc, end + s + 0.5f * text_width(count, h));
+    }
+    lines.push_back({xc, yc, count});
+  }
   if (v.ndisp < b.nfs) {
     lines.push_back({kHeadingCentreX, kRangeY, "Initial = " + no_blanks(v.ifirst) + "  Final = " + no_blanks(v.ilast)});
   }

@@ -10,6 +10,8 @@
 //   A stored y range of zero height (an empty completed histogram) is drawn
 //   as ymin..ymin + 1, so that the caller's subplot box stays usable; the
 //   store keeps its values.
+//   A rose's side labels (right and left) that would come nearer the
+//   sheet's edge than kPageEdge go on more lines, broken at their blanks.
 //   A rose's lower left label stands a text height under its corner, clear
 //   of the lower right label of a rose to its left; when the bottom label is
 //   drawn, on that one's baseline instead, ending a text height left of it
@@ -26,6 +28,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "histograms/histograms.hpp"
 #include "histograms/hst_detail.hpp"
@@ -197,6 +200,49 @@ void xy_frame(int ihst, float x1, float x2, float ymax, const BoxSides& sides) {
   }
 }
 
+// Lines of a side label of a rose, baseline to baseline, in text heights.
+constexpr float kLabelPitch = 1.25f;
+
+// A side label of a rose (1 right of it, justification -5; 3 left of it,
+// -7) runs from its anchor (xu, yu) away from the rose.  Where it would come
+// nearer the sheet's edge than kPageEdge it goes on more lines instead,
+// broken at its blanks, each as long as the room allows, stacked about the
+// anchor's height; a word that alone passes the edge moves in by what it
+// lacks.  The justification is the caller's.
+void side_label(float xu, float yu, bool rightwards, std::string_view text) {
+  float xc = 0.0f, yc = 0.0f;
+  us2cm(&xc, &yc, &xu, &yu, 1);
+  float h = 0.0f;
+  stextsize(h, 3);
+  const float room = rightwards ? kPageWidth - kPageEdge - xc : xc - kPageEdge;
+  const std::string t = trimmed(text);
+  if (text_width(t, h) <= room) {
+    ustext2(xu, yu, text);
+    return;
+  }
+  std::vector<std::string> lines;
+  std::size_t b = 0;
+  while (b < t.size()) {
+    std::size_t e = t.find(' ', b);
+    if (e == std::string::npos) e = t.size();
+    const std::string word = t.substr(b, e - b);
+    if (!word.empty()) {
+      if (!lines.empty() && text_width(lines.back() + " " + word, h) <= room) {
+        lines.back() += " " + word;
+      } else {
+        lines.push_back(word);
+      }
+    }
+    b = e + 1;
+  }
+  const float n = static_cast<float>(lines.size());
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const float w = text_width(lines[k], h);
+    const float x = rightwards ? std::min(xc, kPageWidth - kPageEdge - w) : std::max(xc, kPageEdge + w);
+    cmtext2(x, yc + 0.5f * (n - 1.0f - 2.0f * static_cast<float>(k)) * kLabelPitch * h, lines[k]);
+  }
+}
+
 void rose_frame(int ihst, float x1, float x2, float ymax, const BoxSides& sides) {
   Blkhst8& b = blkhst8;
   const int ix = b.ixhst0(ihst);
@@ -276,6 +322,10 @@ void rose_frame(int ihst, float x1, float x2, float ymax, const BoxSides& sides)
     stextalign(just, 1);
     const std::string& text = b.labelhst0(l, ihst);
     const std::string_view shown = p.cut ? std::string_view(text).substr(0, 10) : std::string_view(text);
+    if (l == 1 || l == 3) {
+      side_label(p.x, p.y, l == 1, shown);
+      continue;
+    }
     if (l != kCountLabel) {
       ustext2(p.x, p.y, shown);
       continue;

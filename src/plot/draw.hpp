@@ -310,10 +310,13 @@ struct RowsLayout {
   std::string more_text;
 };
 
-// The page (A4 upright, cm) and the margin that rows keep from its edges.
-inline constexpr float kPageWidth = 21.0f;
-inline constexpr float kPageHeight = 29.7f;
-inline constexpr float kPageEdge = 0.5f;
+// The page (A4 upright, cm): the plot file's 595 by 842 points, in
+// centimetres of 28.35 points (20.99 by 29.70); and the strip along each of
+// its edges where printers print nothing (most leave some 0.42 cm): no mark
+// of a page comes nearer the sheet's edge.
+inline constexpr float kPageWidth = 595.0f / 28.35f;
+inline constexpr float kPageHeight = 842.0f / 28.35f;
+inline constexpr float kPageEdge = 0.6f;
 
 // --- textwidth.cpp ----------------------------------------------------------
 // text_width -- the length (cm) of text written with the current font at
@@ -363,9 +366,10 @@ void draw_more_row(const RowsLayout& l);
 //   cmplotdatainfo0  data kind and type, file name, title, number of data
 //   cmplotdatainfo1  the same, with "Data nb ... from total of ..."
 // A title line ("Title: " and the title) longer than 44 characters would run
-// into the centre column of a page heading: it goes on two lines, broken at
-// a blank where it can be, and the number line follows one line lower
-// (page_heading starts such a column one line higher).
+// into the centre column of a page heading: it goes on two lines, or three,
+// broken at blanks (a word longer than a line cut at the line's length),
+// and the number line follows as many lines lower (page_heading starts such
+// a column as many lines higher).
 
 // The heading of a page stands in subplot 16 (the whole page), its first
 // lines 28 cm up, in three columns: left-aligned at 2 cm, centred at 10.5 cm
@@ -425,8 +429,11 @@ void cmplotdatainfo1(std::string_view datkind, std::string_view typnam, std::str
 void page_heading(RunColumn run, const HeadingData* left, const HeadingData* right,
                   std::span<const RowArea> beside = {});
 // heading_lift -- how far (cm) page_heading lifts the first line of column
-// d above the heading's first line (a title on two lines, rows of number
+// d above the heading's first line (a title on more lines, rows of number
 // lines), at the current text height.
 float heading_lift(const HeadingData& d);
+// heading_kind_line -- the first line of column d ("FAULT data type: ..."),
+// as page_heading writes it where nothing beside it cuts it.
+std::string heading_kind_line(const HeadingData& d);
 
 }  // namespace qor

@@ -5,14 +5,16 @@
 //   all-blank field gives one blank).  The text height is restored on return.
 //   A line longer than 60 characters is cut to 57 and "..." (a long file
 //   name).  The data lines put a title line longer than kTitleLineLen on two
-//   lines (no character of the title is lost), the number line after them.
+//   or three lines, broken at blanks (no character of the title is lost),
+//   the number line after them.
 //   page_heading places the run information and the data lines of a page
-//   in the heading's columns; a data column with a two-line title starts
-//   one line higher, its last line in its usual place, and so does a
-//   column with several rows of number lines (a page shared by several
-//   data), while its first line stays under the page's top; such a column
-//   writes its first lines once and the data's number lines as rows under
-//   them (lay_out_rows).  Each line of a data column is cut (and ends in
+//   in the heading's columns; a data column with a title on more lines
+//   starts as many lines higher, its last line in its usual place, and so
+//   does a column with several rows of number lines (a page shared by
+//   several data), while its first line stays on the printable page (its
+//   top kPageEdge under the sheet's top); such a column writes its first
+//   lines once and the data's number lines as rows under them
+//   (lay_out_rows).  Each line of a data column is cut (and ends in
 //   "...") to the room it has: up to the page's middle, and short of every
 //   line of the run information and every text the caller names beside it,
 //   by half the line height; the rows keep a line height from them.
@@ -122,21 +124,28 @@ std::string number6(int v) {
   return c.substr(0, static_cast<std::size_t>(nchar));
 }
 
-// "Title: " and the title, in lines of at most kTitleLineLen characters:
-// each broken after its last blank when that keeps at least half a line and
-// leaves no more than one line (or the rest is longer than two anyway),
-// else at the full length.
+// "Title: " and the title, in lines of at most kTitleLineLen characters,
+// broken at blanks only: each line ends before the last blank that lets it
+// hold, the blank itself dropped; a word longer than a line fills the line
+// it starts on and goes on in the next (it is cut at the line's length).
+// A title of 80 characters takes at most three lines: two lines after one
+// another hold more than a line's length.
 std::vector<std::string> title_lines(std::string_view title) {
   std::string rest = "Title: " + trimmed(title);
   std::vector<std::string> out;
   while (rest.size() > kTitleLineLen) {
-    std::size_t cut = kTitleLineLen;
-    const std::size_t blank = rest.rfind(' ', kTitleLineLen);
-    if (blank != std::string::npos && blank + 1 >= kTitleLineLen / 2 &&
-        (rest.size() > 2 * kTitleLineLen || rest.size() - (blank + 1) <= kTitleLineLen))
-      cut = blank + 1;
-    out.push_back(rest.substr(0, cut));
-    rest.erase(0, cut);
+    const std::size_t blank = rest.find_last_of(' ', kTitleLineLen);
+    if (blank != std::string::npos && blank > 0) {
+      std::size_t end = rest.find(' ', blank + 1);
+      if (end == std::string::npos) end = rest.size();
+      if (blank == kTitleLineLen || end - (blank + 1) <= kTitleLineLen) {
+        out.push_back(rest.substr(0, blank));
+        rest.erase(0, blank + 1);
+        continue;
+      }
+    }
+    out.push_back(rest.substr(0, kTitleLineLen));
+    rest.erase(0, kTitleLineLen);
   }
   out.push_back(rest);
   return out;
@@ -149,9 +158,13 @@ std::string number_line(int idat, int ndata) {
   return "Data nb " + number6(idat) + " from total of " + number6(ndata);
 }
 
+std::string kind_line(std::string_view datkind, std::string_view typnam) {
+  return trimmed(datkind) + " data type: " + trimmed(typnam);
+}
+
 void data_head(InfoLines& lines, std::string_view datkind, std::string_view typnam,
                std::string_view finnam, std::string_view title) {
-  lines.next(trimmed(datkind) + " data type: " + trimmed(typnam));
+  lines.next(kind_line(datkind, typnam));
   lines.next("File name: " + trimmed(finnam));
   for (const std::string& t : title_lines(title)) lines.next(t);
 }
@@ -213,11 +226,13 @@ std::vector<std::string> run_lines(bool report) {
 }
 
 // The lines a column with a title on more lines, or with several rows of
-// number lines, starts higher, as long as its first line stays whole
-// under the page's top (s: the height of the lines, cm).
+// number lines, starts higher, as long as its first line stays on the
+// printable page: its top kPageEdge under the sheet's top (s: the height of
+// the lines, cm).
 int lift_of(const HeadingData& d, float s) {
   const int extra = static_cast<int>(title_lines(d.title).size()) - 1;
-  const int room = std::max(0, saturating_trunc((kPageHeight - s - kHeadingY) / (1.5f * s)) - extra);
+  const float top = kPageHeight - kPageEdge - kTextAscent * s;  // the highest baseline
+  const int room = std::max(0, saturating_trunc((top - kHeadingY) / (1.5f * s)) - extra);
   const int rows = std::clamp(d.rows, 1, room + 1);
   return extra + rows - 1;
 }
@@ -247,6 +262,8 @@ void cmplotdatainfo1(std::string_view datkind, std::string_view typnam, std::str
   data_head(lines, datkind, typnam, finnam, title);
   lines.next(number_line(idat, ndata));
 }
+
+std::string heading_kind_line(const HeadingData& d) { return line_text(kind_line(d.datkind, d.typnam)); }
 
 float heading_lift(const HeadingData& d) {
   float h = 0.0f;
@@ -288,8 +305,8 @@ void page_heading(RunColumn run, const HeadingData* left, const HeadingData* rig
   // last line stands where it stands in every heading, clear of what is
   // drawn under the heading.  A page shared by several data (rows > 1)
   // writes the column's first lines once, with its first datum, lifted by
-  // one line for each further datum as long as they stay whole under the
-  // page's top, and under them each datum's number line in a layout of all
+  // one line for each further datum as long as they stay on the printable
+  // page, and under them each datum's number line in a layout of all
   // of them: between those lines and the lowest line of a one-datum
   // heading, from the column's edge to the run information and the texts
   // beside (a line height clear of them), in columns and smaller when need

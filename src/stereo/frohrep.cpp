@@ -16,9 +16,11 @@
 //                  under half a symbol below the base (tensors on it), that
 //                  of Z over the highest point drawn and half a symbol over
 //                  Z, a tenth of the text height clear of them; each centred
-//                  on its corner as far as it reaches no more than one text
+//                  on its corner as far as it reaches no more than 0.7 text
 //                  height beyond the drawing's sides (the room of the
-//                  panels beside), the label of Y one line lower when it
+//                  panels beside, less 0.3 text height that keeps it apart
+//                  from their texts; one wider than that centred on the
+//                  drawing), the label of Y one line lower when it
 //                  would meet that of X
 // Frame options: 0 ticks only, 1 sides, circles as their switches say,
 // labels; 2 and 3 sides, both circle families, labels.  Labels 4..7 (the
@@ -204,11 +206,19 @@ void draw_families(int inc, int count, float tx1, float tx2, float tz1, float tz
 // The depth of a text's letters above its baseline, times its height.
 constexpr float kAscent = 0.72f;
 
+// A corner label may reach a text height beyond the drawing's sides, into
+// the room between it and the panels beside, less the part of it (times the
+// text height) that it leaves free: what those panels write there stays
+// apart from it, and the two never read as one text.
+constexpr float kLabelApart = 0.3f;
+
 // The left end (cm) of a text of width w centred on x, moved in so that it
-// reaches no further than one text height h beyond the drawing's sides.
+// reaches no further than (1 - kLabelApart) text heights h beyond the
+// drawing's sides; a text wider than that is centred on the drawing.
 float label_start(float x, float w, float h, const Reach& reach) {
-  const float lo = reach.left - h;
-  const float hi = reach.right + h;
+  const float lo = reach.left - (1.0f - kLabelApart) * h;
+  const float hi = reach.right + (1.0f - kLabelApart) * h;
+  if (w > hi - lo) return 0.5f * (lo + hi - w);
   float start = x - 0.5f * w;
   if (start + w > hi) start = hi - w;
   if (start < lo) start = lo;

@@ -121,13 +121,14 @@ TEST_F(PagesTest, MisfitMatrixPage) {
     (c.x[0] >= 18.5f * kPt - kTolPt ? legend : cells).push_back(c);
   }
 
-  // Legend: four squares from 25.0 cm down, their bounds beside them.
+  // Legend: four squares from 25.0 cm down, their bounds beside them, 0.1
+  // cm right of them: the widest ends short of the printable page's edge.
   const int colours[4] = {4, 6, 3, 8};
   const char* bounds[4] = {"5.0", "15.0", "30.0", "180.0"};
   ASSERT_EQ(legend.size(), 4u);
   std::vector<DeviceCall> texts;
   for (const DeviceCall& c : rec.of(DeviceCall::text))
-    if (near_pt(c.x[0], 19.3f)) texts.push_back(c);
+    if (near_pt(c.x[0], 19.1f)) texts.push_back(c);
   ASSERT_EQ(texts.size(), 4u);
   for (int l = 1; l <= 4; ++l) {
     SCOPED_TRACE(l);
@@ -138,6 +139,7 @@ TEST_F(PagesTest, MisfitMatrixPage) {
     EXPECT_EQ(trimmed(texts[l - 1].str), bounds[l - 1]);
     EXPECT_TRUE(near_pt(texts[l - 1].y[0], y0 + 0.25f));
     EXPECT_EQ(texts[l - 1].justif, -5);
+    EXPECT_LE(19.1f + text_width(bounds[l - 1], texts[l - 1].height), 595.0f / 28.35f - 0.6f);
   }
 
   // Cells: fault by fault, tensors 1 to 3 in each, the square of side 1

@@ -187,8 +187,10 @@ TEST_F(FsDisplay, PageHeading) {
   run("100\n\n");
   // the count one heading line above the run and data lines, clear of them;
   // the Crete title takes two lines, and the count rises with the data
-  // column by one line (1.5 x 0.25 cm)
-  expect_at(texts("Number of plotted data = 38"), {10.5f, 28.5f + 0.375f}, -2);
+  // column, as far as the printable page lets it: the top of its box (0.72
+  // of the 0.5 cm height) a point under 0.6 cm from the sheet's top
+  const float sheet = 842.0f / 28.35f, point = 2.54f / 72.0f;
+  expect_at(texts("Number of plotted data = 38"), {10.5f, sheet - 0.6f - 0.36f - point}, -2);
   expect_at(texts("input fault & slip data"), {10.5f, 26.5f}, -2);
   EXPECT_TRUE(texts("Initial = 1  Final = 38").empty()) << "whole range: no range line";
   bool run_line = false, data_line = false;
@@ -207,6 +209,39 @@ TEST_F(FsDisplay, PageHeading) {
   }
   EXPECT_TRUE(run_line) << "the run lines name the routine chain";
   EXPECT_TRUE(data_line);
+
+  // a title on one line: the count stays at 28.5 cm; on more lines it
+  // rises, level with the data column's first line (28.75 cm up for three
+  // title lines) or just over it, and stands beside that line: still
+  // centred on the page's middle where it starts a line height (0.25 cm)
+  // right of the line's end, else moved right as far (the line ends at the
+  // page's middle at the furthest)
+  struct Title {
+    const char* title;
+    const char* type;
+    float y;
+  };
+  const std::string count = "Number of plotted data = 38";
+  const float w = text_width(count, 0.5f);
+  const float top = sheet - 0.6f - 0.36f - point;
+  const std::string three = "Located planes of the test area: three faults with their depths below the datum";
+  const std::string title0 = fsblk2.titlefs, type0 = fsblk2.typfsnam(fsblk1.itypfs);
+  for (const Title& t : {Title{"Normal faults of central Crete", "FAULT+SLIP", 28.5f},
+                         Title{three.c_str(), "FAULT+SLIP", top},
+                         Title{three.c_str(), "WWWWWWWWWWWWWWWWWWWWWWWWW", top}}) {
+    SCOPED_TRACE(std::string(t.title) + " " + t.type);
+    fsblk2.titlefs = t.title;
+    fsblk2.typfsnam(fsblk1.itypfs) = t.type;
+    run("100\n\n");
+    const float end = std::min(2.0f + text_width(std::string("FAULT data type: ") + t.type, 0.25f), 10.5f);
+    expect_at(texts(count), {t.y == top ? std::max(10.5f, end + 0.25f + 0.5f * w) : 10.5f, t.y}, -2);
+    if (t.y == top) {
+      const bool moved = end + 0.25f + 0.5f * w > 10.5f;
+      EXPECT_EQ(moved, std::string(t.type) != "FAULT+SLIP") << "a wide first line moves it right";
+    }
+  }
+  fsblk2.titlefs = title0;
+  fsblk2.typfsnam(fsblk1.itypfs) = type0;
 
   // The large stereonet's "North" stands where the plane line does: the
   // line goes one text height higher, its box (0.7 of the height from the

@@ -416,6 +416,39 @@ TEST_F(SttDisplay, TriangularDiagramPutsVerticalAxesOnTheVertices) {
   EXPECT_NEAR(y2, 2 * s * std::sqrt(3.0) / 3, 1e-5);
 }
 
+// The corner labels of the triangular diagram on the summary page of the
+// two CMT events stand at least 0.3 text height from every other upright
+// text of the page: "S1 Extension" from the S3 net's "cmt_two.nd" beside
+// it, which once read on from it.
+TEST_F(SttDisplay, TriangleCornerLabelsStandApartFromEveryText) {
+  std::filesystem::copy_file(std::string(QOR_TEST_DATA_DIR) + "/tensors/cmt_two.ndk", dir_ / "cmt_two.ndk");
+  con->set_keyboard("100\n253\n99\n2\n1000\ncmt_two.ndk\n99\n");
+  sttread0(0);
+  ASSERT_EQ(sttblk1.nstt, 2);
+  run("100\n\n\n99\n");
+  constexpr float kPt = 28.35f;
+  std::vector<std::pair<std::string, RowArea>> boxes;
+  for (const DeviceCall& c : rec->of(DeviceCall::text)) {
+    if (c.angle != 0.0f) continue;
+    const std::string t = c.str.substr(0, c.str.find_last_not_of(' ') + 1);
+    if (t.empty()) continue;
+    boxes.emplace_back(t, text_extent(c.x[0] / kPt, c.y[0] / kPt, c.justif, t, c.height));
+  }
+  int labels = 0;
+  for (const auto& [name, a] : boxes) {
+    if (name != "S3 Compression" && name != "S1 Extension" && name != "S2 Wrench") continue;
+    ++labels;
+    const float least = 0.3f * (a.y1 - a.y0) / (kTextAscent + kTextDescent);
+    for (const auto& [other, b] : boxes) {
+      if (&a == &b) continue;
+      const float dx = std::max({0.0f, b.x0 - a.x1, a.x0 - b.x1});
+      const float dy = std::max({0.0f, b.y0 - a.y1, a.y0 - b.y1});
+      EXPECT_GE(std::hypot(dx, dy), least) << name << " and " << other;
+    }
+  }
+  EXPECT_EQ(labels, 3);
+}
+
 // ------------------------------------------------------------ histograms
 
 int bin_of(int h, float value) {

@@ -2,8 +2,9 @@
 """superposed_pages.py QOR_FIXED -- the pages that several tensors share read
 right, checked on the plot file of each whole run analysis_superposed_* (its
 keyboard and set-up; pages 300, 301, 310, 340, 345 and 346 of two, six and
-twenty tensors, page 401 of one fault under two), and of the whole runs of
-one-tensor pages that draw the Mohr diagram (all but the counts):
+twenty tensors, 300, 310 and 345 of twelve, page 401 of one fault under
+two), and of the whole runs of one-tensor pages that draw the Mohr diagram
+(all but the counts):
 
 - one scale per frame: the annotations of each side of each box run evenly,
   one value once (two scales in one frame give values out of step);
@@ -20,8 +21,8 @@ one-tensor pages that draw the Mohr diagram (all but the counts):
   labels, meet no stroked path of the page (circles, ticks, planes, arcs,
   friction lines, axes, symbols);
 - every tensor has its rows beside the net, on the Mohr diagram and in the
-  heading, or is counted in a last row "+ N more tensors"; with twenty
-  tensors some are;
+  heading, or is counted in a last row "+ N more tensors"; with twelve
+  and twenty tensors some are;
 - the r0 dependence pages (400, 401) count what they draw: the fault net
   says "N = " once, with the number of planes it draws, and the heading
   lists as many faults (its rows and a last row "+ N more faults").
@@ -40,15 +41,17 @@ import sys
 from wholerun import GHOSTSCRIPT_MISSING, HERE, Checks, Run
 
 CM = 72.0 / 2.54
-CASES = [("analysis_superposed_two", 2), ("analysis_superposed_six", 6), ("analysis_superposed_twenty", 20),
-         ("analysis_superposed_r0", 2), ("analysis_superposed_r0_all", 2),
+# (case, tensors on its pages, tensors of its file); None: pages of one tensor
+CASES = [("analysis_superposed_two", 2, 2), ("analysis_superposed_six", 6, 6),
+         ("analysis_superposed_twelve", 12, 20), ("analysis_superposed_twenty", 20, 20),
+         ("analysis_superposed_r0", 2, 2), ("analysis_superposed_r0_all", 2, 2),
          # pages of one pair or superposed, whose s0 box must hold small s0
-         ("analysis_r0_s0_box", None),
+         ("analysis_r0_s0_box", None, None),
          # the full Mohr diagram in its panel
-         ("analysis_full_mohr", None),
+         ("analysis_full_mohr", None, None),
          # pages of one tensor: the Mohr diagram's r0 text clear of it too
-         ("analysis_one_tensor", None), ("analysis_fps_pages", None), ("analysis_r0_dependence", None),
-         ("task_stress_search", None)]
+         ("analysis_one_tensor", None, None), ("analysis_fps_pages", None, None),
+         ("analysis_r0_dependence", None, None), ("task_stress_search", None, None)]
 TOL = 0.3            # points: a curve's point beyond its frame
 ROUND = 0.5          # points: txtwrite's whole points, half a point each way
 NUMBER = re.compile(r"^-?[0-9]+(\.[0-9]+)?$")
@@ -234,7 +237,7 @@ def check_twice(c, page, texts):
         seen[key] = True
 
 
-def check_rows(c, page, texts, paths, ntensors):
+def check_rows(c, page, texts, paths, ntensors, total):
     net = [t for t in texts if t.s == "S1,S2,S3"]
     if not net:
         return
@@ -267,7 +270,7 @@ def check_rows(c, page, texts, paths, ntensors):
     more = [t for t in texts if MORE.match(t.s)]
     ids = [t.s for t in texts if t.s.startswith("ID = ")]
     left_out = counted(ids, [t for t in more if near_net(t) and not heading(t)], "net")
-    lines = [t.s for t in texts if t.s.startswith("Data nb ") and t.s.endswith(" of %d" % ntensors)]
+    lines = [t.s for t in texts if t.s.startswith("Data nb ") and t.s.endswith(" of %d" % total)]
     left_out += counted(lines, [t for t in more if heading(t)], "heading")
     if any(t.s == "Reduced Mohr" for t in texts):
         r0s = [t for t in texts if ROW.match(t.s) and t.s.startswith("r0") and not own(t) and not near_net(t)]
@@ -302,7 +305,7 @@ def main():
     if shutil.which("gs") is None:
         c.check(False, GHOSTSCRIPT_MISSING)
         c.done("superposed_pages")
-    for case, ntensors in CASES:
+    for case, ntensors, total in CASES:
         c.case = case
         with open(os.path.join(HERE, case + ".in"), "rb") as f:
             keyboard = f.read()
@@ -321,10 +324,10 @@ def main():
             for k, (t, p) in enumerate(zip(texts, paths), 1):
                 check_frames(c, k, t, p)
                 check_twice(c, k, t)
-                left_out += check_rows(c, k, t, p, ntensors) or 0
+                left_out += check_rows(c, k, t, p, ntensors, total) or 0
                 check_counts(c, k, t, p)
             if ntensors is not None:
-                c.check((left_out > 0) == (ntensors == 20), "tensors counted in a last row only with twenty")
+                c.check((left_out > 0) == (ntensors >= 12), "tensors counted in a last row only with twelve and more")
     c.done("superposed_pages")
 
 

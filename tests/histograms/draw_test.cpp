@@ -430,7 +430,7 @@ TEST_F(DrawTest, TextsOfAnXYFrame) {
 }
 
 TEST_F(DrawTest, LabelsOfARose) {
-  yrange(4, 0.0f, 10.0f);
+  yrange(4, 0.0f, 5.0f);       // the rose about (10, 10) cm, its side labels on the page
   blkhst8.ipltypehst0(4) = 3;  // the labels do not turn with the type
   for (int l = 1; l <= 8; ++l) {
     blkhst8.labelhst0(l, 4) = "L" + std::to_string(l) + "cdefghijklmno" + std::string(10, ' ');
@@ -449,12 +449,12 @@ TEST_F(DrawTest, LabelsOfARose) {
   };
   const std::string whole = "cdefghijklmno" + std::string(10, ' ');
   // the lower left label on the baseline of the bottom label, which hangs
-  // from -11 (its middle half a text height, 0.25, lower), at its corner:
+  // from -5.5 (its middle half a text height, 0.25, lower), at its corner:
   // the bottom label ends a text height right of it
   const std::vector<Want> want = {
-      {11, 0, -5, "L1" + whole},      {0, 11, -2, "L2" + whole},      {-11, 0, -7, "L3" + whole},
-      {0, -11, -10, "L4" + whole},    {5, -10, -5, "L5cdefghij"},      {5, 10, -5, "L6cdefghij"},
-      {-5, 10, -7, "L7cdefghij"},     {-5, -11.25f, -7, "L8cdefghij"},
+      {5.5f, 0, -5, "L1" + whole},    {0, 5.5f, -2, "L2" + whole},     {-5.5f, 0, -7, "L3" + whole},
+      {0, -5.5f, -10, "L4" + whole},  {2.5f, -5, -5, "L5cdefghij"},    {2.5f, 5, -5, "L6cdefghij"},
+      {-2.5f, 5, -7, "L7cdefghij"},   {-2.5f, -5.75f, -7, "L8cdefghij"},
   };
   const auto got = texts(rec);
   ASSERT_EQ(got.size(), want.size());
@@ -479,10 +479,10 @@ TEST_F(DrawTest, LabelsOfARose) {
   float h = 0.0f;
   stextsize(h, 3);
   EXPECT_NEAR(wide[7].x, -0.5f * text_width(std::string(40, 'W')) - h, 1e-4f);
-  EXPECT_NEAR(wide[7].y, -11.25f, 1e-4f);
+  EXPECT_NEAR(wide[7].y, -5.75f, 1e-4f);
 
   // without the bottom label, a text height under its corner: clear of the
-  // lower right label of a rose to its left, which reaches out to x = 5 +
+  // lower right label of a rose to its left, which reaches out to x = 2.5 +
   // 10 characters on the corner's line
   blkhst8.onlabelhst0(4, 4) = 0;
   rec.clear();
@@ -491,10 +491,34 @@ TEST_F(DrawTest, LabelsOfARose) {
   for (const Text& t : texts(rec)) {
     if (!t.s.starts_with("L8")) continue;
     seen = true;
-    EXPECT_NEAR(t.x, -5.0f, 1e-4f);
-    EXPECT_NEAR(t.y, -10.5f, 1e-4f);
+    EXPECT_NEAR(t.x, -2.5f, 1e-4f);
+    EXPECT_NEAR(t.y, -5.5f, 1e-4f);
   }
   EXPECT_TRUE(seen);
+
+  // side labels that would come within 0.6 cm of the sheet's edges (20.99
+  // cm wide): the right one on two lines broken at its blank, 1.25 text
+  // heights apart about its anchor's height, each at the anchor; the left
+  // one, a single word, moved in by what it lacks
+  blkhst8.labelhst0(1, 4) = "Strike Sinistral movement";
+  blkhst8.labelhst0(3, 4) = "Compressional-extensional";
+  for (int l = 1; l <= 8; ++l) blkhst8.onlabelhst0(l, 4) = l == 1 || l == 3 ? 1 : 0;
+  rec.clear();
+  hstfrmplt(ih);
+  const auto side = texts(rec);
+  ASSERT_EQ(side.size(), 3u);
+  EXPECT_EQ(side[0].s, "Strike Sinistral");
+  EXPECT_EQ(side[1].s, "movement");
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_NEAR(side[k].x, 5.5f, 1e-4f);
+    EXPECT_NEAR(side[k].y, k == 0 ? 0.3125f : -0.3125f, 1e-4f);
+    EXPECT_EQ(side[k].just, -5);
+    EXPECT_LE(10.0f + side[k].x + text_width(side[k].s), 595.0f / 28.35f - 0.6f);
+  }
+  EXPECT_EQ(side[2].s, "Compressional-extensional");
+  EXPECT_NEAR(10.0f + side[2].x - text_width(side[2].s), 0.6f, 1e-4f);
+  EXPECT_NEAR(side[2].y, 0.0f, 1e-4f);
+  EXPECT_EQ(side[2].just, -7);
 
   for (int l = 1; l <= 8; ++l) blkhst8.onlabelhst0(l, 4) = l == 3 ? 2 : 0;
   rec.clear();

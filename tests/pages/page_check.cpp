@@ -164,9 +164,10 @@ bool number(const std::string& s, double& v) {
 bool is_move(const std::string& op) { return op == "moveto" || op == "M" || op == "m"; }
 bool is_line(const std::string& op) { return op == "lineto" || op == "L" || op == "l"; }
 
-bool on_page(Point p) {
-  return p.x >= -kPageTolerance && p.x <= kPageWidth + kPageTolerance && p.y >= -kPageTolerance &&
-         p.y <= kPageHeight + kPageTolerance;
+// A point on the printable page, tolerance points beyond it allowed.
+bool printable(Point p, double tolerance) {
+  const double lo = kPrintEdge - tolerance;
+  return p.x >= lo && p.x <= kPageWidth - lo && p.y >= lo && p.y <= kPageHeight - lo;
 }
 
 bool same_text(const Text& a, const Text& b) {
@@ -288,9 +289,9 @@ std::vector<Finding> check_texts(const std::vector<Text>& texts, int page) {
   for (const Text& t : texts) boxes.push_back(text_box(t));
   for (std::size_t i = 0; i < texts.size(); ++i) {
     for (const Point& c : boxes[i].c) {
-      if (on_page(c)) continue;
+      if (printable(c, kPageTolerance)) continue;
       out.push_back({3, page, "text " + quoted(texts[i]) + " reaches " + fmt(c.x) + "," + fmt(c.y) +
-                                  " pt (y from the top), outside the page",
+                                  " pt (y from the top), within 0.6 cm of the page's edge or beyond",
                      texts[i], std::nullopt});
       break;
     }
@@ -329,10 +330,10 @@ std::vector<Finding> check_texts(const std::vector<Text>& texts, int page) {
 std::vector<Finding> check_ink(const std::optional<Box>& ink, int page) {
   if (!ink) return {};
   const Box& b = *ink;
-  if (on_page({b.x0, b.y0}) && on_page({b.x1, b.y1})) return {};
+  if (printable({b.x0, b.y0}, 0.0) && printable({b.x1, b.y1}, 0.0)) return {};
   return {{3, page,
            "ink from " + fmt(b.x0) + "," + fmt(b.y0) + " to " + fmt(b.x1) + "," + fmt(b.y1) +
-               " pt (y up) leaves the page (0,0 to 595,842)",
+               " pt (y up) comes within 0.6 cm of the page's edge (17 to 578, 17 to 825 pt)",
            std::nullopt, std::nullopt}};
 }
 

@@ -6,8 +6,10 @@
 //   Rule 2  no two texts run together: two strings of one direction on one
 //           baseline (within 1 pt) whose facing ends lie less than 0.25 times
 //           the size apart.
-//   Rule 3  nothing outside the page (595 x 842 pt, 0.5 pt tolerance): text
-//           boxes, and ink measured on a page 400 pt larger on every side.
+//   Rule 3  every mark on the printable page, at least 0.6 cm (17 pt) inside
+//           each edge of the sheet (595 x 842 pt), where printers print:
+//           text boxes (0.5 pt tolerance, txtwrite's whole points), and ink
+//           measured on a page 400 pt larger on every side.
 //   Rule 4  every histogram bar lies inside its frame (0.01 cm).
 // Texts come from Ghostscript's txtwrite device (TextFormat 0: per string
 // its font size and baseline in whole points, y from the top of the page;
@@ -28,6 +30,7 @@ namespace qor::pages {
 constexpr double kPageWidth = 595.0;   // A4, points
 constexpr double kPageHeight = 842.0;
 constexpr double kMargin = 400.0;      // the enlarged page's extra room on every side
+constexpr double kPrintEdge = 0.6 * 72.0 / 2.54;   // the unprinted strip along each edge, points
 
 struct Point {
   double x = 0.0;

@@ -40,6 +40,9 @@ TEST(PageCheck, PagesDrawnBeforeTheirMendsFailRuleByRule) {
       {"random_search_misfits.ps", 2, {"\"120.0\"", "\"150.0\""}, "misfit annotations run together"},
       {"text_off_left.ps", 3, {"\"Number of data 2\""}, "a text 1 cm beyond the left edge"},
       {"text_off_left.ps", 3, {"ink from -27.8"}, "its ink beyond the left edge"},
+      {"edge_marks.ps", 3, {"\"Number of plotted data = 38\"", "0.6 cm"}, "a count line 0.46 cm from the top"},
+      {"edge_marks.ps", 3, {"\"Strike Sinistral\"", "0.6 cm"}, "a rose label 0.07 cm from the right edge"},
+      {"edge_marks.ps", 3, {"ink from", "to 593.", "828."}, "their ink, within 0.6 cm of the top and the right edge"},
       {"random_search_misfits.ps", 4, {"358.1"}, "misfit bars above their frame, into the r0 histogram"},
   };
   ASSERT_TRUE(test::gs_ready());
@@ -94,7 +97,12 @@ TEST(PageCheck, TextsOverlapRunTogetherOrLeaveThePage) {
        "a text turned 180 degrees covers the side below its baseline"},
       {{text("Title", 14, 200, 5, 240, 5)}, {3}, "a baseline 5 pt below the top: the text's box leaves the page"},
       {{text("Left", 11, -28, 442, -10, 442)}, {3}, "a text beyond the left edge"},
-      {{text("Edge", 11, 0, 842, 30, 842)}, {}, "a text on the lower edge: within the page"},
+      {{text("Edge", 11, 0, 842, 30, 842)}, {3}, "a text on the lower edge: on the sheet, where printers print nothing"},
+      {{text("Count", 14, 250, 23, 400, 23)}, {3}, "its box's top 13.2 pt (0.47 cm) under the top: the count line of a two-line title"},
+      {{text("Strike Sinistral", 14, 504, 400, 593, 400)}, {3}, "ending 2 pt from the right edge: the rose label"},
+      {{text("Inside", 14, 17, 825, 578, 825), text("Top", 14, 300, 27, 320, 27)},
+       {},
+       "17 pt inside the left, right and lower edges, its box's top 17.2 pt under the top: on the printable page"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -103,6 +111,30 @@ TEST(PageCheck, TextsOverlapRunTogetherOrLeaveThePage) {
     for (const Finding& f : found) rules.push_back(f.rule);
     EXPECT_EQ(rules, c.rules) << listed(found);
   }
+}
+
+// The ink of a page (points, y up) against the printable page, 0.6 cm
+// (17.0 pt) inside each edge.
+TEST(PageCheck, InkStaysOnThePrintablePage) {
+  struct Case {
+    Box ink;
+    bool found;
+    const char* why;
+  };
+  const Case cases[] = {
+      {{17.1, 17.1, 577.9, 824.9}, false, "0.6 cm inside every edge"},
+      {{56.8, 59.3, 594.0, 828.8}, true, "the rose page: 0.07 cm from the right edge, 0.46 cm from the top"},
+      {{56.8, 59.3, 579.0, 800.0}, true, "0.57 cm from the right edge"},
+      {{16.0, 59.3, 500.0, 800.0}, true, "0.56 cm from the left edge"},
+      {{56.8, 15.0, 500.0, 800.0}, true, "0.53 cm from the bottom edge"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    const std::vector<Finding> found = check_ink(c.ink, 1);
+    EXPECT_EQ(!found.empty(), c.found) << listed(found);
+    for (const Finding& f : found) EXPECT_EQ(f.rule, 3);
+  }
+  EXPECT_TRUE(check_ink(std::nullopt, 1).empty()) << "a blank page";
 }
 
 // A histogram frame of four axis lines (100,100)-(300,200), and paths drawn

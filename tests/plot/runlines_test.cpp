@@ -160,29 +160,45 @@ TEST_F(RunLines, FreeLineAndDataLines) {
 }
 
 // A title line ("Title: " and the title) longer than 44 characters would
-// run into the centre column of a heading: it takes two lines, broken after
-// a blank that leaves the rest within 44 characters, else at 44, and keeps
-// every character; the number line follows.  The expected lines are the
-// titles cut by hand.
-TEST_F(RunLines, LongTitlesOnTwoLines) {
+// run into the centre column of a heading: it goes on more lines, broken at
+// blanks only (the blank dropped), as many as it needs (three for 80
+// characters); a word longer than a line fills the line it starts on and
+// goes on in the next.  The number line follows.  The expected lines are
+// the titles cut by hand; joined by one blank, lines broken at blanks give
+// "Title: " and the title again.
+TEST_F(RunLines, LongTitlesBrokenAtBlanks) {
   const std::string typnam = "Faults with slip         ";
   const std::string finnam = "f.txt";
   struct Case {
     std::string title;
     std::vector<std::string> lines;
+    bool at_blanks;
     const char* why;
   };
   const std::string forty = "Normal faults of the Messara basin, Crete";  // 41 characters
+  const std::string located = "Located planes of the test area: three faults with their depths below the datum";
+  const std::string head = "Title: Normal faults of the Messara basin,";
   const Case cases[] = {
-      {std::string(37, 'T'), {"Title: " + std::string(37, 'T')}, "44 characters: one line"},
-      {std::string(80, 'T'), {"Title: " + std::string(37, 'T'), std::string(43, 'T')},
-       "80 characters and no blank: broken at 44"},
+      {"Normal faults of the Messara basin 79", {"Title: Normal faults of the Messara basin 79"}, true,
+       "a line of 44 characters: one line"},
+      {"Normal faults of the Messara basin 979", {"Title: Normal faults of the Messara basin", "979"}, true,
+       "a line of 45 characters: at the last blank"},
+      {forty + " A", {head, "Crete A"}, true, "43 characters"},
+      {forty + " 79", {head, "Crete 79"}, true, "44 characters"},
+      {forty + " 979", {head, "Crete 979"}, true, "45 characters"},
       {"Normal faults of central Crete (Angelier, 1979)",
-       {"Title: Normal faults of central Crete", "(Angelier, 1979)"}, "47 characters: at the last blank"},
-      {forty + " " + std::string(38, 'x'), {"Title: " + forty.substr(0, 35), "Crete " + std::string(38, 'x')},
-       "the break at the last blank leaves 44"},
-      {forty + " " + std::string(39, 'x'), {"Title: " + forty.substr(0, 37), "rete " + std::string(39, 'x')},
-       "the break at the last blank would leave 45: at 44"},
+       {"Title: Normal faults of central Crete", "(Angelier, 1979)"}, true, "47 characters"},
+      {located, {"Title: Located planes of the test area:", "three faults with their depths below the", "datum"},
+       true, "79 characters: three lines, no word cut"},
+      {located + ".", {"Title: Located planes of the test area:", "three faults with their depths below the", "datum."},
+       true, "80 characters"},
+      {std::string(44, 'T'), {"Title:", std::string(44, 'T')}, true, "a word of a line's length: on a line of its own"},
+      {std::string(45, 'T'), {"Title: " + std::string(37, 'T'), std::string(8, 'T')}, false,
+       "a word longer than a line: cut at the line's length"},
+      {std::string(80, 'T'), {"Title: " + std::string(37, 'T'), std::string(43, 'T')}, false,
+       "80 characters and no blank"},
+      {"Faults " + std::string(50, 'x') + " end", {"Title: Faults " + std::string(30, 'x'), std::string(20, 'x') + " end"},
+       false, "a long word after a short one fills the first line"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -191,10 +207,15 @@ TEST_F(RunLines, LongTitlesOnTwoLines) {
     std::vector<std::string> want{p60("STRESS TENSOR data type: Faults with slip"), p60("File name: f.txt")};
     for (const std::string& l : c.lines) want.push_back(p60(l));
     want.push_back(p60("Data nb 7 from total of 3000"));
-    EXPECT_EQ(texts(0.25f), want);
+    const std::vector<std::string> got = texts(0.25f);
+    EXPECT_EQ(got, want);
+    if (c.at_blanks && got.size() == want.size()) {
+      std::string joined;
+      for (std::size_t k = 2; k + 1 < got.size(); ++k) joined += (k > 2 ? " " : "") + trimmed(got[k]);
+      EXPECT_EQ(joined, "Title: " + c.title);
+    }
   }
   EXPECT_EQ(con.out(), "");
-
 }
 
 // The page heading: subplot 16, the run lines in the column asked for, the
@@ -233,9 +254,10 @@ TEST_F(RunLines, PageHeadingColumns) {
                                 {"Title: three", 19.0f, 28.0f - 2 * step, -3},
                                 {"Data nb 2 from total of 3", 19.0f, 28.0f - 3 * step, -3}};
   // A page shared by several tensors: the first writes the column's first
-  // lines, lifted by the rows below its own (as far as the page's top lets
-  // them: 29.7 cm less a line height, three lifts of 0.375 cm), and each
-  // its number line on a row of its own under them.
+  // lines, lifted by the rows below its own (as far as the printable page
+  // lets them: the first line's top 0.6 cm under the sheet's top, two
+  // lifts of 0.375 cm), and each its number line on a row of its own under
+  // them.
   HeadingData first_of_three = tensors;
   first_of_three.idat = 1;
   first_of_three.rows = 3;
@@ -247,12 +269,12 @@ TEST_F(RunLines, PageHeadingColumns) {
   second_of_three.row = 2;
   second_of_three.rows = 3;
   const std::vector<Line> right_rows{{"Data nb 2 from total of 3", 19.0f, 28.0f - 2 * step, -3}};
-  HeadingData first_fault{"FAULT", "Faults with slip", "f.txt", longtitle, 1, 38, 1, 5};
-  const std::vector<Line> left_rows{{"FAULT data type: Faults with slip", 2.0f, 28.0f + 3 * step, -1},
-                                    {"File name: f.txt", 2.0f, 28.0f + 2 * step, -1},
-                                    {"Title: Normal faults of central Crete", 2.0f, 28.0f + step, -1},
-                                    {"(Angelier, 1979)", 2.0f, 28.0f, -1},
-                                    {"Data nb 1 from total of 38", 2.0f, 28.0f - step, -1}};
+  HeadingData first_fault{"FAULT", "Faults with slip", "f.txt", longtitle, 1, 38, 1, 2};
+  const std::vector<Line> left_rows{{"FAULT data type: Faults with slip", 2.0f, 28.0f + 2 * step, -1},
+                                    {"File name: f.txt", 2.0f, 28.0f + step, -1},
+                                    {"Title: Normal faults of central Crete", 2.0f, 28.0f, -1},
+                                    {"(Angelier, 1979)", 2.0f, 28.0f - step, -1},
+                                    {"Data nb 1 from total of 38", 2.0f, 28.0f - 2 * step, -1}};
   auto join = [](std::initializer_list<std::vector<Line>> parts) {
     std::vector<Line> all;
     for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
@@ -273,7 +295,7 @@ TEST_F(RunLines, PageHeadingColumns) {
        "a two-line title lifts its column"},
       {RunColumn::kNone, nullptr, &first_of_three, right_first, "tensor 1 of 3 on a shared page"},
       {RunColumn::kNone, nullptr, &second_of_three, right_rows, "tensor 2 of 3 on a shared page"},
-      {RunColumn::kNone, &first_fault, nullptr, left_rows, "a two-line title and rows: three lifts in all"},
+      {RunColumn::kNone, &first_fault, nullptr, left_rows, "a two-line title and a second row: two lifts in all"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -296,6 +318,13 @@ TEST_F(RunLines, PageHeadingColumns) {
     ssubplot(isub, 3);
     EXPECT_EQ(isub, 16);
   }
+  // More rows lift a column no further than the printable page lets its
+  // first line: two lifts, whatever the title takes of them.
+  for (const HeadingData* d : {&first_of_three, &first_fault}) {
+    HeadingData many = *d;
+    many.rows = 60;
+    EXPECT_NEAR(heading_lift(many), 2 * step, 1e-5f) << many.title;
+  }
 }
 
 // Rows of many data on a shared page: each datum's number line once, apart
@@ -314,7 +343,7 @@ TEST_F(RunLines, SharedPageRows) {
     bool all;  // every number line listed
     const char* why;
   };
-  for (const Case& c : {Case{4, true, "one column"}, Case{8, true, "two columns"}, Case{16, true, "smaller"},
+  for (const Case& c : {Case{3, true, "one column"}, Case{6, true, "two columns"}, Case{12, true, "smaller"},
                         Case{60, false, "cut"}}) {
     SCOPED_TRACE(c.why);
     std::vector<DeviceCall> rows;

@@ -120,9 +120,11 @@ TEST_F(Frohrep, DefaultFrameGnomonic) {
   // lowest point drawn and under half a symbol (0.4 cm) below the base, the
   // tops of their letters (0.72 of the 0.5 cm height) a tenth of the height
   // clear; that of Z over the highest point and half a symbol over Z, the
-  // feet of its letters (0.21) as clear; none beyond a text height from the
-  // drawing's sides.  Here (1 cm per unit) the labels of X and Y would meet
-  // side by side: that of Y stands a line (1.5 heights) lower.
+  // feet of its letters (0.21) as clear; none beyond 0.7 text height from
+  // the drawing's sides (0.3 of the room of the panels beside kept free),
+  // a label wider than that centred on the drawing.  Here (1 cm per unit)
+  // the labels of X and Y would meet side by side: that of Y stands a line
+  // (1.5 heights) lower.
   double low = 1e9, high = -1e9, left = 1e9, right = -1e9;
   for (const auto& c : k) {
     for (std::size_t i = 0; i < c.x.size(); ++i) {
@@ -141,8 +143,13 @@ TEST_F(Frohrep, DefaultFrameGnomonic) {
     EXPECT_EQ(t[i].str, names[i]);
     EXPECT_EQ(t[i].justif, -1);
     const double tol = static_cast<double>(kTol);
-    EXPECT_GE(u(t[i].x[0]), left - h - tol);
-    EXPECT_LE(u(t[i].x[0]) + static_cast<double>(text_width(names[i])), right + h + tol);
+    const double w = static_cast<double>(text_width(names[i]));
+    if (w > right - left + 1.4 * h) {
+      EXPECT_NEAR(u(t[i].x[0]) + 0.5 * w, 0.5 * (left + right), tol) << "wider than the room: centred";
+    } else {
+      EXPECT_GE(u(t[i].x[0]), left - 0.7 * h - tol);
+      EXPECT_LE(u(t[i].x[0]) + w, right + 0.7 * h + tol);
+    }
   }
   const double under = std::min(low, -kR / 2 - half) - 0.1 * h - 0.72 * h;
   EXPECT_NEAR(u(t[0].y[0]), under, kTol);
