@@ -599,13 +599,10 @@ class Drawer {
   void plot(float x, float y, int ipen) {
     float px = 0.0f, py = 0.0f;
     to_map(d_, x, y, px, py);
-    if (!can_draw(px, py)) {
-      lifted_ = true;
-      return;
-    }
-    if (lifted_) ipen = 0;
-    lifted_ = false;
-    usplot(px, py, ipen);
+    if (d_.geographic)
+      plot_drawable(px, py, ipen, lifted_);
+    else
+      usplot(px, py, ipen);
   }
 
   bool can_draw(float px, float py) const { return !d_.geographic || drawable_on_map(px, py); }

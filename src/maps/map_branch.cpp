@@ -38,7 +38,7 @@
 // ones the two points are neighbours on the map and are joined.
 //   Reads: gridll (map_branch), projtype, llpparam, llorig (the centres),
 //   the current subplot's transform (drawable_on_map).
-//   Writes: nothing.   Reports: none.
+//   Writes: nothing; plot_drawable draws through usplot.   Reports: none.
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -46,6 +46,7 @@
 
 #include "maps/maps.hpp"
 #include "plot/device.hpp"
+#include "plot/draw.hpp"
 
 namespace qor {
 
@@ -201,6 +202,16 @@ bool drawable_on_map(float x, float y) {
   us2de(&xd, &yd, &x, &y, 1);
   return std::isfinite(xd) && std::isfinite(yd) && std::fabs(xd) <= kDeviceLimit &&
          std::fabs(yd) <= kDeviceLimit;
+}
+
+void plot_drawable(float x, float y, int ipen, bool& lifted) {
+  if (!drawable_on_map(x, y)) {
+    lifted = true;
+    return;
+  }
+  if (lifted) ipen = 0;
+  lifted = false;
+  usplot(x, y, ipen);
 }
 
 }  // namespace qor

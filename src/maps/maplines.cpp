@@ -147,19 +147,10 @@ void line_in_pieces(const float* x, const float* y, int n, const std::vector<int
   }
 }
 
-// usplot of the projected point k of cc3dbuff with pen ipen, unless the
-// page cannot draw it: then the pen is lifted, and the next point drawn
-// after it is a move.
+// The projected point k of cc3dbuff, plotted with pen ipen where the page
+// can draw it (plot_drawable).
 void plot_buffered(int k, int ipen, bool& lifted) {
-  const float x = cc3dbuff.xe(k);
-  const float y = cc3dbuff.ye(k);
-  if (!drawable_on_map(x, y)) {
-    lifted = true;
-    return;
-  }
-  if (lifted) ipen = 0;
-  lifted = false;
-  usplot(x, y, ipen);
+  plot_drawable(cc3dbuff.xe(k), cc3dbuff.ye(k), ipen, lifted);
 }
 
 }  // namespace

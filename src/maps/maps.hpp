@@ -347,6 +347,10 @@ bool across_branch_edge_deg(float a, float b);
 //   within kDeviceLimit points of the device once converted.  The pen is
 //   lifted at any other.
 bool drawable_on_map(float x, float y);
+// plot_drawable -- usplot of a projected point with pen ipen, unless the
+//   page cannot draw it (drawable_on_map): then the pen is lifted (lifted
+//   set), and the next point drawn after it is a move.
+void plot_drawable(float x, float y, int ipen, bool& lifted);
 
 // ---------------------------------------------------------------------------
 // Settings of the projections (console dialogues).  Modes of the value
