@@ -6,8 +6,10 @@ set -u
 exe=$1
 if [ ! -w /dev/full ]; then echo "no /dev/full here: skipped"; exit 77; fi
 fail=0
+# 20 s a run in the Release build, times the build's QOR_TIME_FACTOR
+limit=$((20 * ${QOR_TIME_FACTOR:-1}))
 check() {  # keyboard, wanted status, wanted standard error
-  err=$(printf "$1" | timeout 20 "$exe" 2>&1 > /dev/full)
+  err=$(printf "$1" | timeout "$limit" "$exe" 2>&1 > /dev/full)
   status=$?
   if [ "$status" != "$2" ] || [ "$err" != "$3" ]; then
     echo "FAIL: keyboard '$1': status $status (want $2), stderr:"; printf '%s\n' "$err"; fail=1

@@ -22,7 +22,7 @@ import subprocess
 import sys
 import time
 
-from wholerun import EXAMPLES, Checks, Run, gs_pages, gs_reads, keys
+from wholerun import EXAMPLES, Checks, Run, gs_pages, gs_reads, keys, limit
 
 PAGES = ["", "100", "1000", "faults.txt", "99", "99", "1000", "99", "111", "100", "", "", "",
          "101", "", "102", "", "110", "", "111", "", "112", "", "120", "", "121", "", "122", "",
@@ -63,13 +63,13 @@ def main():
             try:  # a qor killed meanwhile (the fault) takes no more keys
                 qor.stdin.write(keys(*PAGES))
                 qor.stdin.flush()
-                head.wait(60)
+                head.wait(limit(60))
                 qor.stdin.write(keys(*CLOSE))
                 qor.stdin.close()
             except BrokenPipeError:
                 pass
             err = qor.stderr.read().decode("latin-1")
-            qor.wait(60)
+            qor.wait(limit(60))
             c.check(qor.returncode == 1, "status %s, want 1" % qor.returncode, err)
             c.check(err == " ERROR WRITING CONSOLE OUTPUT\n", "the error stream", err)
             if c.check(r.exists("fs.ps"), "fs.ps written"):
@@ -86,13 +86,13 @@ def main():
         head.stdin.close()
         qor.stdin.write(keys(*PAGES))
         qor.stdin.flush()
-        head.wait(60)
+        head.wait(limit(60))
         t0 = time.time()
-        while not sleeping(qor.pid) and time.time() - t0 < 60:
+        while not sleeping(qor.pid) and time.time() - t0 < limit(60):
             time.sleep(0.01)
         qor.send_signal(signal.SIGINT)
         err = qor.stderr.read().decode("latin-1")
-        qor.wait(60)
+        qor.wait(limit(60))
         qor.stdin.close()
         c.check(qor.returncode == -signal.SIGINT, "killed by SIGINT: status %s" % qor.returncode, err)
         c.check(err == " RUN INTERRUPTED BY SIGNAL  2\n ERROR WRITING CONSOLE OUTPUT\n STOP\n",

@@ -14,6 +14,8 @@ exe=$(cd "$(dirname "$exe")" && pwd)/$(basename "$exe") || exit 1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail=0
+# 60 s a task in the Release build, times the build's QOR_TIME_FACTOR
+limit=$((60 * ${QOR_TIME_FACTOR:-1}))
 
 # The section, one task per record: its printf string, a TAB, the names of its
 # "It leaves ... beside the inputs" sentence separated by blanks.
@@ -62,7 +64,7 @@ while IFS="$(printf '\t')" read -r keys names; do
   mkdir "$run"
   cp "$root"/examples/* "$run/"
   ls "$run" | LC_ALL=C sort > "$work/inputs"
-  (cd "$run" && timeout 60 "$exe" < "$work/$case.keys" > /dev/null 2>&1)
+  (cd "$run" && timeout "$limit" "$exe" < "$work/$case.keys" > /dev/null 2>&1)
   status=$?
   [ "$status" = 0 ] || { echo "FAIL: the README's $case run ended with status $status"; fail=1; }
   left=$(ls "$run" | LC_ALL=C sort | comm -13 "$work/inputs" -)

@@ -16,9 +16,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 if [ -d "$dir/$case.setup" ]; then cp -R "$dir/$case.setup/." "$work/"; fi
 cd "$work" || exit 1
-timeout 20 "$exe" < "$dir/$case.in" > "$work/.stdout" 2> "$work/.stderr"
+# 20 s in the Release build; QOR_TIME_FACTOR (set by the build, larger under
+# the sanitizers) multiplies it.
+limit=$((20 * ${QOR_TIME_FACTOR:-1}))
+timeout "$limit" "$exe" < "$dir/$case.in" > "$work/.stdout" 2> "$work/.stderr"
 status=$?
-if [ "$status" = 124 ]; then echo "FAIL: $case did not end within 20 s"; exit 1; fi
+if [ "$status" = 124 ]; then echo "FAIL: $case did not end within $limit s"; exit 1; fi
 want_status=0
 [ -f "$dir/$case.status" ] && want_status=$(tr -d ' \n' < "$dir/$case.status")
 if [ "$bless" = --bless ]; then

@@ -25,9 +25,9 @@ import sys
 import threading
 import time
 
-from wholerun import EXAMPLES, HERE, Checks, Run, gs_pages, gs_reads, keys
+from wholerun import EXAMPLES, HERE, Checks, Run, gs_pages, gs_reads, keys, limit
 
-LIMIT = 120.0  # seconds for anything to happen on a slow, busy machine
+LIMIT = limit(120.0)  # seconds for anything to happen on a slow, busy machine
 
 
 class Live:

@@ -16,6 +16,16 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 EXAMPLES = os.path.join(ROOT, "examples")
 
+# The build's factor on every time limit of a run (tests/CMakeLists.txt sets
+# QOR_TIME_FACTOR: 1, larger under the sanitizers, whose runs are many times
+# slower); 1 for a script run by hand.
+TIME_FACTOR = int(os.environ.get("QOR_TIME_FACTOR", "1"))
+
+
+def limit(seconds):
+    """A time limit on runs of qor_fixed, given as the Release build's."""
+    return seconds * TIME_FACTOR
+
 
 def keys(*lines):
     """The keyboard: one line per answer, the banner's empty line first."""
@@ -45,9 +55,10 @@ class Run:
         return os.path.exists(self.path(name))
 
     def run(self, exe, keyboard, timeout=60, **popen):
-        """Runs to its end; keeps .status, .out, .err (texts)."""
+        """Runs to its end; keeps .status, .out, .err (texts).  timeout is
+        the Release build's limit (see limit())."""
         p = subprocess.run([exe], input=keyboard, cwd=self.dir, capture_output=True,
-                           timeout=timeout, **popen)
+                           timeout=limit(timeout), **popen)
         self.status, self.out, self.err = p.returncode, p.stdout.decode("latin-1"), \
             p.stderr.decode("latin-1")
         return self
