@@ -1,7 +1,9 @@
 // The rules that place a grid's labels on paper (grid_labels): each side
-// thinned to every n-th label counted from its label at 0, a label that
-// meets one of another side moved along its side, a label whose box
-// reaches into the window's outline turned or moved, else left out.
+// thinned to every n-th label counted from its label at 0 (a widening row
+// where its ticks crowd toward one end), a label that meets one of another
+// side moved along its side no nearer the next tick than its own, a label
+// whose box reaches into the window's outline turned or moved, else left
+// out; the label at 0 kept first.
 //
 // The cases are on paper, in cm, at text height 0.5 (boxes 0.3 cm wide per
 // character and 0.5 cm high, 0.15 cm kept between them), around the window
