@@ -20,21 +20,34 @@
 //     direction, within a quarter turn of it, whose box keeps out of the
 //     outline (the latitudes beside a curved side stand above or below
 //     their anchor instead of reaching across the side);
-//   - each side is thinned on its own to a regular row: every n-th label,
+//   - each side is thinned on its own.  Where its neighbouring tick
+//     spacings on paper differ by at most 8 times (every Mercator side to
+//     75 degrees, the world Mollweide, Sanson-Flamsteed and Van der
+//     Grinten sides, every X-Y side), to a regular row: every n-th label,
 //     counted from the one at 0 where the side has one, else from its
-//     first, n the least that leaves every two of them apart;
+//     first, n the least that leaves every two of them apart.  Where they
+//     differ by more (the slanting sides of a conic or polar map, Mercator
+//     to 85 degrees by 1), to a widening row: from that label outward both
+//     ways, each label kept that stands apart from those kept before it,
+//     so that the step widens only where the ticks crowd;
 //   - a label that meets a label drawn on an earlier side, or whose box
 //     still reaches into the outline, is moved along its side (its anchor
 //     along the line of its side's anchors), away from the nearer end of
 //     the side, by the least distance that makes it apart and clear of the
-//     outline; the move is at most half the distance to where its row's
-//     next label stands, and leaves it apart from its side's other labels.
+//     outline; the move is at most the larger of (s - 0.1 cm) / 2 and s / 3,
+//     s the distance to the next tick of its side that way (ticks in one
+//     place counted as one), so that it stays nearer its own tick than the
+//     next, and leaves it apart from its side's other labels.
 //     Where it has no such move, but stands apart and clear at its tick
 //     but for labels of earlier sides that it meets, those labels (not
 //     moved before) are moved along their sides by the same rule instead.
-//     Else it is left out.  The labels of the east side written where the
-//     west side stands lie inside the map by nature: the outline does not
-//     turn or move them.
+//     The label at 0 of a side and a side's only label are kept first:
+//     the labels they meet move by that rule (from their ticks) or are
+//     left out; where such a label is itself a side's label at 0 or only
+//     label, the one of the side with fewer labels is kept (the earlier
+//     on a tie).  Else the label is left out.  The labels of the east side
+//     written where the west side stands lie inside the map by nature: the
+//     outline does not turn or move them.
 // A box that is not finite stands for a label with no place on a page: it
 // meets no other and is never moved.
 //   Reads: nothing.   Writes: nothing.   Reports: none.
@@ -121,6 +134,12 @@ namespace {
 constexpr float kMoveStep = 0.005f;
 constexpr int kMostSteps = 2000;
 constexpr int kRefine = 20;
+// A moved label keeps this many cm more from the next tick than from its
+// own (the move limit's room).
+constexpr float kMoveRoom = 0.1f;
+// Neighbouring tick spacings of a side that differ by more than this
+// factor: the side's ticks crowd toward one end.
+constexpr double kCrowded = 8.0;
 
 bool finite(const Pt& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
@@ -192,21 +211,6 @@ bool reaches(const Box& b0, const Outline& o, float slack) {
   return inside_ring({0.5f * (b.x0 + b.x1), 0.5f * (b.y0 + b.y1)}, o.ring);
 }
 
-// The line a label's anchor moves along: the anchors of its side from its
-// own, n positions in direction dir (or to the side's end, or to the first
-// anchor that has no place on a page).
-std::vector<Pt> path_from(const std::vector<SideLabel>& l, std::size_t k, int dir, std::size_t n) {
-  std::vector<Pt> p{l[k].at};
-  for (std::size_t s = 1; s <= n; ++s) {
-    const long long i = static_cast<long long>(k) + dir * static_cast<long long>(s);
-    if (i < 0 || i >= static_cast<long long>(l.size())) break;
-    const Pt& a = l[static_cast<std::size_t>(i)].at;
-    if (!finite(a)) break;
-    p.push_back(a);
-  }
-  return p;
-}
-
 // The point t cm along the line p from its start.
 Pt point_along(const std::vector<Pt>& p, double t) {
   for (std::size_t i = 1; i < p.size(); ++i) {
@@ -263,13 +267,33 @@ int justified(const SideLabel& l, float h, const Outline& frame) {
   return j0;
 }
 
+// The line label k of a side moves along in direction dir: its side's
+// anchors from its own to that of the next tick in that direction (ticks
+// in one place with its own, as a ring's -180 and 180, count as one), and
+// that tick's distance along it, cm.  Empty where there is no next tick
+// with a place on a page.
+std::vector<Pt> path_to_next_tick(const std::vector<SideLabel>& l, std::size_t k, int dir) {
+  std::vector<Pt> p{l[k].at};
+  for (long long i = static_cast<long long>(k) + dir; i >= 0 && i < static_cast<long long>(l.size());
+       i += dir) {
+    const SideLabel& x = l[static_cast<std::size_t>(i)];
+    if (!finite(x.at)) return {};
+    p.push_back(x.at);
+    if (!finite(x.base) || !finite(l[k].base) ||
+        !within_same_place(x.base.x - l[k].base.x, x.base.y - l[k].base.y))
+      return p;
+  }
+  return {};
+}
+
 // The least move of label k of a side along the line of its anchors, away
-// from the nearer end of the side (both ways from its middle), within half
-// the distance to the next label of its row, that makes its box pass
-// `clear`.  False when there is none.
+// from the nearer end of the side (both ways from its middle), that makes
+// its box pass `clear`: at most the larger of (s - kMoveRoom) / 2 and s / 3,
+// s the distance to the next tick that way, so that it stays nearer its
+// own tick than the next.  False when there is none.
 template <class Clear>
-bool least_move(const std::vector<SideLabel>& l, const Box& box, std::size_t k, std::size_t n,
-                const Clear& clear, Pt& move) {
+bool least_move(const std::vector<SideLabel>& l, const Box& box, std::size_t k, const Clear& clear,
+                Pt& move) {
   const std::size_t last = l.size() - 1;
   std::vector<int> dirs;
   if (2 * k <= last) dirs.push_back(1);
@@ -277,9 +301,10 @@ bool least_move(const std::vector<SideLabel>& l, const Box& box, std::size_t k, 
   bool found = false;
   double best = HUGE_VAL;
   for (int dir : dirs) {
-    const std::vector<Pt> p = path_from(l, k, dir, n);
+    const std::vector<Pt> p = path_to_next_tick(l, k, dir);
     if (p.size() < 2 || !finite(p.front())) continue;
-    const double most = 0.5 * length_of(p);
+    const double to_next = length_of(p);
+    const double most = std::max(0.5 * (to_next - dbl(kMoveRoom)), to_next / 3.0);
     if (!(most > 0.0) || !std::isfinite(most)) continue;
     const int steps =
         static_cast<int>(std::clamp(std::ceil(most / dbl(kMoveStep)), 1.0, static_cast<double>(kMostSteps)));
@@ -319,6 +344,45 @@ bool least_move(const std::vector<SideLabel>& l, const Box& box, std::size_t k, 
   return found;
 }
 
+// A side whose neighbouring tick spacings on paper differ by more than
+// kCrowded (ticks in one place counted as one): its ticks crowd toward
+// one end.
+bool crowded(const std::vector<SideLabel>& l) {
+  double least = HUGE_VAL, most = 0.0;
+  const Pt* prev = nullptr;
+  for (const SideLabel& x : l) {
+    if (!finite(x.base)) continue;
+    if (prev != nullptr) {
+      const float dx = x.base.x - prev->x, dy = x.base.y - prev->y;
+      if (within_same_place(dx, dy)) continue;
+      const double d = std::hypot(dbl(dx), dbl(dy));
+      least = std::min(least, d);
+      most = std::max(most, d);
+    }
+    prev = &x.base;
+  }
+  return most > kCrowded * least;
+}
+
+// The widening row of a side: from its label at `origin` outward both ways,
+// each label kept that stands apart (gap g) from every label kept before
+// it; those left out beforehand passed over.
+std::vector<std::size_t> widening_row(const std::vector<Box>& b, const std::vector<bool>& out,
+                                      std::size_t origin, float g) {
+  std::vector<std::size_t> row;
+  auto take = [&](std::size_t k) {
+    if (out[k] || !box_finite(b[k])) return;
+    for (std::size_t j : row)
+      if (!boxes_apart(b[j], b[k], g)) return;
+    row.push_back(k);
+  };
+  take(origin);
+  for (std::size_t k = origin + 1; k < b.size(); ++k) take(k);
+  for (std::size_t k = origin; k-- > 0;) take(k);
+  std::sort(row.begin(), row.end());
+  return row;
+}
+
 }  // namespace
 
 bool reaches_into(const Box& b, const std::vector<Pt>& ring, float slack) {
@@ -326,13 +390,14 @@ bool reaches_into(const Box& b, const std::vector<Pt>& ring, float slack) {
 }
 
 std::size_t origin_of(const std::vector<float>& v) {
-  if (v.size() < 2) return 0;
+  if (v.empty()) return kNoZero;
+  if (v.size() == 1) return v[0] == 0.0f ? 0 : kNoZero;
   const float step = std::fabs(v[1] - v[0]);
-  if (!(step > 0.0f) || !std::isfinite(step)) return 0;
+  if (!(step > 0.0f) || !std::isfinite(step)) return kNoZero;
   std::size_t best = 0;
   for (std::size_t k = 1; k < v.size(); ++k)
     if (std::fabs(v[k]) < std::fabs(v[best])) best = k;
-  return std::fabs(v[best]) <= 1.0e-3f * step ? best : 0;
+  return std::fabs(v[best]) <= 1.0e-3f * step ? best : kNoZero;
 }
 
 std::size_t thinning_step(const std::vector<Box>& b, const std::vector<bool>& out,
@@ -377,13 +442,13 @@ std::vector<std::vector<Placement>> place_labels(const std::vector<SideLabels>& 
   }
   if (seam) out[3].assign(out[3].size(), true);
 
-  // Where each label stands (its box), whether it is still kept, and the
-  // step of each side's row.
+  // Where each label stands (its box), whether it is still kept, each
+  // side's row and its label at 0.
   std::vector<std::vector<Placement>> placed(ns);
   std::vector<std::vector<Box>> now(ns);
   std::vector<std::vector<bool>> keep(ns);
   std::vector<std::vector<std::size_t>> row(ns);  // the positions of each side's row
-  std::vector<std::size_t> step(ns, 1);
+  std::vector<std::size_t> zero(ns, kNoZero);
   std::vector<bool> framed(ns, true);
   struct At {
     std::size_t s, k;
@@ -403,6 +468,15 @@ std::vector<std::vector<Placement>> place_labels(const std::vector<SideLabels>& 
         return false;
     return !framed[s] || !reaches(b, outline, kFrameSlack);
   };
+  auto kept_on = [&](std::size_t s) {
+    return std::count_if(row[s].begin(), row[s].end(), [&](std::size_t j) { return keep[s][j]; });
+  };
+  // The label at 0 of its side, or its side's only label: kept first.
+  auto first_kept = [&](const At& a) { return a.k == zero[a.s] || kept_on(a.s) == 1; };
+  // A label at its tick again, its move undone.
+  auto at_tick = [&](const At& a) {
+    return shifted(now[a.s][a.k], -placed[a.s][a.k].dx, -placed[a.s][a.k].dy);
+  };
   for (std::size_t s = 0; s < ns; ++s) {
     const std::vector<SideLabel>& l = sides[s].labels;
     const std::size_t nl = l.size();
@@ -420,13 +494,16 @@ std::vector<std::vector<Placement>> place_labels(const std::vector<SideLabels>& 
         now[s][k] = placed_box(x, placed[s][k].justif, h);
       }
     }
-    const std::size_t origin = std::min(sides[s].origin, nl - 1);
-    step[s] = thinning_step(now[s], out[s], origin, g);
-    for (std::size_t k = origin % step[s]; k < nl; k += step[s])
-      if (!out[s][k]) {
-        keep[s][k] = true;
-        row[s].push_back(k);
-      }
+    if (sides[s].origin < nl) zero[s] = sides[s].origin;
+    const std::size_t origin = zero[s] == kNoZero ? 0 : zero[s];
+    if (crowded(l)) {
+      row[s] = widening_row(now[s], out[s], origin, g);
+    } else {
+      const std::size_t step = thinning_step(now[s], out[s], origin, g);
+      for (std::size_t k = origin % step; k < nl; k += step)
+        if (!out[s][k]) row[s].push_back(k);
+    }
+    for (std::size_t k : row[s]) keep[s][k] = true;
     for (std::size_t k : row[s]) {
       if (!keep[s][k]) continue;
       placed[s][k].drawn = true;
@@ -437,8 +514,7 @@ std::vector<std::vector<Placement>> place_labels(const std::vector<SideLabels>& 
         continue;
       }
       Pt d{0.0f, 0.0f};
-      if (least_move(l, now[s][k], k, step[s], [&](const Box& b) { return clear(s, k, b, {}); },
-                     d)) {
+      if (least_move(l, now[s][k], k, [&](const Box& b) { return clear(s, k, b, {}); }, d)) {
         placed[s][k].dx = d.x;
         placed[s][k].dy = d.y;
         now[s][k] = shifted(now[s][k], d.x, d.y);
@@ -446,35 +522,56 @@ std::vector<std::vector<Placement>> place_labels(const std::vector<SideLabels>& 
         continue;
       }
       // Else at its tick, each label of another side that it meets moved
-      // along its own side instead.
+      // along its own side instead (those not moved before); where one
+      // cannot move and this label is its side's label at 0 or its only
+      // one, that label is left out, unless it is itself kept first: then
+      // the one of the side with fewer labels is kept (the earlier on a
+      // tie).
       std::vector<At> met;
-      bool moved = true;
+      bool unmoved = true;
       for (const At& o : drawn)
         if (o.s != s && !boxes_apart(now[s][k], now[o.s][o.k], g)) {
           met.push_back(o);
-          moved = moved && placed[o.s][o.k].dx == 0.0f && placed[o.s][o.k].dy == 0.0f;
+          unmoved = unmoved && placed[o.s][o.k].dx == 0.0f && placed[o.s][o.k].dy == 0.0f;
         }
-      moved = moved && !met.empty() && clear(s, k, now[s][k], met);
-      std::vector<std::pair<At, Pt>> moves;
+      const bool first = first_kept({s, k});
+      bool placeable = !met.empty() && (unmoved || first) && clear(s, k, now[s][k], met);
+      struct Move {
+        At m;
+        Box from;  // its box at its tick
+        Pt d;
+      };
+      std::vector<Move> moves;
+      std::vector<At> dropped;
       drawn.push_back({s, k});
-      for (std::size_t i = 0; moved && i < met.size(); ++i) {
+      for (std::size_t i = 0; placeable && i < met.size(); ++i) {
         const At m = met[i];
+        const Box b0 = at_tick(m);
         Pt dm{0.0f, 0.0f};
-        moved = least_move(sides[m.s].labels, now[m.s][m.k], m.k, step[m.s],
-                           [&](const Box& b) { return clear(m.s, m.k, b, {}); }, dm);
-        if (!moved) break;
-        moves.push_back({m, dm});
-        now[m.s][m.k] = shifted(now[m.s][m.k], dm.x, dm.y);
+        if (least_move(sides[m.s].labels, b0, m.k,
+                       [&](const Box& b) { return clear(m.s, m.k, b, dropped); }, dm)) {
+          moves.push_back({m, b0, dm});
+          now[m.s][m.k] = shifted(b0, dm.x, dm.y);
+          continue;
+        }
+        if (!first || (first_kept(m) && kept_on(m.s) <= kept_on(s))) placeable = false;
+        else dropped.push_back(m);
       }
-      if (moved) {
-        for (const auto& [m, dm] : moves) {
-          placed[m.s][m.k].dx += dm.x;
-          placed[m.s][m.k].dy += dm.y;
+      if (placeable) {
+        for (const Move& v : moves) {
+          placed[v.m.s][v.m.k].dx = v.d.x;
+          placed[v.m.s][v.m.k].dy = v.d.y;
+        }
+        for (const At& m : dropped) {
+          placed[m.s][m.k].drawn = false;
+          keep[m.s][m.k] = false;
+          drawn.erase(std::find(drawn.begin(), drawn.end(), m));
         }
         continue;
       }
       // Else left out.
-      for (const auto& [m, dm] : moves) now[m.s][m.k] = shifted(now[m.s][m.k], -dm.x, -dm.y);
+      for (const Move& v : moves)
+        now[v.m.s][v.m.k] = shifted(v.from, placed[v.m.s][v.m.k].dx, placed[v.m.s][v.m.k].dy);
       drawn.pop_back();
       placed[s][k].drawn = false;
       keep[s][k] = false;

@@ -65,10 +65,14 @@ struct SideLabel {
   bool out = false;
 };
 
-// A side: its labels in drawing order and the one its thinning counts from.
+// The origin of a side that has no label at 0 (origin_of).
+inline constexpr std::size_t kNoZero = static_cast<std::size_t>(-1);
+
+// A side: its labels in drawing order and its label at 0, the one its row
+// counts from (kNoZero: the side has none, its row counts from the first).
 struct SideLabels {
   std::vector<SideLabel> labels;
-  std::size_t origin = 0;
+  std::size_t origin = kNoZero;
 };
 
 // Where a label is drawn: whether at all, its justification, and how far
@@ -85,8 +89,8 @@ struct Placement {
 inline constexpr float kFrameSlack = 0.01f;
 bool reaches_into(const Box& b, const std::vector<Pt>& ring, float slack);
 
-// The label a side's thinning counts from: the one at 0 (within a
-// thousandth of the step between the first two), else the first.
+// A side's label at 0 (within a thousandth of the step between the first
+// two; a side of one label at 0 exactly), else kNoZero.
 std::size_t origin_of(const std::vector<float>& values);
 
 // The thinning step of a side: the least n such that every n-th label

@@ -1,7 +1,9 @@
 // The rules that place a grid's labels on paper (grid_labels): each side
-// thinned to every n-th label counted from its label at 0, a label that
-// meets one of another side moved along its side, a label whose box
-// reaches into the window's outline turned or moved, else left out.
+// thinned to every n-th label counted from its label at 0 (a widening row
+// where its ticks crowd toward one end), a label that meets one of another
+// side moved along its side no nearer the next tick than its own, a label
+// whose box reaches into the window's outline turned or moved, else left
+// out; the label at 0 kept first.
 //
 // The cases are on paper, in cm, at text height 0.5 (boxes 0.3 cm wide per
 // character and 0.5 cm high, 0.15 cm kept between them), around the window
@@ -78,7 +80,7 @@ TEST(GridLabels, ThinnedMovedTurnedOrLeftOut) {
       {"labels 1 cm apart, 1.2 cm wide: every other one, from the one at 0 (the third)",
        {south(five, 4, 2)}, kSquare, {{true, false, true, false, true}}, {}},
       {"no label at 0: every other one from the first",
-       {south(five, 4, 0)}, kSquare, {{true, false, true, false, true}}, {}},
+       {south(five, 4, kNoZero)}, kSquare, {{true, false, true, false, true}}, {}},
       {"one at 0 second: every other one from it, the first left out",
        {south(five, 4, 1)}, kSquare, {{false, true, false, true, false}}, {}},
       {"a side that comes back on itself: its last label, on its first, left out",
@@ -93,9 +95,27 @@ TEST(GridLabels, ThinnedMovedTurnedOrLeftOut) {
        {south({10, 5}, 4, 1), SideLabels{}, east({0, 0.7f, 1.4f}, 3, 0)}, kSquare,
        {{true, true}, {}, {true, true, true}},
        {{0, 0, true, -0.45f, 0.0f}}},
-      {"neither can move (the south one 0.35 cm at most): the east label left out",
+      {"neither of the two labels at 0 can move (the south one 0.3 cm at most): the one of the "
+       "side with fewer labels (the south one) kept",
        {south({10, 9.3f}, 4, 0), SideLabels{}, east({0, 0.7f, 1.4f}, 3, 0)}, kSquare,
        {{true, false}, {}, {false, true, true}}, {}},
+      {"the east label at 0 cannot move, nor can the south corner label: that one left out",
+       {south({10, 9.3f, 5}, 4, kNoZero), SideLabels{}, east({0, 0.7f, 1.4f}, 3, 0)}, kSquare,
+       {{false, false, true}, {}, {true, true, true}}, {}},
+      {"a move of 0.1 cm is more than the next tick 0.25 cm up allows (0.083), the south label "
+       "cannot move 0.45 cm (0.3 at most): the east label, not at 0, left out",
+       {south({10, 9.3f}, 4, kNoZero), SideLabels{}, east({0, 0.25f, 1.0f}, 3, kNoZero)}, kSquare,
+       {{true, false}, {}, {false, false, true}}, {}},
+      {"spacings 2 to 0.6 cm (within 8 times): the regular row, every other label",
+       {SideLabels{}, SideLabels{}, east({1, 3, 5, 7, 7.6f, 8.2f}, 3, 0)}, kSquare,
+       {{}, {}, {true, false, true, false, true, false}}, {}},
+      {"spacings 2 to 0.1 cm: the widening row, each label apart from the last kept (the regular "
+       "one would keep every third)",
+       {SideLabels{}, SideLabels{}, east({1, 3, 5, 7, 7.6f, 7.8f, 7.9f}, 3, 0)}, kSquare,
+       {{}, {}, {true, true, true, true, false, true, false}}, {}},
+      {"the widening row walks both ways from the label at 0",
+       {SideLabels{}, SideLabels{}, east({1, 1.1f, 1.3f, 1.9f, 3.9f, 5.9f}, 3, 4)}, kSquare,
+       {{}, {}, {false, true, false, true, true, true}}, {}},
       {"a box reaching into a sloping outline turns to the nearest justification outside it",
        {SideLabels{}, SideLabels{}, slope}, triangle, {{}, {}, {true}},
        {{2, 0, true, 0.0f, 0.0f, kJustNorthEast}}},
@@ -146,14 +166,16 @@ TEST(GridLabels, WestSideOnTheEastSideSilent) {
   }
 }
 
-// The label a side's row counts from: the one at 0 (a float a hair off 0
-// included), else the first.
+// A side's label at 0 (a float a hair off 0 included), which its row
+// counts from; none (the row counts from the first).
 TEST(GridLabels, RowCountedFromZero) {
   EXPECT_EQ(origin_of({10, 5, 0, -5}), 2u);
   EXPECT_EQ(origin_of({0.2617994f, 0.1745329f, 0.0872665f, 3.7e-9f, -0.0872665f}), 3u);
-  EXPECT_EQ(origin_of({250, 248, 246}), 0u);
-  EXPECT_EQ(origin_of({1, 0.5f, 0.001f}), 0u);
+  EXPECT_EQ(origin_of({250, 248, 246}), kNoZero);
+  EXPECT_EQ(origin_of({1, 0.5f, 0.001f}), kNoZero);
   EXPECT_EQ(origin_of({0}), 0u);
+  EXPECT_EQ(origin_of({5}), kNoZero);
+  EXPECT_EQ(origin_of({}), kNoZero);
 }
 
 // How far a box reaches into the outline: more than the slack, by a side

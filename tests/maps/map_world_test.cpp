@@ -587,16 +587,28 @@ TEST(MapWorld, LabelsOfDifferentSidesApart) {
   EXPECT_EQ(overlapping_pairs(fm.labels), 0);
   EXPECT_FALSE(fm.labels.empty());
   // The default polar stereographic map: its sides converge on the pole,
-  // where their labels fall together; every side keeps a row of one even
-  // step, counted from 0.
+  // where their labels fall together.  The ring (south) keeps a row of one
+  // even step; the slanting sides, whose ticks crowd toward the pole (their
+  // spacings differ by far more than 8 times), keep a widening row: 0 and
+  // at least 3 labels (the build before the even rows wrote -80 -70 -40),
+  // the distance on paper between neighbours never shrinking away from 0.
   const Page pm = read_page(run_whole_map(empty_map({"13", "1", "14", "7", "99", "99", "99"}),
                                           "polar_default"));
   EXPECT_EQ(overlapping_pairs(pm.labels), 0);
   const Grid pg(pm, 16, 16, 16, 16);
   EXPECT_GE(pg.labels(pm, kSouth).size(), 5u);
-  for (Side s : {kSouth, kNorth, kEast, kWest}) {
+  expect_even_row(pg.labels(pm, kSouth), 1.0, -1.0);
+  for (Side s : {kEast, kWest}) {
     SCOPED_TRACE(s);
-    expect_even_row(pg.labels(pm, s), 1.0, -1.0);
+    const std::vector<Label> side = pg.labels(pm, s);
+    ASSERT_GE(side.size(), 3u);
+    EXPECT_TRUE(writes(side, "0.0"));
+    // drawn south to north, 0 last: the spacing grows toward the south
+    for (std::size_t i = 2; i < side.size(); ++i) {
+      const double near0 = std::hypot(side[i].at.x - side[i - 1].at.x, side[i].at.y - side[i - 1].at.y);
+      const double far0 = std::hypot(side[i - 1].at.x - side[i - 2].at.x, side[i - 1].at.y - side[i - 2].at.y);
+      EXPECT_GE(far0, near0 - kTol) << side[i - 1].text;
+    }
   }
 }
 
