@@ -8,9 +8,9 @@
 #include "program/main_program.hpp"
 
 int main() {
-  // First of all: Ctrl-C, SIGTERM or SIGHUP end the run in order, its files
-  // finished; a write beyond the file-size limit, or on a console whose
-  // reader has gone, fails as a write.
+  // First of all: Ctrl-C, SIGTERM, SIGHUP or SIGQUIT end the run in order,
+  // its files finished; a write beyond the file-size limit, or on a console
+  // whose reader has gone, fails as a write.
   qor::install_stop_signals();
   qor::platform_use_fixed();
   qor::console_attach(std::cin, std::cout, std::cerr);

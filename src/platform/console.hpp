@@ -64,18 +64,21 @@ enum class OpenResult { ok, missing, exists, failed, unit_busy, not_plot };
 //                 while the name is still the file this open created, by
 //                 device and inode).  Output up to a checkpoint is never
 //                 removed: when the rename fails, the temporary file stays
-//                 (kept_aside).
+//                 (not_named when every write went well, kept_aside when it
+//                 was cut back to its checkpoint).
 //   rewrite       write; replaces a regular file's content whole or not at
 //                 all, the file kept as its owner had it.  The user's own
-//                 file with one link, in a folder that takes the temporary
-//                 file and where that file can take the old one's group and
-//                 mode, is replaced by the temporary file, renamed over the
-//                 name by a close after which every write went well;
-//                 otherwise the temporary file is removed and the old file
-//                 stays byte for byte.  Any other regular file (another's, one
-//                 with further links, one in a folder the user may not add
-//                 to), and a regular file behind a symbolic link, is the same
-//                 file rewritten in place: the data wait in memory, the close
+//                 file with one link and no ACL or other extended attribute,
+//                 in a folder that takes the temporary file and where that
+//                 file can take the old one's group and mode (and gets no
+//                 attribute), is replaced by the temporary file, renamed
+//                 over the name by a close after which every write went
+//                 well; otherwise the temporary file is removed and the old
+//                 file stays byte for byte.  Any other regular file
+//                 (another's, one with further links, an ACL or an extended
+//                 attribute, one in a folder the user may not add to), and a
+//                 regular file behind a symbolic link, is the same file
+//                 rewritten in place: the data wait in memory, the close
 //                 writes them over the old content and cuts the file to their
 //                 length, and on a failure puts the old bytes back (failed;
 //                 not_put_back when that too failed).  An old file that cannot
@@ -106,14 +109,17 @@ enum class CloseResult {
   failed,        // a write or the close failed (files opened other than new)
   earlier_only,  // new: cut back to its last checkpoint, under its name
   nothing_left,  // new: no checkpoint (nothing announced) or no cut back to it
-  kept_aside,    // new: the output up to the checkpoint could not get its
-                 // name; it stays under the temporary name
+  kept_aside,    // new: a write failed, the output cut back to the
+                 // checkpoint could not get its name; it stays under the
+                 // temporary name
+  not_named,     // new: every write went well, the output is whole, only
+                 // its rename failed; it stays under the temporary name
   not_put_back,  // rewrite in place: a write failed, and so did putting the
                  // old content back
 };
-// unit_close, saying what is left under the name.  With kept_aside, *kept
-// (when given) is the temporary file's name as created (with the folder the
-// name had).
+// unit_close, saying what is left under the name.  With kept_aside or
+// not_named, *kept (when given) is the temporary file's name as created (with
+// the folder the name had).
 CloseResult unit_finish(int unit, std::string* kept = nullptr);
 // Flushes a unit's file and, when every write on it went well, notes its
 // length: a later failed write on a file opened new is cut back to there.

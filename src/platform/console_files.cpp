@@ -4,6 +4,7 @@
 // place that puts the old bytes back when it fails.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -191,20 +192,32 @@ OpenResult open_new_file(const std::string& path, Unit& u) {
 
 namespace {
 
+// True when a file carries no extended attribute, an ACL included (the
+// system keeps an ACL as one): the list of their names is empty, or the file
+// system has none.  `fd` names the file when >= 0, else `path`.
+bool no_attributes(const std::string& path, int fd) {
+  const ssize_t n = fd >= 0 ? ::flistxattr(fd, nullptr, 0) : ::llistxattr(path.c_str(), nullptr, 0);
+  return n == 0 || (n < 0 && errno == ENOTSUP);
+}
+
 // A new file in place of the regular file `st` describes, to be renamed over
 // it: only where it is the old file as its owner had it.  The old file is the
-// user's own and has no other name, the folder takes a file beside it, and
-// that file takes the old one's group and mode (an owner may give a file any
-// group of theirs; a mode bit the system drops silently is seen by fstat).
-// Its descriptor, `temp` set; -1 when the file is to be rewritten in place.
+// user's own, has no other name and no ACL or other extended attribute (a
+// new file would not carry them over), the folder takes a file beside it,
+// and that file takes the old one's group and mode (an owner may give a file
+// any group of theirs; a mode bit the system drops silently is seen by
+// fstat) and has no attribute either (a folder's default ACL would give it
+// one the old file had not).  Its descriptor, `temp` set; -1 when the file
+// is to be rewritten in place.
 int replacement_for(const std::string& path, const struct stat& st, std::string& temp) {
-  if (st.st_uid != geteuid() || st.st_nlink != 1) return -1;
+  if (st.st_uid != geteuid() || st.st_nlink != 1 || !no_attributes(path, -1)) return -1;
   const int fd = create_beside(path, temp);
   if (fd < 0) return -1;
   struct stat nst {};
   // The group first: a change of group may clear the set-group-ID bit.
   if (fchown(fd, static_cast<uid_t>(-1), st.st_gid) == 0 && fchmod(fd, st.st_mode & 07777) == 0 &&
-      fstat(fd, &nst) == 0 && nst.st_gid == st.st_gid && (nst.st_mode & 07777) == (st.st_mode & 07777)) {
+      fstat(fd, &nst) == 0 && nst.st_gid == st.st_gid && (nst.st_mode & 07777) == (st.st_mode & 07777) &&
+      no_attributes(temp, fd)) {
     return fd;
   }
   ::close(fd);
@@ -336,8 +349,8 @@ CloseResult finish_in_place(const Unit& u) {
 // close of `temp` went well; `fd` a descriptor of `temp` still open (-1 when
 // none could be kept), closed here.  A new file whose output was announced
 // complete (a checkpoint) keeps it whatever happens to the rename: written
-// whole, or cut back to the checkpoint, it stays under `temp` when it cannot
-// get its name, and `kept` says so.
+// whole (not_named), or cut back to the checkpoint (kept_aside), it stays
+// under `temp` when it cannot get its name, and `kept` says so.
 CloseResult finish_beside(const Unit& u, bool ok, int fd, std::string* kept) {
   CloseResult r = CloseResult::nothing_left;
   bool completed = ok && u.taken && u.checkpoint >= 0;
@@ -352,7 +365,7 @@ CloseResult finish_beside(const Unit& u, bool ok, int fd, std::string* kept) {
   if (ok && std::rename(u.temp.c_str(), u.name.c_str()) == 0) r = CloseResult::ok;
   if (r == CloseResult::nothing_left) {
     if (completed) {
-      r = CloseResult::kept_aside;
+      r = ok ? CloseResult::not_named : CloseResult::kept_aside;
       if (kept != nullptr) *kept = u.temp;
     } else {
       ::unlink(u.temp.c_str());

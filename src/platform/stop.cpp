@@ -3,6 +3,8 @@
 
 #include <signal.h>
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <ostream>
@@ -23,12 +25,24 @@ volatile std::sig_atomic_t g_pending_signal = 0;
 // The signal that the stop under way ends the process with, 0 when none.
 int g_ending_signal = 0;
 
-constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
-extern "C" void on_stop_signal(int signo) { g_pending_signal = signo; }
+// SIGQUIT's default action dumps core, so it never ends the process itself:
+// the stop it asks for ends with the status 128 + 3 a shell shows for it,
+// and the same signal a second time ends the process at once, with that
+// status (its handler stays: no reset to the default at delivery).
+volatile std::sig_atomic_t g_quit_seen = 0;
+
+extern "C" void on_stop_signal(int signo) {
+  if (signo == SIGQUIT) {
+    if (g_quit_seen != 0) ::_exit(128 + SIGQUIT);
+    g_quit_seen = 1;
+  }
+  g_pending_signal = signo;
+}
 
 [[noreturn]] void exiting_handler(int status) {
-  if (g_ending_signal != 0) {
+  if (g_ending_signal != 0 && g_ending_signal != SIGQUIT) {
     // Killed by the signal, as it asked: a shell shows 128 + its number, a
     // script looping over runs stops at Ctrl-C.
     const int signo = g_ending_signal;
@@ -131,7 +145,8 @@ void install_stop_signals() {
     struct sigaction act {};
     act.sa_handler = on_stop_signal;
     sigemptyset(&act.sa_mask);
-    act.sa_flags = SA_RESETHAND;  // no SA_RESTART: the blocked read must return
+    // No SA_RESTART: the blocked read must return.
+    act.sa_flags = signo == SIGQUIT ? 0 : SA_RESETHAND;
     sigaction(signo, &act, nullptr);
   }
 }

@@ -7,10 +7,11 @@
 //     keyboard input ended at a prompt (1 when a file that a stop hook
 //     finished was not written whole, see report_failed_write_at_stop).
 //   Tests install a handler that throws StopSignal instead of exiting.
-//   A signal asking the run to stop (SIGINT, SIGTERM, SIGHUP) is noted by its
-//   handler and acted on where the run waits for a line or between the
-//   batches of a long loop (stop_if_signalled): the same orderly stop, then
-//   the process ends by that signal.
+//   A signal asking the run to stop (SIGINT, SIGTERM, SIGHUP, SIGQUIT) is
+//   noted by its handler and acted on where the run waits for a line or
+//   between the batches of a long loop (stop_if_signalled): the same orderly
+//   stop, then the process ends by that signal (SIGQUIT: with status 131 and
+//   no core dump).
 #pragma once
 
 #include <signal.h>
@@ -71,11 +72,13 @@ void report_failed_write_at_stop(const std::vector<std::string>& lines);
 //     `| head`) fails (EPIPE) as a write on a full disk does: the run goes on
 //     to its end, its files finished, and ends with kExitError (see
 //     checked_exit_status).
-//   SIGINT, SIGTERM, SIGHUP: a handler that only notes the signal's number,
-//     installed without SA_RESTART (a blocked read returns at once) and reset
-//     at delivery (the same signal a second time ends the process at once).
-//     A signal ignored when the program starts (nohup, a background job of a
-//     script) stays ignored.
+//   SIGINT, SIGTERM, SIGHUP, SIGQUIT: a handler that only notes the signal's
+//     number, installed without SA_RESTART (a blocked read returns at once)
+//     and reset at delivery (the same signal a second time ends the process
+//     at once).  SIGQUIT (Ctrl-\), whose default action dumps core, keeps
+//     its handler instead, which ends the process at once with _exit(131)
+//     the second time.  A signal ignored when the program starts (nohup, a
+//     background job of a script) stays ignored.
 void install_stop_signals();
 
 // The number of the signal that asked the run to stop and has not yet been
@@ -93,7 +96,9 @@ void note_stop_signal(int signo);
 // error stream, then orderly_stop(128 + number); at its end the process is
 // ended by the signal itself at its default action, so that a calling shell
 // or script sees the run killed by it (under a test stop handler the status
-// is 128 + number).  Returns at once when no signal is pending.
+// is 128 + number).  SIGQUIT is the exception: its default action would
+// leave a core dump, so the process exits with the status 128 + 3 instead.
+// Returns at once when no signal is pending.
 void stop_if_signalled();
 
 // While one lives, the stop signals are blocked in the thread that made it

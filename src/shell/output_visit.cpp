@@ -49,12 +49,19 @@ struct Left {
   std::string kept;
 };
 
-// The lines that say a write failed, and what it left, and where.
+// The lines that say a write failed, and what it left, and where.  Output
+// written whole whose rename alone failed is not called incomplete: the
+// block says it could not take its name.  Every other case keeps its lines,
+// "INCOMPLETE" among them (the data cut, or nothing kept).
 std::vector<std::string> failure_lines(const std::string& name, const Left& left) {
-  std::vector<std::string> lines{"ERROR WHILE WRITING FILE", stripped(name), "====> OUTPUT FILE IS INCOMPLETE"};
+  std::vector<std::string> lines{"ERROR WHILE WRITING FILE", stripped(name),
+                                 left.r == CloseResult::not_named ? "====> FILE COULD NOT TAKE ITS NAME"
+                                                                  : "====> OUTPUT FILE IS INCOMPLETE"};
   if (left.r == CloseResult::nothing_left) lines.emplace_back("==> NO FILE LEFT UNDER THAT NAME");
   if (left.r == CloseResult::earlier_only) lines.emplace_back("==> FILE KEEPS THE EARLIER OUTPUT ONLY");
-  if (left.r == CloseResult::kept_aside) lines.emplace_back("==> DATA KEPT IN " + left.kept);
+  if (left.r == CloseResult::kept_aside || left.r == CloseResult::not_named) {
+    lines.emplace_back("==> DATA KEPT IN " + left.kept);
+  }
   return lines;
 }
 

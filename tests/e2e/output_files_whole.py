@@ -8,22 +8,29 @@ default action) leaves nothing under the name and says so; a later write
 into a file kept open leaves the file as the earlier write left it, and says
 so; a stop leaves a completed file under its name.  A completed file kept
 open whose rename fails at the close stays under its temporary name, and the
-error block names it.  After every run the folder holds exactly the files
-expected: no other temporary file.  A new file gets the mode 0666 less the
-umask.  The console goes to a pipe, which the limit does not touch.
+error block names it: written whole, it "COULD NOT TAKE ITS NAME"; cut back
+by a later failed write, it is "INCOMPLETE".  After every run the folder
+holds exactly the files expected: no other temporary file.  A new file gets
+the mode 0666 less the umask.  The console goes to a pipe, which the limit
+does not touch.
 
 kolam7_ini.txt is saved whole or not at all, and stays the file its owner
 had: replaced by a renamed file only where that is the user's own file with
-one link, otherwise rewritten in place (its owner, group, mode, inode and
-links kept), its old bytes put back when the rewrite fails.  The cases that
-need another user or root skip, and say so, when the test is not run as
-root.
+one link and no ACL or extended attribute, otherwise rewritten in place (its
+owner, group, mode, ACL, attributes, inode and links kept), its old bytes
+put back when the rewrite fails.  The cases that need another user or root
+skip, and say so, when the test is not run as root; those that need an ACL
+when setfacl or getfacl is missing.
 """
 
+import errno
 import os
 import resource
+import shlex
+import shutil
 import signal
 import stat
+import subprocess
 import sys
 import tempfile
 
@@ -73,15 +80,48 @@ def after_completed_write(run):
     return ready
 
 
-def as_nobody(exe, folder):
-    """A program in `folder` that runs exe as NOBODY (Live starts a program
+def wrapped(folder, command):
+    """A program in `folder` that runs `command` (Live starts a program
     without arguments)."""
-    path = os.path.join(folder, "as_nobody")
+    path = os.path.join(folder, "wrapped")
     with open(path, "w") as f:
-        f.write("#!/bin/sh\nexec setpriv --reuid=%d --regid=%d --clear-groups %s\n"
-                % (NOBODY[0], NOBODY[1], exe))
+        f.write("#!/bin/sh\nexec %s\n" % command)
     os.chmod(path, 0o755)
     return path
+
+
+def as_nobody(exe, folder):
+    """A program in `folder` that runs exe as NOBODY."""
+    return wrapped(folder, "setpriv --reuid=%d --regid=%d --clear-groups %s"
+                   % (NOBODY[0], NOBODY[1], shlex.quote(exe)))
+
+
+def mark(r, ini, marks):
+    """Gives the settings file (or its folder) its marks: "attribute" a user
+    attribute; "acl" also an ACL letting NOBODY read and write it (setfacl
+    -m u:65534:rw); "default acl" a default ACL on the folder, which a file
+    created there takes.  False when the file system takes no attribute."""
+    try:
+        if marks in ("attribute", "acl"):
+            os.setxattr(ini, "user.origin", b"field notebook 3")
+    except OSError as e:
+        if e.errno == errno.ENOTSUP:
+            return False
+        raise
+    if marks == "acl":
+        subprocess.run(["setfacl", "-m", "u:%d:rw" % NOBODY[0], ini], check=True)
+    if marks == "default acl":
+        subprocess.run(["setfacl", "-d", "-m", "u:%d:r" % NOBODY[0], r.dir], check=True)
+    return True
+
+
+def marks_of(path):
+    """The file's extended attributes, its ACL among them (as getfacl shows
+    it, where getfacl is installed)."""
+    attrs = {k: os.getxattr(path, k) for k in sorted(os.listxattr(path))}
+    if shutil.which("getfacl"):
+        attrs["getfacl"] = subprocess.run(["getfacl", "-n", "-p", path], capture_output=True).stdout
+    return attrs
 
 
 def main():
@@ -145,12 +185,18 @@ def main():
     # 300 faults written completed, the file kept open, then its rename made
     # to fail before the close: the name replaced by a folder, or the folder
     # made read-only (for root: a folder of another user's, run as that user).
+    # Data written whole whose name alone failed: the block says the file
+    # could not take its name, not that it is incomplete.  A second write
+    # beyond a file-size limit of 16 kB (the first output is 10 865 bytes)
+    # cuts the file back to the first output: that block still says
+    # "INCOMPLETE", and names the file kept.
     small = ("", "120", "10", "300", "100", "99", "101", "0", "w.txt", "n")
     with Run() as r:
         r.run(exe, keys(*small, "99", "", "9999"))
         written = r.read("w.txt")
     kept = " ==> DATA KEPT IN w.txt.qor-tmp-1\n"
-    block = " ERROR WHILE WRITING FILE\n w.txt\n ====> OUTPUT FILE IS INCOMPLETE\n" + kept
+    unnamed = " ERROR WHILE WRITING FILE\n w.txt\n ====> FILE COULD NOT TAKE ITS NAME\n" + kept
+    cut = " ERROR WHILE WRITING FILE\n w.txt\n ====> OUTPUT FILE IS INCOMPLETE\n" + kept
 
     def folder_for_name(r):
         os.remove(r.path("w.txt"))
@@ -158,39 +204,47 @@ def main():
 
     def read_only(r):
         os.chmod(r.dir, 0o555)
-    for case, spoil, stop, left in (
-            ("the name replaced by a folder", folder_for_name, False, "folder"),
-            ("the folder made read-only", read_only, False, "empty"),
-            ("the name replaced by a folder, then the end of the input", folder_for_name, True, "folder")):
+    # the case, the spoiling, the keys after it (None: the end of the input),
+    # a file-size limit, what stays under the name, the block
+    for case, spoil, then, limit, left, block in (
+            ("the name replaced by a folder", folder_for_name, ("99", "", "9999"), None, "folder", unnamed),
+            ("the folder made read-only", read_only, ("99", "", "9999"), None, "empty", unnamed),
+            ("the name replaced by a folder, then the end of the input", folder_for_name, None, None,
+             "folder", unnamed),
+            ("the name replaced by a folder, then a second write beyond the limit", folder_for_name,
+             ("0", "", "", "99", "9999"), 16384, "folder", cut)):
         c.case = "fault file kept open, " + case
         with Run() as r, tempfile.TemporaryDirectory() as bin_dir:
             prog = exe
             if ROOT and spoil is read_only:
                 os.chown(r.dir, NOBODY[0], NOBODY[1])
                 prog = as_nobody(exe, bin_dir)
+            if limit is not None:
+                prog = wrapped(bin_dir, "prlimit --fsize=%d %s" % (limit, shlex.quote(exe)))
             run = Live(prog, r.dir)
             run.type(keys(*small))
             if c.check(run.wait_for(after_completed_write(run)), "the menu after the write",
                        run.text()[-1500:]):
                 spoil(r)
-                if stop:
+                if then is None:
                     run.p.stdin.close()
                 else:
-                    run.type(keys("99", "", "9999"))
+                    run.type(keys(*then))
             status, _ = run.finish()
             os.chmod(r.dir, 0o755)
             out = run.text()
-            c.check(status == (1 if stop else 0), "status %s" % status, run.text("err"))
-            c.check(block in out and "NO FILE LEFT" not in out, "the block names the data kept",
+            c.check(status == (1 if then is None else 0), "status %s" % status, run.text("err"))
+            c.check(block in out and "NO FILE LEFT" not in out, "the block says what happened, names the data kept",
                     out[-1500:])
+            c.check(("INCOMPLETE" in out) == (block is cut), "\"INCOMPLETE\" only where the data were cut")
             c.check(out.count("w.txt.qor-tmp-1") == 1, "one console line names the file kept")
-            if stop:
+            if then is None:
                 c.check(run.text("err") == block + " STOP\n", "the same lines on the error stream",
                         run.text("err"))
             c.check(listing(r) == ["w.txt", "w.txt.qor-tmp-1"], "the name and the file kept: %s"
                     % listing(r))
             data = r.read("w.txt.qor-tmp-1") if r.exists("w.txt.qor-tmp-1") else b""
-            c.check(data == written, "w.txt.qor-tmp-1 byte for byte the faults written",
+            c.check(data == written, "w.txt.qor-tmp-1 byte for byte the faults written first",
                     "%d bytes, want %d" % (len(data), len(written)))
             if left == "folder":
                 c.check(os.path.isdir(r.path("w.txt")), "the folder under the name stays")
@@ -199,38 +253,51 @@ def main():
 
     # The settings file.  Each row: the folder and the file (owner, group,
     # mode; None: as the test made them), a second hard link, the runs (the
-    # user, None for the test's own, and the copies asked) and a file-size
-    # limit in bytes.  A limit makes the rewrite fail: the warning, the old
-    # settings byte for byte.  Otherwise the new settings, no warning.  Every
-    # run keeps the file's owner, group and mode, and its inode where the
-    # file is not the user's own, has a second link or the rewrite failed.
+    # user, None for the test's own, and the copies asked), a file-size
+    # limit in bytes, and the marks the file or its folder carry (MARKS).  A
+    # limit makes the rewrite fail: the warning, the old settings byte for
+    # byte.  Otherwise the new settings, no warning.  Every run keeps the
+    # file's owner, group and mode, its ACL and extended attributes, and its
+    # inode where the file is not the user's own, has a second link, carries
+    # a mark or the rewrite failed.
     settings = b"  F   3 LA4  1\n \n"
 
     def saved(copies):
         return b"  F   %d LA4  2\n \n" % copies
     member = (65534, 65534, [100])   # another user of group 100
     owner = (1000, 1000, [100])      # the owner of the file, also of group 100
-    for case, folder, made, link, runs, size in (
-            ("the user's own file", None, (None, None, 0o604), False, [(None, 3)], None),
+    for case, folder, made, link, runs, size, marks in (
+            ("the user's own file", None, (None, None, 0o604), False, [(None, 3)], None, None),
             ("the user's own file beyond a limit of 0 bytes", None, (None, None, 0o604), False,
-             [(None, 3)], 0),
+             [(None, 3)], 0, None),
             ("root's folder 0755, root's file 0666", (0, 0, 0o755), (0, 0, 0o666), False,
-             [(NOBODY, 3)], None),
-            ("the same beyond a limit of 0 bytes", (0, 0, 0o755), (0, 0, 0o666), False, [(NOBODY, 3)], 0),
-            ("the same beyond a limit of 5 bytes", (0, 0, 0o755), (0, 0, 0o666), False, [(NOBODY, 3)], 5),
+             [(NOBODY, 3)], None, None),
+            ("the same beyond a limit of 0 bytes", (0, 0, 0o755), (0, 0, 0o666), False, [(NOBODY, 3)], 0,
+             None),
+            ("the same beyond a limit of 5 bytes", (0, 0, 0o755), (0, 0, 0o666), False, [(NOBODY, 3)], 5,
+             None),
             ("another user's file in a sticky folder", (0, 0, 0o1777), (1000, 100, 0o666), False,
-             [(NOBODY, 3)], None),
+             [(NOBODY, 3)], None, None),
             ("a member's file in a group folder, then its owner's run", (0, 0, 0o777), (1000, 100, 0o664),
-             False, [(member, 3), (owner, 4)], None),
+             False, [(member, 3), (owner, 4)], None, None),
             ("the user's own file of another of the user's groups", (1000, 1000, 0o755),
-             (1000, 100, 0o664), False, [(owner, 3)], None),
-            ("root on a user's file", None, (1000, 100, 0o644), False, [(None, 3)], None),
-            ("a second hard link", None, (None, None, 0o644), True, [(None, 3)], None),
+             (1000, 100, 0o664), False, [(owner, 3)], None, None),
+            ("root on a user's file", None, (1000, 100, 0o644), False, [(None, 3)], None, None),
+            ("a second hard link", None, (None, None, 0o644), True, [(None, 3)], None, None),
             ("a second hard link beyond a limit of 14 bytes", None, (None, None, 0o644), True,
-             [(None, 3)], 14)):
+             [(None, 3)], 14, None),
+            ("the user's own file with an extended attribute", None, (None, None, 0o644), False,
+             [(None, 3)], None, "attribute"),
+            ("a user's file with an ACL for another user and an attribute, its owner's run, then that user's",
+             (1000, 1000, 0o755), (1000, 1000, 0o644), False, [(owner, 3), (NOBODY, 4)], None, "acl"),
+            ("the user's own file without an ACL in a folder with a default ACL", None, (None, None, 0o644),
+             False, [(None, 3)], None, "default acl")):
         c.case = "settings: " + case
         if not ROOT and (folder or made[0] is not None or any(u for u, _ in runs)):
             print("skip [%s]: needs root (another user's file, folder or run)" % c.case)
+            continue
+        if marks in ("acl", "default acl") and not (shutil.which("setfacl") and shutil.which("getfacl")):
+            print("skip [%s]: needs setfacl and getfacl (the acl package)" % c.case)
             continue
         with Run({"kolam7_ini.txt": settings, "a.ps": b""}) as r:
             ini = r.path("kolam7_ini.txt")
@@ -243,9 +310,12 @@ def main():
             if folder:
                 os.chown(r.dir, folder[0], folder[1])
                 os.chmod(r.dir, folder[2])
+            if marks is not None and not mark(r, ini, marks):
+                print("skip [%s]: the file system takes no extended attribute" % c.case)
+                continue
             failed = size is not None
             for user, copies in runs:
-                before = os.stat(ini)
+                before, marked = os.stat(ini), marks_of(ini)
                 r.run(exe, keys("", "30", "n", "n", str(copies), "LA4", "2", *([""] * failed), "a.ps", "20",
                                 "", *([""] * failed), "9999"), preexec_fn=limited(None, user, size))
                 after = os.stat(ini)
@@ -255,7 +325,9 @@ def main():
                 c.check((after.st_uid, after.st_gid, stat.S_IMODE(after.st_mode))
                         == (before.st_uid, before.st_gid, stat.S_IMODE(before.st_mode)),
                         "owner, group and mode kept: %d:%d %o" % (after.st_uid, after.st_gid, after.st_mode))
-                if link or failed or (user[0] if user else os.geteuid()) != before.st_uid:
+                c.check(marks_of(ini) == marked, "ACL and extended attributes kept",
+                        "before %r\nafter %r" % (marked, marks_of(ini)))
+                if link or failed or marks or (user[0] if user else os.geteuid()) != before.st_uid:
                     c.check(after.st_ino == before.st_ino and after.st_nlink == before.st_nlink,
                             "the same file, its links kept")
             want = settings if failed else saved(runs[-1][1])

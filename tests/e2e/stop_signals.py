@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
-"""stop_signals.py QOR_FIXED -- SIGINT, SIGTERM and SIGHUP end a run in order.
+"""stop_signals.py QOR_FIXED -- SIGINT, SIGTERM, SIGHUP and SIGQUIT end a run
+in order.
 
-qor_fixed starts with the three signals at their default action, its
+qor_fixed starts with the four signals at their default action, its
 keyboard a pipe that the test keeps open.  A signal sent while it waits at
 the main menu with the plot file open, or in the middle of a random search of
 10^7 tensors, ends the run: " RUN INTERRUPTED BY SIGNAL" and the number and
 " STOP" on the standard error stream, the plot file finished ("%%EOF", one
 page for Ghostscript's bbox device), and the process killed by the signal
-itself (a shell shows 128 + its number).  A signal that is ignored when the
+itself (a shell shows 128 + its number); SIGQUIT, whose default action
+dumps core, ends the process with the status 131 instead, and no core file
+where core files are allowed.  A fault file kept open takes its name at
+such a stop.  A signal that is ignored when the
 program starts (nohup) stays ignored.  A search that draws finishes its page
 before the trailer; the long steps of the analysis act on the signal inside
 the step, and an analysis page cut short says so.
@@ -19,6 +23,7 @@ two batches of the search).
 
 import os
 import re
+import resource
 import signal
 import subprocess
 import sys
@@ -35,7 +40,7 @@ class Live:
 
     def __init__(self, exe, cwd, ignore=()):
         def pre():
-            for s in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+            for s in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT):
                 signal.signal(s, signal.SIG_IGN if s in ignore else signal.SIG_DFL)
         self.p = subprocess.Popen([exe], cwd=cwd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                   stderr=subprocess.PIPE, preexec_fn=pre)
@@ -103,9 +108,16 @@ def at_menu(run):
     return ready
 
 
+def ended_by(signo):
+    """The status a stop asked by signo ends with: killed by the signal, or
+    for SIGQUIT an exit with 128 + 3 (no core dump)."""
+    return 128 + signo if signo == signal.SIGQUIT else -signo
+
+
 def check_stopped(c, run, status, signo, plot):
     err = run.text("err")
-    c.check(status == -signo, "killed by the signal: status %s, want %d" % (status, -signo), err)
+    c.check(status == ended_by(signo), "ended by the signal: status %s, want %d" % (status, ended_by(signo)),
+            err)
     c.check(" RUN INTERRUPTED BY SIGNAL %2d\n" % signo in err and err.endswith(" STOP\n"),
             "the interruption and STOP on the error stream", err)
     data = plot()
@@ -227,12 +239,53 @@ def analysis_steps(exe, c):
             c.check(ok, "the page checker passes", checked)
 
 
+def kept_open_file(exe, c):
+    """300 faults written to w.txt, kept open, qor waiting at the menu after
+    "WRITING COMPLETED"; then the signal, with core files allowed (`ulimit -c
+    unlimited`, or as far as the hard limit goes).  The stop gives w.txt its
+    name and data, byte for byte an undisturbed run's, and leaves no
+    temporary file; SIGQUIT leaves no core file: it ends with status 131, an
+    exit, not the signal's default action."""
+    small = ("", "120", "10", "300", "100", "99", "101", "0", "w.txt", "n")
+    with Run() as r:
+        r.run(exe, keys(*small, "99", "", "9999"))
+        written = r.read("w.txt")
+    soft, hard = resource.getrlimit(resource.RLIMIT_CORE)
+    if hard != resource.RLIM_INFINITY:
+        print("note: core files limited to %d bytes (the hard limit)" % hard)
+    for signo, name in ((signal.SIGINT, "SIGINT"), (signal.SIGQUIT, "SIGQUIT")):
+        c.case = name + " with w.txt kept open, core files allowed"
+        with Run() as r:
+            resource.setrlimit(resource.RLIMIT_CORE, (hard, hard))  # inherited by the run
+            try:
+                run = Live(exe, r.dir)
+            finally:
+                resource.setrlimit(resource.RLIMIT_CORE, (soft, hard))
+            run.type(keys(*small))
+
+            def ready():
+                text = run.text()
+                at = text.find("WRITING COMPLETED")
+                return at >= 0 and text.rfind("Enter command") > at and run.sleeping()
+            if c.check(run.wait_for(ready), "the menu after the write", run.text()[-1500:]):
+                run.p.send_signal(signo)
+            status, _ = run.finish()
+            c.check(status == ended_by(signo), "status %s, want %d" % (status, ended_by(signo)),
+                    run.text("err"))
+            c.check(run.text("err") == " RUN INTERRUPTED BY SIGNAL %2d\n STOP\n" % signo, "the error stream",
+                    run.text("err"))
+            c.check(sorted(os.listdir(r.dir)) == ["w.txt"], "w.txt alone, no temporary or core file: %s"
+                    % sorted(os.listdir(r.dir)))
+            c.check(r.read("w.txt") == written, "w.txt byte for byte an undisturbed run's",
+                    "%d bytes, want %d" % (len(r.read("w.txt")), len(written)))
+
+
 def main():
     exe = os.path.abspath(sys.argv[1])
     c = Checks()
 
     for signo, name in ((signal.SIGINT, "SIGINT"), (signal.SIGTERM, "SIGTERM"),
-                        (signal.SIGHUP, "SIGHUP")):
+                        (signal.SIGHUP, "SIGHUP"), (signal.SIGQUIT, "SIGQUIT")):
         c.case = name + " at the main menu"
         with Run() as r:
             run = Live(exe, r.dir)
@@ -279,6 +332,7 @@ def main():
         c.check(gs_reads(r.path("random.tensor.ps")), "random.tensor.ps read by Ghostscript")
     search_page_cut_short(exe, c)
     analysis_steps(exe, c)
+    kept_open_file(exe, c)
     c.done("stop_signals")
 
 

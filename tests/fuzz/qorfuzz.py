@@ -1089,7 +1089,8 @@ def strip_quoted(line):
 
 
 TEMP_RE = re.compile(r"(^|\.)qor-tmp-\d+$")
-FAILED_RE = re.compile(r"ERROR WHILE WRITING FILE *\n (.*?) *\n *====> OUTPUT FILE IS INCOMPLETE *\n"
+FAILED_RE = re.compile(r"ERROR WHILE WRITING FILE *\n (.*?) *\n"
+                       r" *====> (?:OUTPUT FILE IS INCOMPLETE|FILE COULD NOT TAKE ITS NAME) *\n"
                        r" *==> (NO FILE LEFT UNDER THAT NAME|FILE KEEPS THE EARLIER OUTPUT ONLY"
                        r"|DATA KEPT IN (.*?)) *(?:\n|$)")
 

@@ -187,7 +187,7 @@ TEST_F(ModeOneTest, ThreadsAreKeptFromBatchToBatchAndEndWithAStop) {
   for (int batch = 0; batch < 3; ++batch) sttonfs2(1, kTensors, 1);
   EXPECT_EQ(engine_threads_started() - before, 3) << "the calling thread is the fourth";
   EXPECT_EQ(engine_threads_running(), 3);
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) EXPECT_EQ(other_threads_open_to(sig), 0) << "signal " << sig;
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) EXPECT_EQ(other_threads_open_to(sig), 0) << "signal " << sig;
   std::vector<float> first(kTensors);
   for (int it = 1; it <= kTensors; ++it) first[static_cast<std::size_t>(it - 1)] = misfit_of(it);
 

@@ -298,22 +298,40 @@ TEST(ConsoleUnits, NewFilesGetTheirNameOnlyWhole) {
 // it when its rename failed at the close (the name replaced by a folder
 // meanwhile).  The output stays under the temporary name, which the close
 // gives with the folder of the name; nothing announced is still removed.
+// Output written whole says only its name failed (not_named); output cut
+// back to its checkpoint by a later failed write says it was cut
+// (kept_aside).
 TEST(ConsoleUnits, OutputThatCannotTakeItsNameIsKept) {
   TempDir d;
   TestConsole tc;
   const std::string path = d.name("w.txt");
-  for (const bool completed : {true, false}) {
-    SCOPED_TRACE(completed ? "output announced complete" : "nothing announced");
+  struct Case {
+    bool completed;   // a checkpoint after the first line
+    bool later_fail;  // a second line whose write fails
+    CloseResult want;
+    const char* why;
+  };
+  const Case cases[] = {
+      {true, false, CloseResult::not_named, "output whole, only the rename failed"},
+      {true, true, CloseResult::kept_aside, "output cut back to the checkpoint"},
+      {false, false, CloseResult::nothing_left, "nothing announced"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
     ASSERT_EQ(unit_open(55, path, FileStatus::new_file), OpenResult::ok);
     EXPECT_TRUE(write_line(55, "one"));
-    if (completed) {
+    if (c.completed) {
       EXPECT_TRUE(unit_checkpoint(55));
+    }
+    if (c.later_fail) {
+      EXPECT_TRUE(write_line(55, "two, cut"));
+      unit_fail(55);
     }
     std::filesystem::remove(path);
     std::filesystem::create_directory(path);
     std::string kept = "?";
-    EXPECT_EQ(unit_finish(55, &kept), completed ? CloseResult::kept_aside : CloseResult::nothing_left);
-    if (completed) {
+    EXPECT_EQ(unit_finish(55, &kept), c.want);
+    if (c.completed) {
       EXPECT_EQ(kept, path + ".qor-tmp-1");
       EXPECT_EQ(TempDir::read(kept), "one\n");
       EXPECT_EQ(listing(d), (std::vector<std::string>{"w.txt", "w.txt.qor-tmp-1"}));
@@ -538,6 +556,7 @@ TEST(StopSignals, ActedOnWhereTheRunWaits) {
       {SIGTERM, 2, kKeyboardUnit, " RUN INTERRUPTED BY SIGNAL 15\n STOP\n",
        "a blocked read broken by the signal ends: no end of input"},
       {SIGHUP, 1, 15, " RUN INTERRUPTED BY SIGNAL  1\n STOP\n", "a command file read alike"},
+      {SIGQUIT, 2, kKeyboardUnit, " RUN INTERRUPTED BY SIGNAL  3\n STOP\n", "Ctrl-\\ as Ctrl-C"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -567,15 +586,16 @@ TEST(StopSignals, BlockedWhileTheGuardLives) {
   auto blocked = [] {
     sigset_t now;
     pthread_sigmask(SIG_BLOCK, nullptr, &now);
-    return sigismember(&now, SIGINT) + sigismember(&now, SIGTERM) + sigismember(&now, SIGHUP);
+    return sigismember(&now, SIGINT) + sigismember(&now, SIGTERM) + sigismember(&now, SIGHUP) +
+           sigismember(&now, SIGQUIT);
   };
   ASSERT_EQ(blocked(), 0);
   {
     StopSignalsBlocked guard;
-    EXPECT_EQ(blocked(), 3);
+    EXPECT_EQ(blocked(), 4);
     int in_thread = -1;
     std::thread([&] { in_thread = blocked(); }).join();
-    EXPECT_EQ(in_thread, 3);
+    EXPECT_EQ(in_thread, 4);
   }
   EXPECT_EQ(blocked(), 0) << "the old mask back";
 }
