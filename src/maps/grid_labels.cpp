@@ -38,6 +38,8 @@
 // A box that is not finite stands for a label with no place on a page: it
 // meets no other and is never moved.
 //   Reads: nothing.   Writes: nothing.   Reports: none.
+//   Stops: a pending stop signal, before each label is placed
+//   (stop_if_signalled).
 #include "maps/grid_labels.hpp"
 
 #include <algorithm>
@@ -48,6 +50,7 @@
 #include <utility>
 
 #include "maps/maps.hpp"
+#include "platform/stop.hpp"
 
 namespace qor::grid {
 
@@ -595,6 +598,7 @@ std::vector<std::vector<Placement>> place_labels(const std::vector<SideLabels>& 
         row[s].push_back(k);
       }
     for (std::size_t k : row[s]) {
+      stop_if_signalled();  // a stop signal ends the run between two labels
       if (!keep[s][k]) continue;
       placed[s][k].drawn = true;
       if (!box_finite(now[s][k])) continue;
