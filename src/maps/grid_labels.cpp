@@ -176,6 +176,9 @@ bool segment_meets(const Pt& a, const Pt& b, const Box& r) {
 // side put it.
 struct Outline {
   explicit Outline(const std::vector<Pt>& r);
+  // The cells and rows, made when a box first needs them (a placement whose
+  // labels all stand off the box around the outline never does).
+  void build() const;
 
   // n cells along one axis from lo, each `width` wide; a place beyond them
   // counts in the end cell (the cell grows with the place: a box that
@@ -200,9 +203,11 @@ struct Outline {
 
   const std::vector<Pt>& ring;
   Box around{HUGE_VALF, -HUGE_VALF, HUGE_VALF, -HUGE_VALF};
-  Axis cx, cy, rows;
-  std::vector<std::uint32_t> cell_at, cell_sides, wide;  // cell k: cell_sides[cell_at[k] ..)
-  std::vector<std::uint32_t> row_at, row_sides, tall;
+  mutable bool built = false;
+  mutable Axis cx, cy, rows;
+  // cell k's sides: cell_sides[cell_at[k]] up to cell_sides[cell_at[k + 1]]
+  mutable std::vector<std::uint32_t> cell_at, cell_sides, wide;
+  mutable std::vector<std::uint32_t> row_at, row_sides, tall;
   mutable std::vector<std::uint32_t> seen;  // the query that last tested each side
   mutable std::uint32_t query = 0;
 };
@@ -235,6 +240,7 @@ void list_sides(const std::vector<std::uint32_t>& sides, int nx, int ny, int mos
   };
   at.assign(w * static_cast<std::size_t>(ny) + 1, 0);
   std::vector<std::pair<std::uint32_t, Outline::Cells>> kept;
+  kept.reserve(sides.size());
   for (std::uint32_t i : sides) {
     const Outline::Cells c = cells(i);
     if (c.x0 > c.x1) continue;  // in no cell
@@ -255,20 +261,25 @@ void list_sides(const std::vector<std::uint32_t>& sides, int nx, int ny, int mos
 }
 
 Outline::Outline(const std::vector<Pt>& r) : ring(r) {
+  for (const Pt& a : ring)
+    if (finite(a))
+      around = {std::min(around.x0, a.x), std::max(around.x1, a.x), std::min(around.y0, a.y),
+                std::max(around.y1, a.y)};
+}
+
+void Outline::build() const {
+  built = true;
   const std::size_t n = ring.size();
   double x0 = HUGE_VAL, x1 = -HUGE_VAL, y0 = HUGE_VAL, y1 = -HUGE_VAL;
-  for (const Pt& a : ring) {
-    if (!finite(a)) continue;
-    around = {std::min(around.x0, a.x), std::max(around.x1, a.x), std::min(around.y0, a.y),
-              std::max(around.y1, a.y)};
-    if (std::fabs(dbl(a.x)) <= kGridReach && std::fabs(dbl(a.y)) <= kGridReach) {
+  for (const Pt& a : ring)
+    if (finite(a) && std::fabs(dbl(a.x)) <= kGridReach && std::fabs(dbl(a.y)) <= kGridReach) {
       x0 = std::min(x0, dbl(a.x));
       x1 = std::max(x1, dbl(a.x));
       y0 = std::min(y0, dbl(a.y));
       y1 = std::max(y1, dbl(a.y));
     }
-  }
   std::vector<std::uint32_t> sides;
+  sides.reserve(n);
   for (std::size_t i = 0; n >= 3 && i < n; ++i)
     if (finite(ring[i]) && finite(ring[(i + 1) % n]))
       sides.push_back(static_cast<std::uint32_t>(i));
@@ -358,6 +369,7 @@ bool reaches(const Box& b0, const Outline& o, float slack) {
   if (!(b.x0 < b.x1) || !(b.y0 < b.y1)) return false;
   if (b.x1 < o.around.x0 || b.x0 > o.around.x1 || b.y1 < o.around.y0 || b.y0 > o.around.y1)
     return false;
+  if (!o.built) o.build();
   if (meets_a_side(b, o)) return true;
   return inside_ring({0.5f * (b.x0 + b.x1), 0.5f * (b.y0 + b.y1)}, o);
 }
