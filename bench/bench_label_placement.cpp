@@ -84,9 +84,10 @@ void Polar(benchmark::State& state) {
   for (int k = 0; k < 8; ++k) seam.push_back({0.0f, f(-8.0 + k)});
   // the ring's labels outward from it, the seam's beside it
   SideLabels around;
-  for (const Pt& p : ring) around.labels.push_back({p, {p.x * 1.02f, p.y * 1.02f}, 5, kJustSouth, false});
-  const std::vector<SideLabels> sides = {around, SideLabels{}, side(seam, 0.1f, 0.0f, 4, kJustEast, 0),
-                                         SideLabels{}};
+  for (const Pt& p : ring)
+    around.labels.push_back({p, {p.x * 1.02f, p.y * 1.02f}, 5, kJustSouth, false});
+  const std::vector<SideLabels> sides = {around, SideLabels{},
+                                         side(seam, 0.1f, 0.0f, 4, kJustEast, 0), SideLabels{}};
   const double labels = 181.0 + 8.0;
   for (auto _ : state) benchmark::DoNotOptimize(place_labels(sides, frame, kH));
   state.counters["per_label"] = benchmark::Counter(
