@@ -11,6 +11,7 @@
 #include "maps/maps.hpp"
 #include "math/math.hpp"
 #include "platform/numtext.hpp"
+#include "platform/stop.hpp"
 #include "plot/draw.hpp"
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
@@ -154,7 +155,8 @@ bool kept_fit(const GridExtent& e, double s, double xl, double yl, GridExtent& k
 // changing, the largest scale found between the last at which the drawing,
 // with the labels it keeps there, fits and the least above it at which it
 // does not.  The corner labels of a converging map otherwise leave a strip
-// of empty paper.
+// of empty paper.  A pending stop signal ends the run before each round
+// and each halving (the plot file finished by the orderly stop).
 void refit_to_labels_kept(const GridExtent& e, double& s, std::vector<Span>& sx,
                           std::vector<Span>& sy, double xl, double yl) {
   GridExtent kept;
@@ -164,6 +166,7 @@ void refit_to_labels_kept(const GridExtent& e, double& s, std::vector<Span>& sx,
   if (good <= 0.0) misfits.push_back(s);
   bool settled = false;
   for (int round = 0; round < kFitRounds && !settled; ++round) {
+    stop_if_signalled();  // between two rounds: a stop signal ends the run here
     const double s2 = largest_scale(spans(kept, true, true), spans(kept, false, true), xl, yl);
     if (s2 <= 0.0) break;
     GridExtent again;
@@ -182,6 +185,7 @@ void refit_to_labels_kept(const GridExtent& e, double& s, std::vector<Span>& sx,
     for (double m : misfits)
       if (m > good) bad = std::min(bad, m);
     for (int k = 0; k < kFitHalvings && std::isfinite(bad); ++k) {
+      stop_if_signalled();
       const double mid = 0.5 * (good + bad);
       GridExtent at;
       if (kept_fit(e, mid, xl, yl, at)) {

@@ -14,11 +14,12 @@ where core files are allowed.  A fault file kept open takes its name at
 such a stop.  A signal that is ignored when the
 program starts (nohup) stays ignored.  A search that draws finishes its page
 before the trailer; the long steps of the analysis act on the signal inside
-the step, and an analysis page cut short says so.
+the step, and an analysis page cut short says so.  A map stops the same way
+(its fit and its label placement ask between their steps).
 
-Nothing here waits a fixed time: the signal is sent once the console shows
-the awaited text and the process sleeps (in its keyboard read, or between
-two batches of the search).
+Nothing here waits a fixed time but the map's 0.1 s: the signal is sent once
+the console shows the awaited text and the process sleeps (in its keyboard
+read, or between two batches of the search).
 """
 
 import os
@@ -280,6 +281,33 @@ def kept_open_file(exe, c):
                     "%d bytes, want %d" % (len(r.read("w.txt")), len(written)))
 
 
+def map_far_pole(exe, c):
+    """A map of the far pole on the polar stereographic projection (the
+    south polar cap -89..-60 by 5, longitudes every 10 degrees, on the
+    projection about the north pole), its run typed up to the map's pauses:
+    SIGINT 0.1 s after the run of the map is chosen ends the run within
+    0.5 s, wherever it is (the fit's rounds and the label placement act on
+    the signal between two rounds and between two labels), the plot file
+    finished."""
+    c.case = "SIGINT 0.1 s into a map of the far pole"
+    with Run() as r:
+        run = Live(exe, r.dir)
+        run.type(keys("", "310", "", "", "13", "1", "14", "7", "99", "99", "99", "53", "10", "-89 -60 5",
+                      "20", "-180 180 10", "99", "1000", "", "", "", ""))
+        if c.check(run.wait_for(lambda: "New value =          1000" in run.text()), "the map under way",
+                   run.text()[-1500:]):
+            time.sleep(0.1)
+            run.p.send_signal(signal.SIGINT)
+        status, waited = run.finish()
+        where = "after the map" if "PROJECTING LOCATIONS" in run.text() else "inside the map"
+        print("far-pole map: ended %.3f s after the signal (%s)" % (waited, where))
+        c.check(waited < 0.5, "ended within 0.5 s of the signal: %.3f s" % waited)
+        check_stopped(c, run, status, signal.SIGINT, lambda: r.read("qor_map.ps"))
+        c.check(run.text("err") == " RUN INTERRUPTED BY SIGNAL  2\n STOP\n", "only the two lines on the error stream",
+                run.text("err"))
+        c.check(gs_reads(r.path("qor_map.ps")), "qor_map.ps read by Ghostscript")
+
+
 def main():
     exe = os.path.abspath(sys.argv[1])
     c = Checks()
@@ -333,6 +361,7 @@ def main():
     search_page_cut_short(exe, c)
     analysis_steps(exe, c)
     kept_open_file(exe, c)
+    map_far_pole(exe, c)
     c.done("stop_signals")
 
 

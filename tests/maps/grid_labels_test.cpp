@@ -10,11 +10,17 @@
 // 0..10 x 0..10 (the square outline) unless said.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <csignal>
+#include <cstdint>
+#include <numbers>
 #include <string>
 #include <vector>
 
 #include "maps/grid_labels.hpp"
+#include "platform/stop.hpp"
+#include "support/test_console.hpp"
 
 namespace qor::grid {
 namespace {
@@ -187,6 +193,129 @@ TEST(GridLabels, BoxReachingIntoTheOutline) {
   EXPECT_TRUE(reaches_into({4.0f, 5.0f, 4.0f, 5.0f}, kSquare, kFrameSlack)) << "inside";
   const float nan = std::nanf("");
   EXPECT_FALSE(reaches_into({nan, nan, nan, nan}, kSquare, kFrameSlack));
+}
+
+
+// Every side of the ring scanned, and the even-odd count over every side:
+// what the outline test must answer, whichever sides it looks at.
+bool clip_meets(const Pt& a, const Pt& b, const Box& r) {
+  auto d = [](float v) { return static_cast<double>(v); };
+  const double dx = d(b.x) - d(a.x), dy = d(b.y) - d(a.y);
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {d(a.x) - d(r.x0), d(r.x1) - d(a.x), d(a.y) - d(r.y0), d(r.y1) - d(a.y)};
+  double t0 = 0.0, t1 = 1.0;
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0.0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+bool reaches_by_every_side(const Box& b0, const std::vector<Pt>& ring, float slack) {
+  auto fin = [](const Pt& p) { return std::isfinite(p.x) && std::isfinite(p.y); };
+  if (ring.size() < 3 || !box_finite(b0)) return false;
+  const Box b{b0.x0 + slack, b0.x1 - slack, b0.y0 + slack, b0.y1 - slack};
+  if (!(b.x0 < b.x1) || !(b.y0 < b.y1)) return false;
+  Box around{HUGE_VALF, -HUGE_VALF, HUGE_VALF, -HUGE_VALF};
+  for (const Pt& a : ring)
+    if (fin(a))
+      around = {std::min(around.x0, a.x), std::max(around.x1, a.x), std::min(around.y0, a.y),
+                std::max(around.y1, a.y)};
+  if (b.x1 < around.x0 || b.x0 > around.x1 || b.y1 < around.y0 || b.y0 > around.y1) return false;
+  const std::size_t n = ring.size();
+  for (std::size_t i = 0; i < n; ++i)
+    if (fin(ring[i]) && fin(ring[(i + 1) % n]) && clip_meets(ring[i], ring[(i + 1) % n], b))
+      return true;
+  const Pt q{0.5f * (b.x0 + b.x1), 0.5f * (b.y0 + b.y1)};
+  bool in = false;
+  auto d = [](float v) { return static_cast<double>(v); };
+  for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+    const Pt& a = ring[i];
+    const Pt& c = ring[j];
+    if (!fin(a) || !fin(c)) continue;
+    if ((a.y > q.y) != (c.y > q.y) &&
+        d(q.x) < (d(c.x) - d(a.x)) * (d(q.y) - d(a.y)) / (d(c.y) - d(a.y)) + d(a.x))
+      in = !in;
+  }
+  return in;
+}
+
+// The outline test looks only where the outline can reach a box, and
+// answers as every side would, on rings of the kinds a map makes: a
+// densified polar ring of 3000 points traced twice (a ring that comes back
+// on itself), a Mercator strip of 1500 points, an outline with a lifted pen
+// (NaN points) and a point 1.0e20 away whose long sides round in the clip,
+// and a ring flat on one line.  Boxes of label size over the whole outline
+// and just beside the far point's side.
+TEST(GridLabels, OutlineTestAnswersAsEverySide) {
+  auto f = [](double v) { return static_cast<float>(v); };
+  std::vector<Pt> ring2, strip, far, flat;
+  for (int k = 0; k < 3000; ++k) {
+    const double t = 4.0 * std::numbers::pi * k / 3000.0;
+    ring2.push_back({f(8.0 + 7.0 * std::cos(t)), f(8.0 + 7.0 * std::sin(t))});
+  }
+  for (int k = 0; k <= 500; ++k) strip.push_back({f(17.0 * k / 500.0), 0.0f});
+  for (int k = 0; k <= 250; ++k) strip.push_back({17.0f, f(2.3 * k / 250.0)});
+  for (int k = 500; k >= 0; --k) strip.push_back({f(17.0 * k / 500.0), f(2.3 + 0.01 * std::sin(k * 0.1))});
+  for (int k = 250; k > 0; --k) strip.push_back({0.0f, f(2.3 * k / 250.0)});
+  const float nan = std::nanf("");
+  far = {{-1.0e20f, 5.2f}, {0.3f, 5.0f}, {0.0f, 0.0f}, {4.0f, 0.5f}, {nan, nan}, {6.0f, 1.0f},
+         {10.0f, 0.0f}, {10.0f, 10.0f}, {2.0f, 9.0f}};
+  for (int k = 0; k < 50; ++k) flat.push_back({f(0.2 * k), 3.0f});
+
+  std::uint64_t state = 2013;
+  auto uniform = [&state](float lo, float hi) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return lo + (hi - lo) * static_cast<float>(state >> 40) / 16777216.0f;
+  };
+  struct Ring {
+    const char* why;
+    const std::vector<Pt>& ring;
+    float x0, x1, y0, y1;  // where the boxes go
+  };
+  int reaching = 0, tried = 0;
+  for (const Ring& r : {Ring{"polar ring twice", ring2, -1, 17, -1, 17},
+                        Ring{"Mercator strip", strip, -1, 18, -1, 3.5},
+                        Ring{"lifted pen and a far point", far, -1, 11, -1, 11},
+                        Ring{"flat", flat, -1, 11, 2, 4}}) {
+    SCOPED_TRACE(r.why);
+    for (int k = 0; k < 1000; ++k) {
+      const float x = uniform(r.x0, r.x1), y = uniform(r.y0, r.y1);
+      const Box b{x, x + uniform(0.0f, 1.5f), y, y + uniform(0.0f, 0.3f)};
+      const bool want = reaches_by_every_side(b, r.ring, kFrameSlack);
+      ASSERT_EQ(reaches_into(b, r.ring, kFrameSlack), want)
+          << b.x0 << " " << b.x1 << " " << b.y0 << " " << b.y1;
+      reaching += want;
+      ++tried;
+    }
+  }
+  // Beside the end of the side from the far point: the clip rounds there,
+  // and a box up to a rounding of 1.0e20 beyond the end (thousands of cm)
+  // meets it.
+  EXPECT_TRUE(clip_meets(far[0], far[1], {5.3f, 6.0f, 4.9f, 5.1f})) << "met 5 cm beyond its end";
+  for (float dx : {0.0f, 1.0e-6f, 0.02f, 5.0f})
+    for (float dy : {-0.3f, 0.0f, 0.3f}) {
+      const Box b{0.3f + dx, 1.0f + dx, 5.0f + dy - 0.1f, 5.0f + dy + 0.1f};
+      EXPECT_EQ(reaches_into(b, far, 0.0f), reaches_by_every_side(b, far, 0.0f)) << dx << " " << dy;
+    }
+  EXPECT_GT(reaching, tried / 10) << "boxes on both sides of the answer";
+  EXPECT_LT(reaching, tried * 9 / 10);
+}
+
+// A stop signal pending while the labels are placed ends the run there.
+TEST(GridLabels, StopSignalEndsThePlacement) {
+  test::TestConsole tc;  // the stop handler that throws
+  note_stop_signal(SIGINT);
+  EXPECT_EQ(test::run_to_stop([] { place_labels({south({2, 4, 6}, 3, 0)}, kSquare, kH); }),
+            128 + SIGINT);
+  EXPECT_EQ(tc.err(), " RUN INTERRUPTED BY SIGNAL  2\n STOP\n");
+  EXPECT_EQ(stop_signal_pending(), 0);
 }
 
 }  // namespace
