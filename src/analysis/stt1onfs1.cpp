@@ -33,6 +33,7 @@
 #include "faults/faults.hpp"
 #include "math/math.hpp"
 #include "platform/numtext.hpp"
+#include "platform/stop.hpp"
 #include "plot/axes.hpp"
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
@@ -328,6 +329,8 @@ R0Page r0_page(int if1, int if2, int it1, int it2, int iopt, float rmu) {
   const int p = fb.iplactfs;
   const int jrak = fb.jfsacol(fb.ivrak(p));
   for (int f = if1; f <= if2; ++f) {
+    // a million pairs take seconds: a stop signal waits one fault at most
+    stop_if_signalled();
     for (int t = it1; t <= it2; ++t) {
       R0Sweep w;
       r0sweep(w, &fb.egfs(1, 1, f, p), &sttblk1.sgstt(1, 1, t), fb.rfs(f, jrak), rmu);
