@@ -142,7 +142,8 @@ struct R0Page {
 // r0_page -- the texts of tensors it1..it2 and their places on a page of
 // option iopt shared by them with faults if1..if2 (the tensor net's frame
 // labels are left set as for tensor it1), and the span of the s0 curves of
-// every pair at friction rmu.
+// every pair at friction rmu.  A pending stop signal is acted on before
+// each fault's pairs.
 R0Page r0_page(int if1, int if2, int it1, int it2, int iopt, float rmu);
 
 // stt1onfs1 -- fault ifault under tensor itensor, from the active plane:

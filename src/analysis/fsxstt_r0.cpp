@@ -2,9 +2,10 @@
 // under every tensor of the tensor range, faults outside, one pair per page
 // (all on one page when superposed): the formula of the stress vector, a
 // block of the tensor for each pair, the page heading and stt1onfs1.
-//   A pending stop signal is acted on before each pair; a page shared by
+//   A pending stop signal is acted on before each pair, and before each
+//   fault of the pass that sizes a shared page's s0 box; a page shared by
 //   several pairs then says how many it holds (its tensors when it has one
-//   fault, else its pairs).
+//   fault, else its pairs; none when the pass was stopped).
 //   Reads: fsxsttset, fsblk1, fsblk2, sttblk1, sttblk2.
 //   Writes: runinfo2com (command); the justification is restored.
 #include <optional>
@@ -89,12 +90,14 @@ void fsxstt_r0_pages(const FsxsttRun& r, int icmd) {
   // (stt1onfs1 refuses faults without slip and tensors without r0 alone)
   const bool shared = superpose && (r.if2 > r.if1 || r.it2 > r.it1) && r.if1 <= r.if2 && r.it1 <= r.it2 &&
                       fsblk1.islipfs == 1 && sttblk1.lr0stt == 1;
-  R0Page page;
-  if (shared) page = r0_page(r.if1, r.if2, r.it1, r.it2, option, fsxsttset.rmu);
   const int nfaults = r.if2 - r.if1 + 1, ntensors = r.it2 - r.it1 + 1;
   std::optional<PageCutAtStop> cut;
   if (superpose && nfaults > 0 && ntensors > 0 && nfaults * ntensors > 1)
     cut.emplace(nfaults == 1 ? ntensors : nfaults * ntensors, nfaults == 1 ? "TENSORS" : "PAIRS");
+  // the page's count stands before the pass that sizes its s0 box: a stop
+  // there leaves a page that holds none of them
+  R0Page page;
+  if (shared) page = r0_page(r.if1, r.if2, r.it1, r.it2, option, fsxsttset.rmu);
   int saved = 0;
   int pairs = 0;
   for (int f = r.if1; f <= r.if2; ++f) {

@@ -6,9 +6,9 @@
 // vectors in the fault plane and the fault's path on the Mohr diagram (2).
 //   Reads: fsblk1, fsblk2 (active plane iplactfs), sttblk1, sttblk2.
 //   Writes: axis 12 label "Rake", box 1 (axes 5 and 1 after option 1, else
-//   5 and the s0 box's axis, 6 or 1), axis 1 (the "sn_r" axis after option
-//   1, the widened s0 axis after option 2 when there is one), the user boxes
-//   of the subplots drawn in; the symbol type is restored.
+//   5 and 6), axis 1 after option 1 (the "sn_r" axis; option 2 leaves it
+//   alone), the user boxes of the subplots drawn in; the symbol type is
+//   restored.
 //   On a page that several pairs share (R0Page) the frames of the boxes,
 //   of the tensor net, of the shear fan and the Mohr axes, and the fault net
 //   with every fault of the page (its count the number of planes drawn) are
@@ -17,9 +17,10 @@
 //   diagram, one under the other) with the first fault, and the curves for
 //   every pair.
 //   The s0 box holds every s0 curve of its page: on axis 6 while they stay
-//   within its range, else on axis 1 set to the union of the two, widened
-//   to whole tenths and annotated every 0.1 (axis 6 is left as it is), so
-//   that a small friction coefficient keeps its curves in the box.
+//   within its range, else on a copy of axis 6 that no axis keeps, its
+//   range the union of the two widened outward to whole steps of one even
+//   step (0.1, 0.2, 0.5, 1, ...) every one annotated, so that a small or
+//   negative friction coefficient keeps its curves in a box that reads.
 //   The observed rake is marked on the rake box's sides (r0 at the ends of
 //   axis 5), clear of their annotations.
 #include <algorithm>
@@ -32,8 +33,11 @@
 #include "analysis/analysis.hpp"
 #include "faults/faults.hpp"
 #include "math/math.hpp"
+#include "platform/numconv.hpp"
 #include "platform/numtext.hpp"
+#include "platform/stop.hpp"
 #include "plot/axes.hpp"
+#include "plot/draw.hpp"
 #include "shell/blocks.hpp"
 #include "shell/iocom.hpp"
 #include "shell/text.hpp"
@@ -77,10 +81,13 @@ constexpr BoxSides kLowerRight{kAll, kAll, kAll, SideText::kNoLabel};
 constexpr float kMarkerGap = 0.05f;
 // An s0 value this far beyond axis 6 (rounding) still counts as inside.
 constexpr float kS0Slack = 1.0e-4f;
-// At most this many annotation intervals on a widened s0 box: beyond 0.1
-// the next of 0.2, 0.5, 1, 2, ... (only a negative friction coefficient
-// gives s0 values that far below 0).
-constexpr float kS0Intervals = 20.0f;
+// At most this many annotation intervals on a widened s0 box: its step is
+// the first of 0.1, 0.2, 0.5, 1, 2, 5, ... that keeps within them and
+// leaves every annotation room (only a negative friction coefficient gives
+// s0 values far below 0).
+constexpr int kS0Intervals = 12;
+// The widened box's sides leave their labels to s0_labels.
+constexpr BoxSides kWidenedSides{SideText::kNoLabel, SideText::kNoLabel, kAll, SideText::kNoLabel};
 
 // The place of a box whose Y user range is [y1, y2].
 BoxPlacement with_y(const BoxSides& sides, float y1, float y2) {
@@ -108,11 +115,100 @@ void widen_s0(const R0Sweep& w, float& lo, float& hi) {
   }
 }
 
+// Axis 6's numbers lent to the widened s0 box while it is drawn, put back
+// when the loan ends: neither axis 6 nor any other axis keeps the widened
+// range, and box 1 is left on axes 5 and 6 as for the box of axis 6.
+class S0AxisLent {
+ public:
+  S0AxisLent()
+      : usa1_(axisblk7a.usa1(kS0Axis)), usa2_(axisblk7a.usa2(kS0Axis)), wau1_(axisblk7a.wau1(kS0Axis)),
+        wau2_(axisblk7a.wau2(kS0Axis)), waud_(axisblk7a.waud(kS0Axis)), nawdig_(axisblk7a.nawdig(kS0Axis)),
+        nlabintk_(axisblk7a.nlabintk(kS0Axis)) {}
+  ~S0AxisLent() {
+    Axisblk7a& a = axisblk7a;
+    a.usa1(kS0Axis) = usa1_;
+    a.usa2(kS0Axis) = usa2_;
+    a.wau1(kS0Axis) = wau1_;
+    a.wau2(kS0Axis) = wau2_;
+    a.waud(kS0Axis) = waud_;
+    a.nawdig(kS0Axis) = nawdig_;
+    a.nlabintk(kS0Axis) = nlabintk_;
+  }
+  S0AxisLent(const S0AxisLent&) = delete;
+  S0AxisLent& operator=(const S0AxisLent&) = delete;
+
+ private:
+  float usa1_, usa2_, wau1_, wau2_, waud_;
+  int nawdig_, nlabintk_;
+};
+
+// The annotation of value v as the axes write it with nawdig decimals.
+std::string s0_annotation(float v, int nawdig) {
+  std::string text(20, ' ');
+  int nchar = 0;
+  if (nawdig == 0) {
+    intg2char(text, nchar, 20, saturating_trunc(std::round(v)));
+  } else {
+    real2charf1(text, nchar, nawdig, 20, v);
+  }
+  return text.substr(0, static_cast<std::size_t>(std::clamp(nchar, 0, 20)));
+}
+
+// The label of the widened box's annotated sides, centred on each, turned
+// as the axes turn it, and clear of the widest annotation written there:
+// the axes place it by the two end annotations alone, so that "-0.5" in
+// the middle of a box from -3.0 would run into it.  The annotations start
+// 0.6 walas out from the side, the label stands 0.2 walas beyond the
+// widest (as far as the axes leave between the two).
+void s0_labels(int n1, int n2, float step) {
+  const Axisblk7a& a = axisblk7a;
+  const float walas = a.walas(kS0Axis);
+  const float h = 0.8f * walas, tl = 0.5f * h;
+  float widest = 0.0f;
+  for (int n = n1; n <= n2; ++n)
+    widest = std::max(widest, text_width(s0_annotation(static_cast<float>(n) * step, a.nawdig(kS0Axis)), h));
+  float x1 = 0.0f, x2 = 0.0f, y1 = 0.0f, y2 = 0.0f;
+  g1axbd(x1, x2, kR0Axis);
+  g1axbd(y1, y2, kS0Axis);
+  const float xu[2] = {x1, x2}, yu[2] = {y1, y2};
+  float xc[2], yc[2];
+  us2cm(xc, yc, xu, yu, 2);
+  // the side at the smaller user x takes the left border type (as the box
+  // draws it), the other the right one; a plain side writes no label
+  const int border[2] = {a.ibborder(x1 <= x2 ? 1 : 2), a.ibborder(x1 <= x2 ? 2 : 1)};
+  const std::string lab = trimmed(axisblk7b.walab(kS0Axis));
+  float hkeep = 0.0f, akeep = 0.0f;
+  int jkeep = 0;
+  stextsize(hkeep, 3);
+  stextangle(akeep, 3);
+  stextalign(jkeep, 3);
+  float lh = walas, up = 90.0f;
+  stextsize(lh, 1);
+  stextangle(up, 1);
+  for (int i = 0; i < 2; ++i) {
+    if (border[i] == 0) continue;
+    const bool left = xc[i] < xc[1 - i];
+    // left: on its baseline, the feet of its letters to the box, out by
+    // their depth; right: hanging from its top
+    int just = left ? -2 : -10;
+    stextalign(just, 1);
+    const float d = 2.0f * tl + widest + (left ? kTextDescent * walas : 0.0f);
+    cmtext2(left ? xc[i] - d : xc[i] + d, 0.5f * (yc[0] + yc[1]), lab.empty() ? " " : lab);
+  }
+  stextsize(hkeep, 1);
+  stextangle(akeep, 1);
+  stextalign(jkeep, 1);
+}
+
 // The s0 box (subplot 10) for s0 values lo..hi (none when lo > hi): on
-// axis 6 when they lie within its range, else on axis 1 with axis 6's
-// settings but its range the union of the two, widened outward to whole
-// tenths (whole steps of a coarser increment past kS0Intervals tenths)
-// and annotated at every step.
+// axis 6 when they lie within its range (the box as it always was), else
+// widened to hold them: the union of the two ranges, widened outward to
+// whole steps of the first of 0.1, 0.2, 0.5, 1, ... that gives at most
+// kS0Intervals intervals each taller than an annotation (the axes leave
+// out an annotation that touches the one before), every step annotated
+// (0 among them when the box holds 0), at axis 6's annotation size, with
+// its label clear of them all.  The widened box is drawn on axis 6's
+// numbers for its duration only (S0AxisLent).
 void s0_box(float lo, float hi) {
   float a1 = 0.0f, a2 = 0.0f;
   g1axbd(a1, a2, kS0Axis);
@@ -122,21 +218,33 @@ void s0_box(float lo, float hi) {
     return;
   }
   const float bottom = std::min(lo, amin), top = std::max(hi, amax);
-  float step = 0.1f;
-  for (int k = 0; (top - bottom) / step > kS0Intervals; ++k) step *= k % 3 == 1 ? 2.5f : 2.0f;
-  // whole steps outward, a value within the slack of one counting as on it
-  const float n1 = std::floor((bottom + kS0Slack) / step), n2 = std::ceil((top - kS0Slack) / step);
-  float usa1 = n1 * step, usa2 = n2 * step, wau1 = 0.0f, wau2 = 0.0f, waud = 0.0f, walas = 0.0f;
-  std::string walab;
-  int nawdig = 0, nasubint = 0, nlabintk = 0;
-  float u1 = 0.0f, u2 = 0.0f;
-  s1axis1(u1, u2, wau1, wau2, waud, walas, walab, nawdig, nasubint, nlabintk, kS0Axis, 3);
+  float xcm0 = 0.0f, ycm0 = 0.0f, xlcm = 0.0f, ylcm = 0.0f, x1 = 0.0f, x2 = 0.0f, y1 = 0.0f, y2 = 0.0f;
+  int ixy = 0;
+  sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 3);
+  const float annotation_height = 0.8f * axisblk7a.walas(kS0Axis);
+  float step = 0.1f, n1 = 0.0f, n2 = 0.0f;
+  for (int k = 0;; ++k) {
+    // whole steps outward, a value within the slack of one counting as on it
+    n1 = std::floor((bottom + kS0Slack) / step);
+    n2 = std::ceil((top - kS0Slack) / step);
+    const float intervals = n2 - n1;
+    // an interval a hundredth taller than an annotation (rounding)
+    const bool roomy = std::fabs(ylcm) > 1.01f * annotation_height * intervals;
+    // two intervals about 0 are as few as any step gives
+    if ((intervals <= static_cast<float>(kS0Intervals) && roomy) || intervals <= 2.0f) break;
+    step *= k % 3 == 1 ? 2.5f : 2.0f;
+  }
+  const S0AxisLent lent;
+  Axisblk7a& a = axisblk7a;
+  float usa1 = n1 * step, usa2 = n2 * step;
   if (a1 > a2) std::swap(usa1, usa2);  // a reversed axis 6 stays reversed
-  wau1 = usa1;
-  wau2 = usa2;
-  waud = usa2 >= usa1 ? step : -step;
-  s1axis1(usa1, usa2, wau1, wau2, waud, walas, walab, nawdig, nasubint, nlabintk, kFreeAxis, 1);
-  box_on_axes(kR0Axis, kFreeAxis, BoxPlacement{kLowerRight});
+  a.usa1(kS0Axis) = a.wau1(kS0Axis) = usa1;
+  a.usa2(kS0Axis) = a.wau2(kS0Axis) = usa2;
+  a.waud(kS0Axis) = usa2 >= usa1 ? step : -step;
+  a.nlabintk(kS0Axis) = 1;
+  if (step < 1.0f) a.nawdig(kS0Axis) = std::max(a.nawdig(kS0Axis), 1);
+  box_on_axes(kR0Axis, kS0Axis, BoxPlacement{kWidenedSides});
+  s0_labels(saturating_trunc(n1), saturating_trunc(n2), step);
 }
 
 void label(std::string text, int ilab) {
@@ -328,6 +436,8 @@ R0Page r0_page(int if1, int if2, int it1, int it2, int iopt, float rmu) {
   const int p = fb.iplactfs;
   const int jrak = fb.jfsacol(fb.ivrak(p));
   for (int f = if1; f <= if2; ++f) {
+    // a million pairs take seconds: a stop signal waits one fault at most
+    stop_if_signalled();
     for (int t = it1; t <= it2; ++t) {
       R0Sweep w;
       r0sweep(w, &fb.egfs(1, 1, f, p), &sttblk1.sgstt(1, 1, t), fb.rfs(f, jrak), rmu);

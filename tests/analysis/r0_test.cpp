@@ -483,10 +483,14 @@ TEST_F(R0Test, StopSignalCutsASharedPageAfterItsPair) {
 
 // The s0 box (subplot 10, 11.5..17.5 x 3.5..9.5 cm) holds its curve: on
 // axis 6 (0.6 to 1.1) while the curve stays within it, else from the
-// curve's lowest s0 down to a whole tenth, annotated every 0.1.  Every
-// point of the curve, read on the annotated scale, is s0 = rmu / (tau +
-// rmu (1 - sigma)) of the double-precision reference (1.08 above 1); axis
-// 6 is left as it was.
+// curve's lowest s0 down to a whole step of 0.1, 0.2, 0.5, ... with at
+// most 12 intervals, every one annotated (a negative friction coefficient
+// gives s0 far below 0: 0.0 is among them).  Every point of the curve,
+// read on the annotated scale, is s0 = rmu / (tau + rmu (1 - sigma)) of
+// the double-precision reference (1.08 above 1).  The label "s0" of each
+// side stands clear of every annotation (0.1 cm: the axes' own room
+// between the two), at the annotations' size of the box of axis 6; axis 6
+// is left as it was.
 TEST_F(R0Test, S0BoxHoldsItsCurve) {
   read_crete();
   read_t3();
@@ -494,33 +498,82 @@ TEST_F(R0Test, S0BoxHoldsItsCurve) {
   annotated_axes();
   struct Case {
     float rmu;
-    float bottom;  // the lowest annotation, 1.1 the highest
+    float bottom, top, step;  // the annotations
+    float walas;              // axis 6's annotation size
     const char* why;
   };
   const Case cases[] = {
-      {0.6f, 0.6f, "the default friction: axis 6 as it is"},
-      {0.2f, 0.3f, "a small friction: s0 from 0.34 to 0.35"},
-      {0.0f, 0.0f, "no friction: s0 = 0"},
+      {0.6f, 0.6f, 1.1f, 0.1f, 0.5f, "the default friction: axis 6 as it is"},
+      {0.2f, 0.3f, 1.1f, 0.1f, 0.5f, "a small friction: s0 from 0.34 to 0.35"},
+      {0.0f, 0.0f, 1.1f, 0.1f, 0.5f, "no friction: s0 = 0"},
+      {-0.1f, -0.4f, 1.2f, 0.2f, 0.5f, "a negative friction: 16 tenths, every 0.2"},
+      {-0.2f, -0.8f, 1.2f, 0.2f, 0.5f, "a more negative one: 20 tenths, every 0.2"},
+      {-0.3f, -2.0f, 1.5f, 0.5f, 0.5f, "a more negative one: 35 tenths, every 0.5"},
+      {-0.1f, -0.5f, 1.5f, 0.5f, 1.0f, "annotations 0.8 cm tall: 8 intervals of 0.75 cm would crowd"},
   };
   const test::Plane plane = test::stored_plane(1, fsblk1.iplactfs);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
+    run("", [&c] {
+      float usa1 = 0.0f, usa2 = 0.0f, wau1 = 0.0f, wau2 = 0.0f, waud = 0.0f, walas = 0.0f;
+      std::string walab;
+      int nawdig = 0, nasubint = 0, nlabintk = 0;
+      s1axis1(usa1, usa2, wau1, wau2, waud, walas, walab, nawdig, nasubint, nlabintk, 6, 3);
+      walas = c.walas;
+      s1axis1(usa1, usa2, wau1, wau2, waud, walas, walab, nawdig, nasubint, nlabintk, 6, 1);
+    });
     DeviceRecorder rec;
     run("\n\n\n", [&c] { stt1onfs1(1, 1, 2, c.rmu); });
-    std::vector<std::pair<float, float>> marks;  // annotation, its height (cm)
+    struct Mark {
+      float value, x, y, width;  // cm
+    };
+    std::vector<Mark> marks, right;  // the left side's annotations, the right side's
+    std::vector<DeviceCall> labels;
     for (const DeviceCall& t : rec.of(DeviceCall::text)) {
       const float x = t.x[0] / kPt, y = t.y[0] / kPt;
-      if (x > 10.5f && x < 11.5f && y > 3.3f && y < 9.7f) marks.emplace_back(std::stof(t.str), y);
+      if (y < 3.3f || y > 9.7f || x < 5.0f) continue;  // right of the rake box's annotations
+      if (trimmed(t.str) == "s0") {
+        labels.push_back(t);
+        continue;
+      }
+      EXPECT_NEAR(t.height, 0.8f * c.walas, 1e-6f) << t.str << ": the size of the box of axis 6";
+      if (x > 10.5f && x < 11.5f) marks.push_back({std::stof(t.str), x, y, text_width(t.str, t.height)});
+      if (x > 17.5f && x < 18.5f) right.push_back({std::stof(t.str), x, y, text_width(t.str, t.height)});
     }
-    std::sort(marks.begin(), marks.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::sort(marks.begin(), marks.end(), [](const Mark& a, const Mark& b) { return a.y < b.y; });
     ASSERT_GE(marks.size(), 2u);
-    EXPECT_NEAR(marks.front().first, c.bottom, 1e-4);
-    EXPECT_NEAR(marks.back().first, 1.1, 1e-4);
-    EXPECT_EQ(marks.size(), static_cast<std::size_t>(std::lround((1.1 - static_cast<double>(c.bottom)) / 0.1)) + 1);
-    for (std::size_t i = 1; i < marks.size(); ++i) EXPECT_NEAR(marks[i].first - marks[i - 1].first, 0.1, 1e-4);
-    const float y0 = marks.front().second, y1 = marks.back().second;
+    EXPECT_NEAR(marks.front().value, c.bottom, 1e-4);
+    EXPECT_NEAR(marks.back().value, c.top, 1e-4);
+    const long intervals = std::lround((c.top - c.bottom) / c.step);
+    EXPECT_LE(intervals, 12);
+    EXPECT_EQ(marks.size(), static_cast<std::size_t>(intervals) + 1) << "every step annotated";
+    EXPECT_EQ(right.size(), marks.size());
+    for (std::size_t i = 1; i < marks.size(); ++i) EXPECT_NEAR(marks[i].value - marks[i - 1].value, c.step, 1e-4);
+    if (c.bottom <= 0.0f) {
+      const bool zero = std::any_of(marks.begin(), marks.end(), [](const Mark& m) { return m.value == 0.0f; });
+      EXPECT_TRUE(zero) << "0.0 among them";
+    }
+    const float y0 = marks.front().y, y1 = marks.back().y;
     EXPECT_NEAR(y0, 3.5f, 0.01f);
     EXPECT_NEAR(y1, 9.5f, 0.01f);
+    // the labels: the left one on its baseline, turned, the feet of its
+    // letters to the box; the right one hanging from its top
+    ASSERT_EQ(labels.size(), 2u);
+    for (const DeviceCall& l : labels) {
+      const float x = l.x[0] / kPt;
+      EXPECT_EQ(l.angle, 90.0f);
+      if (x < 11.5f) {
+        float reach = 100.0f;
+        for (const Mark& m : marks) reach = std::min(reach, m.x - m.width);
+        EXPECT_EQ(l.justif, -2);
+        EXPECT_LE(x + kTextDescent * l.height, reach - 0.1f + 0.005f) << "the left label clear";
+      } else {
+        float reach = 0.0f;
+        for (const Mark& m : right) reach = std::max(reach, m.x + m.width);
+        EXPECT_EQ(l.justif, -10);
+        EXPECT_GE(x, reach + 0.1f - 0.005f) << "the right label clear";
+      }
+    }
     std::vector<DeviceCall> curves;  // of the lower right box
     for (const DeviceCall& l : rec.of(DeviceCall::line)) {
       if (l.x.size() == kR0Samples && near_cm(l.x.front(), 11.5) && near_cm(l.x.back(), 17.5) &&
@@ -538,13 +591,72 @@ TEST_F(R0Test, S0BoxHoldsItsCurve) {
       const double rmu = c.rmu;
       const double d = ref.tau + rmu * (1.0 - ref.sigma);
       const double s0 = d == 0.0 || rmu / d > 1.0 ? 1.08 : rmu / d;
-      const double drawn = marks.front().first + (y - y0) / (y1 - y0) * (marks.back().first - marks.front().first);
+      const double drawn = marks.front().value + (y - y0) / (y1 - y0) * (marks.back().value - marks.front().value);
       EXPECT_NEAR(drawn, s0, 1e-3) << k;
     }
     float lo = 0.0f, hi = 0.0f;
     g1axbd(lo, hi, 6);
     EXPECT_EQ(lo, 0.6f);
     EXPECT_EQ(hi, 1.1f);
+  }
+}
+
+// A widened s0 box leaves the axes as they were: after a page of option 2
+// axis 1 keeps the user's own definition and box 1 is bound to axes 5 and
+// 6; after option 1 axis 1 is the "sn_r" axis and box 1 on axes 5 and 1.
+// The pages are those of the menu (friction 0.2: the box runs from 0.3),
+// one pair alone and three pairs superposed.
+TEST_F(R0Test, WidenedS0BoxLeavesTheAxesAsThePageLeavesThem) {
+  read_crete();
+  read_t3();
+  annotated_axes();
+  struct Case {
+    const char* keys;
+    int ybox;
+    const char* axis1;
+    float lo, hi;
+  };
+  const Case cases[] = {
+      {"401\n\n\n", 6, "kept by the user", 2.0f, 7.0f},
+      {"16\ny\n62\n3\n401\n\n\n", 6, "kept by the user", 2.0f, 7.0f},
+      {"400\n\n\n", 1, "sn_r", 0.0f, 1.0f},
+      {"16\ny\n62\n3\n400\n\n\n", 1, "sn_r", 0.0f, 1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    run("", [] {
+      float usa1 = 2.0f, usa2 = 7.0f, wau1 = 2.0f, wau2 = 7.0f, waud = 1.0f, walas = 0.4f;
+      std::string walab = "kept by the user";
+      int nawdig = 0, nasubint = 2, nlabintk = 1;
+      s1axis1(usa1, usa2, wau1, wau2, waud, walas, walab, nawdig, nasubint, nlabintk, 1, 1);
+    });
+    const Axisblk7a before = axisblk7a;
+    DeviceRecorder rec;
+    analyse(std::string("82\n0.2\n52\n1\n62\n1\n") + c.keys + "99\n");
+    bool widened = false;  // "0.3" on the left side of the s0 box
+    for (const DeviceCall& t : rec.of(DeviceCall::text)) {
+      const float x = t.x[0] / kPt, y = t.y[0] / kPt;
+      widened = widened || (trimmed(t.str) == "0.3" && x > 10.5f && x < 11.5f && y > 3.3f && y < 3.7f);
+    }
+    EXPECT_TRUE(widened);
+    EXPECT_EQ(axisblk7a.ibxaxis, 5);
+    EXPECT_EQ(axisblk7a.ibyaxis, c.ybox);
+    EXPECT_EQ(trimmed(axisblk7b.walab(1)), c.axis1);
+    float lo = 0.0f, hi = 0.0f;
+    g1axbd(lo, hi, 1);
+    EXPECT_EQ(lo, c.lo);
+    EXPECT_EQ(hi, c.hi);
+    g1axbd(lo, hi, 6);
+    EXPECT_EQ(lo, 0.6f);
+    EXPECT_EQ(hi, 1.1f);
+    EXPECT_EQ(axisblk7a.wau1(6), before.wau1(6));
+    EXPECT_EQ(axisblk7a.wau2(6), before.wau2(6));
+    EXPECT_EQ(axisblk7a.waud(6), before.waud(6));
+    EXPECT_EQ(axisblk7a.nawdig(6), before.nawdig(6));
+    EXPECT_EQ(axisblk7a.nlabintk(6), before.nlabintk(6));
+    EXPECT_EQ(trimmed(axisblk7b.walab(6)), "s0");
+    tc_.set_keyboard("\n");
+    test::run_to_stop([] { plend(); });
   }
 }
 

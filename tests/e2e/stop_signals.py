@@ -14,7 +14,8 @@ where core files are allowed.  A fault file kept open takes its name at
 such a stop.  A signal that is ignored when the
 program starts (nohup) stays ignored.  A search that draws finishes its page
 before the trailer; the long steps of the analysis act on the signal inside
-the step, and an analysis page cut short says so.  A map stops the same way
+the step (the pass that sizes the s0 box of an r0 dependence page among
+them), and an analysis page cut short says so.  A map stops the same way
 (its fit and its label placement ask between their steps).
 
 Nothing here waits a fixed time but the map's 0.1 s: the signal is sent once
@@ -308,6 +309,64 @@ def map_far_pole(exe, c):
         c.check(gs_reads(r.path("qor_map.ps")), "qor_map.ps read by Ghostscript")
 
 
+def cpu_seconds(pid):
+    """User and system time a live process has used (clock ticks of /proc)."""
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def r0_box_pass(exe, c):
+    """The superposed r0 dependence page of 1000 faults under 1000 tensors
+    sizes its s0 box by a pass over the million pairs before it draws the
+    first (some 5 s of CPU in a Release build, far more under the
+    sanitizers).  A signal 0.2 s of CPU into that pass ends the run from
+    within it: what the process spends after the signal stays under 0.5 s
+    of CPU (it is measured in CPU time, which a busy machine does not
+    stretch), and the page says it holds none of its pairs.  A first page of
+    one pair fills the misfit table, so that the second page goes straight
+    to its pass."""
+    c.case = "SIGINT in the pass that sizes the s0 box"
+    with Run() as r:
+        run = Live(exe, r.dir)
+        run.type(keys("", "120", "10", "1000", "100", "99", "250", "14", "0", "1", "1000", "2", "10000", "100",
+                      "99", "300", "30", "", "", "52", "1", "61", "1000", "401", "", "52", "1000", "61", "1",
+                      "16", "y", "401"))
+        asked = lambda: run.text().count("IT IS SUGGESTED TO CLEAR THE PLOT") == 2 and run.sleeping()
+        at_signal, shown = None, 0
+        if c.check(run.wait_for(asked), "the second page's question", run.text()[-1500:]):
+            shown = len(run.text())
+            start = cpu_seconds(run.p.pid)
+            run.type(keys(""))
+            if c.check(run.wait_for(lambda: cpu_seconds(run.p.pid) - start >= 0.2), "the pass under way",
+                       run.text()[-1500:]):
+                at_signal = cpu_seconds(run.p.pid)
+                run.p.send_signal(signal.SIGINT)
+        if at_signal is None:
+            run.p.kill()
+            at_signal = 0.0
+        t0 = time.time()
+        _, wstatus, usage = os.wait4(run.p.pid, 0)
+        waited = time.time() - t0
+        run.p.returncode = -os.WTERMSIG(wstatus) if os.WIFSIGNALED(wstatus) else os.WEXITSTATUS(wstatus)
+        status, _ = run.finish()
+        after = usage.ru_utime + usage.ru_stime - at_signal
+        print("s0 box pass: ended %.3f s after the signal, %.3f s of CPU" % (waited, after))
+        c.check(after < 0.5, "stopped within 0.5 s of CPU: %.3f s" % after)
+        check_stopped(c, run, status, signal.SIGINT, lambda: r.read("fsxstt.ps"))
+        c.check(run.text("err") == " RUN INTERRUPTED BY SIGNAL  2\n STOP\n", "only the two lines on the error stream",
+                run.text("err"))
+        c.check("NEW COMPUTATION DONE" in run.text() and "Stress tensor no." not in run.text()[shown:],
+                "the table filled, no pair of the second page drawn", run.text()[-600:])
+        data = r.read("fsxstt.ps").decode("latin-1")
+        said = re.findall(r"\(PAGE INTERRUPTED: (\d+) OF (\d+) (\w+) DRAWN\)", data)
+        c.check(said == [("0", "1000000", "PAIRS")], "the page says 0 OF 1000000 PAIRS DRAWN", said)
+        c.check(data.rfind("PAGE INTERRUPTED") < data.rfind("%%Trailer"), "the line before the trailer")
+        c.check(gs_reads(r.path("fsxstt.ps")), "fsxstt.ps read by Ghostscript")
+        ok, checked = pages_pass(exe, r.path("fsxstt.ps"))
+        c.check(ok, "the page checker passes", checked)
+
+
 def main():
     exe = os.path.abspath(sys.argv[1])
     c = Checks()
@@ -362,6 +421,7 @@ def main():
     analysis_steps(exe, c)
     kept_open_file(exe, c)
     map_far_pole(exe, c)
+    r0_box_pass(exe, c)
     c.done("stop_signals")
 
 

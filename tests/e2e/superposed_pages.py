@@ -8,6 +8,9 @@ two), and of the whole runs of one-tensor pages that draw the Mohr diagram
 
 - one scale per frame: the annotations of each side of each box run evenly,
   one value once (two scales in one frame give values out of step);
+- the s0 box of the r0 dependence pages, widened or not, annotated at one
+  step of 1, 2 or 5 times a power of ten, none left out, 0.0 among them
+  when the box runs across 0;
 - one label per side of each box, and no text written twice in one place
   except the fault identifiers and the fault net, which the colour classes
   of each tensor draw again, and the run information, which a superposed
@@ -32,6 +35,7 @@ runs from 0.21 of its size under the baseline to 0.72 over it), paths from
 the plot file's moveto and lineto lines.
 """
 
+import math
 import os
 import re
 import shutil
@@ -46,7 +50,7 @@ CASES = [("analysis_superposed_two", 2, 2), ("analysis_superposed_six", 6, 6),
          ("analysis_superposed_twelve", 12, 20), ("analysis_superposed_twenty", 20, 20),
          ("analysis_superposed_r0", 2, 2), ("analysis_superposed_r0_all", 2, 2),
          # pages of one pair or superposed, whose s0 box must hold small s0
-         ("analysis_r0_s0_box", None, None),
+         ("analysis_r0_s0_box", None, None), ("analysis_r0_s0_negative", None, None),
          # the full Mohr diagram in its panel
          ("analysis_full_mohr", None, None),
          # pages of one tensor: the Mohr diagram's r0 text clear of it too
@@ -191,6 +195,18 @@ def even(values, places):
     return all(abs((b[1] - a[1]) - span * (b[0] - a[0])) <= abs(span) * 1.5 for a, b in zip(pairs, pairs[1:]))
 
 
+def one_even_step(values):
+    """Values at one step of 1, 2 or 5 times a power of ten, none left out,
+    0 among them when they run across it."""
+    v = sorted(values)
+    steps = {round(b - a, 6) for a, b in zip(v, v[1:])}
+    if len(steps) != 1 or min(steps) <= 0:
+        return False
+    step = steps.pop()
+    mantissa = step / 10 ** math.floor(math.log10(step) + 1e-9)
+    return any(abs(mantissa - m) < 1e-6 for m in (1, 2, 5)) and (not v[0] < 0 < v[-1] or 0.0 in v)
+
+
 def check_frames(c, page, texts, paths):
     for f in frames(paths):
         x0, y0, x1, y1 = f
@@ -210,6 +226,11 @@ def check_frames(c, page, texts, paths):
         for side, lo, hi in (("left", x0 - 80, x0), ("right", x1, x1 + 80)):
             names = [t.s for t in texts if not t.upright() and lo <= t.x0 <= hi and y0 <= (t.y0 + t.y1) / 2 <= y1]
             c.check(len(names) == len(set(names)), "%s: the %s label more than once: %s" % (where, side, names))
+            # the s0 box, however far it is widened, reads one even step
+            if "s0" in names:
+                nums = [float(t.s) for t in (left if side == "left" else right) if NUMBER.match(t.s)]
+                c.check(one_even_step(nums), "%s: the %s annotations of the s0 box not at one even step" % (where, side),
+                        " ".join("%g" % v for v in sorted(nums)))
         # the labels of the Mohr diagram stay out of the boxes of the panels
         for t in texts:
             if t.s in ("Reduced Mohr", "Sn") and t.upright():
