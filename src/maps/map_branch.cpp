@@ -50,6 +50,7 @@
 #include <numbers>
 
 #include "maps/maps.hpp"
+#include "math/math.hpp"
 #include "plot/device.hpp"
 #include "plot/draw.hpp"
 
@@ -209,6 +210,44 @@ bool drawable_on_map(float x, float y) {
   us2de(&xd, &yd, &x, &y, 1);
   return std::isfinite(xd) && std::isfinite(yd) && std::fabs(xd) <= kDeviceLimit &&
          std::fabs(yd) <= kDeviceLimit;
+}
+
+// A point on the horizon of the orthographic or perspective map is shown,
+// as PROJ shows it: its cosine from the centre may fall this far short of
+// the horizon's in single precision.
+constexpr double kHorizonSlack = 1.0e-6;
+
+bool within_horizon(float lon, float lat) {
+  const int ip = projtype.iproj;
+  if (ip < 1 || ip > 25) return true;
+  const PolarRoutine polar = kProjections[ip - 1].polar;
+  const bool gnomonic = polar == PolarRoutine::gnomonic;
+  const bool orthographic = polar == PolarRoutine::orthographic || ip == 10;
+  const bool perspective = polar == PolarRoutine::perspective || ip == 12;
+  if (!gnomonic && !orthographic && !perspective) return true;
+  // the cosine of the angle from the centre: the north pole of the polar
+  // maps, the pole of the oblique frame of the oblique ones
+  double cosc = 0.0;
+  if (ip == 10 || ip == 12) {
+    float v[3];
+    ll2ccn(&v[0], &v[1], &v[2], &lon, &lat, 1);
+    cca2ccb(v, v);
+    cosc = static_cast<double>(v[2]);
+  } else if (kProjections[ip - 1].rotated_first) {
+    float lonb = 0.0f, latb = 0.0f;
+    lla2llb(&lonb, &latb, &lon, &lat, 1);
+    cosc = std::sin(static_cast<double>(latb));
+  } else {
+    cosc = std::sin(static_cast<double>(lat));
+  }
+  if (!std::isfinite(cosc)) return false;
+  if (gnomonic) return cosc > 0.0;
+  const double horizon = perspective ? static_cast<double>(llpparam.pconst1) : 0.0;
+  return cosc >= horizon - kHorizonSlack;
+}
+
+bool datum_drawable(float lon, float lat, float x, float y) {
+  return within_horizon(lon, lat) && drawable_on_map(x, y);
 }
 
 void plot_drawable(float x, float y, int ipen, bool& lifted) {

@@ -354,6 +354,17 @@ bool drawable_on_map(float x, float y);
 //   page cannot draw it (drawable_on_map): then the pen is lifted (lifted
 //   set), and the next point drawn after it is a move.
 void plot_drawable(float x, float y, int ipen, bool& lifted);
+// within_horizon -- the point (lon, lat radians) lies on the side of the
+//   globe the current projection shows: on the gnomonic maps (17, 18) less
+//   than 90 degrees from the centre, on the orthographic ones (9, 10) 90
+//   at most, on the perspective ones (11, 12) no farther than its horizon
+//   (cos c >= pconst1, the sine of half the angle of view); everywhere on
+//   the others.  Beyond it the formulas give a point of the near side or
+//   of the sheet's far corners, as a mirror image.  NaN is not within.
+bool within_horizon(float lon, float lat);
+// datum_drawable -- a datum at (lon, lat) radians, projected to (x, y):
+//   within_horizon and drawable_on_map.
+bool datum_drawable(float lon, float lat, float x, float y);
 
 // ---------------------------------------------------------------------------
 // Settings of the projections (console dialogues).  Modes of the value

@@ -929,6 +929,64 @@ TEST(MapWorld, PointsThePageCannotDrawAreLeftOut) {
   }
 }
 
+// Data whose place the projection cannot draw are not drawn, and counted
+// apart from those outside the window: the eight faults of the world on
+// the polar gnomonic, orthographic and perspective maps (the default
+// window, 80S..80N x 80W..80E, holds (30W, 60N), (0, 0) and (60E, 60S)).
+// PROJ (`proj +proj=gnom`, `ortho`, `nsper +h=1` with +lat_0=90) draws
+// (30W, 60N) on all three and (0, 0), on its horizon, on the orthographic
+// one only; the others it refuses.  A point typed at (60E, 60S) on the
+// gnomonic map is left out likewise.  No "reset to" pause, nothing off the
+// sheet.
+TEST(MapWorld, DataTheProjectionCannotDrawAreCounted) {
+  std::string faults = "'eight faults'\n'S1' 'D1' 'R1' 'S2' 'D2' 'R2' 'X' 'Y' 'Z'\n";
+  for (const char* at : {"-170 40", "-150 -40", "-90 0", "-30 60", "0 0", "60 -60", "150 20",
+                         "179 -10"})
+    faults += std::string("0 60 -90 180 30 -90 ") + at + " 0\n";
+  struct Case {
+    const char* name;
+    std::vector<std::string> projection;
+    bool point;      // the typed point at (60E, 60S) too
+    int undrawable;  // faults in the window PROJ refuses
+    std::size_t symbols;
+  };
+  const Case cases[] = {
+      {"gnomonic", {"14", "17", "99", "99"}, true, 2, 1},
+      {"orthographic", {"14", "9", "99", "99", "99"}, false, 1, 2},
+      {"perspective", {"14", "11", "99", "1", "60", "99", "99"}, false, 2, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> keys = std::vector<std::string>{"", "100", "100", "313", "99", "1000",
+                                                             "f2.txt", "99", "99", "1000", "99",
+                                                             "310", "", "13", "1"} +
+                                    c.projection;
+    if (c.point) keys = keys + std::vector<std::string>{"52", "1"};
+    keys = keys + std::vector<std::string>{"1000", "", ""};
+    if (c.point) keys = keys + std::vector<std::string>{"10", "60", "20", "-60", "100", "99"};
+    keys = keys + std::vector<std::string>{"", "99", "20", "", "9999"};
+    const WholeRun r = run_whole_map(keys, std::string("horizon_") + c.name, {{"f2.txt", faults}});
+    EXPECT_EQ(r.out.find("reset to"), std::string::npos);
+    const std::string outside = " FAULTS OUTSIDE THE MAP WINDOW, NOT DRAWN =     5\n";
+    const std::string refused =
+        " DATA THE PROJECTION CANNOT DRAW, NOT DRAWN =     " + std::to_string(c.undrawable) + "\n";
+    EXPECT_NE(r.out.find(outside + refused), std::string::npos) << "the faults' two lines";
+    const std::string point = " DATA THE PROJECTION CANNOT DRAW, NOT DRAWN =     1\n";
+    EXPECT_EQ(r.out.find(point) != std::string::npos && r.out.find(point) != r.out.find(refused),
+              c.point)
+        << "the typed point's line";
+    int off_sheet = 0;  // A4, points
+    for (const DeviceCall& call : r.calls)
+      for (std::size_t k = 0; k < call.x.size(); ++k)
+        off_sheet += call.x[k] >= 0.0f && call.x[k] <= 595.3f && call.y[k] >= 0.0f &&
+                             call.y[k] <= 841.9f
+                         ? 0
+                         : 1;
+    EXPECT_EQ(off_sheet, 0);
+    EXPECT_EQ(read_page(r).symbols.size(), c.symbols);
+  }
+}
+
 // A line across 180 on the world Mercator: broken at the edge, never drawn
 // across the map.
 TEST(MapWorld, LineAcross180IsBroken) {
