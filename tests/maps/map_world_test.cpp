@@ -935,7 +935,9 @@ TEST(MapWorld, PointsThePageCannotDrawAreLeftOut) {
 // window, 80S..80N x 80W..80E, holds (30W, 60N), (0, 0) and (60E, 60S)).
 // PROJ (`proj +proj=gnom`, `ortho`, `nsper +h=1` with +lat_0=90) draws
 // (30W, 60N) on all three and (0, 0), on its horizon, on the orthographic
-// one only; the others it refuses.  A point typed at (60E, 60S) on the
+// one only; the others it refuses.  About the oblique maps' default centre
+// (0, 45N), with +lat_0=45, it draws (30W, 60N) and (0, 0) on the gnomonic
+// and perspective maps and refuses (60E, 60S).  A point typed at (60E, 60S) on the
 // gnomonic map is left out likewise.  No "reset to" pause, nothing off the
 // sheet.
 TEST(MapWorld, DataTheProjectionCannotDrawAreCounted) {
@@ -954,6 +956,8 @@ TEST(MapWorld, DataTheProjectionCannotDrawAreCounted) {
       {"gnomonic", {"14", "17", "99", "99"}, true, 2, 1},
       {"orthographic", {"14", "9", "99", "99", "99"}, false, 1, 2},
       {"perspective", {"14", "11", "99", "1", "60", "99", "99"}, false, 2, 1},
+      {"gnomonic_oblique", {"14", "18", "99", "99", "99"}, false, 1, 2},
+      {"perspective_oblique", {"14", "12", "99", "1", "60", "99", "99", "99"}, false, 1, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
