@@ -14,15 +14,20 @@
 // with +over.  The labels keep the window's own numbers.
 //
 // A window a whole turn wide or wider is the whole world about the centre
-// instead, on every projection whose map has an edge (all but the
-// azimuthal ones): the grid is drawn within 180 degrees of c, its sides on
-// the cut meridian c +- 180, where PROJ without +over draws the world.
+// instead, on the projections whose map has an edge that a meridian's
+// place on the map decides (all but the azimuthal and the normal
+// cylindrical ones): the grid is drawn within 180 degrees of c, its sides
+// on the cut meridian c +- 180, where PROJ without +over draws the world.
 // There c is the longitude the formulas are taken about: the central
-// meridian, the origin where it is the central meridian (the cylindrical
-// Mercator and Lambert maps, x = lambda - lambda0), and 0 where the origin
-// only moves the map (Albers, Bonne, Werner, Sanson-Flamsteed, and the
-// azimuthal maps).  An azimuthal map draws every turn of a longitude at
-// one point and has no cut: its whole-turn windows keep the rule above.
+// meridian, and 0 where the origin only moves the map (Albers, Bonne,
+// Werner, Sanson-Flamsteed).  An azimuthal map draws every turn of a
+// longitude at one point and has no cut; on the normal cylindrical maps
+// (Mercator of the sphere and of the ellipsoid, Lambert's cylindrical
+// equal area: x = lambda - x0) every meridian is the same straight line
+// and the origin only moves the map sideways.  On both, a whole-turn
+// window keeps the rule above: it is drawn as typed, one piece, 0..360
+// from 0 to 360 and -180..180 from -180 to 180 whatever the origin, the
+// data in the window's branch (0..360 is the Pacific world).
 //
 // The data are drawn in the branch of the window: a longitude more than 180
 // degrees from m' = m + 360k (c for a whole-world window) is replaced by the
@@ -45,6 +50,7 @@
 #include <numbers>
 
 #include "maps/maps.hpp"
+#include "math/math.hpp"
 #include "plot/device.hpp"
 #include "plot/draw.hpp"
 
@@ -68,10 +74,10 @@ bool has_central_meridian(const ProjectionEntry& e) {
 // (Lambert equal area 5, stereographic 7, orthographic 9, perspective 11,
 // gnomonic 17) and the oblique ones (6, 8, 10, 12, 18).
 constexpr int kAzimuthal[] = {5, 6, 7, 8, 9, 10, 11, 12, 17, 18};
-// The cylindrical projections whose formula is x = lambda - x0, x0 the
-// origin's: Mercator of the sphere and of the ellipsoid, Lambert's
-// cylindrical equal area.  Their origin is their central meridian.
-constexpr int kOriginCentred[] = {15, 16, 23};
+// The normal cylindrical projections, whose formula is x = lambda - x0, x0
+// the origin's: Mercator of the sphere and of the ellipsoid, Lambert's
+// cylindrical equal area.  A whole-turn window is drawn as typed there.
+constexpr int kCylindrical[] = {15, 16, 23};
 
 bool listed(const int* first, const int* last, int ip) {
   return std::find(first, last, ip) != last;
@@ -98,8 +104,6 @@ double world_centre() {
   const int ip = projtype.iproj;
   if (ip < 1 || ip > 25) return 0.0;
   if (has_central_meridian(kProjections[ip - 1])) return static_cast<double>(llpparam.long1);
-  if (listed(std::begin(kOriginCentred), std::end(kOriginCentred), ip))
-    return static_cast<double>(llorig.longorig);
   return 0.0;
 }
 
@@ -108,6 +112,10 @@ bool projection_has_cut(int iproj) {
 }
 
 bool projection_has_cut() { return projection_has_cut(projtype.iproj); }
+
+bool world_about_centre(int iproj) {
+  return projection_has_cut(iproj) && !listed(std::begin(kCylindrical), std::end(kCylindrical), iproj);
+}
 
 bool whole_turn(float lonmin, float lonmax) {
   const double w = static_cast<double>(lonmax) - static_cast<double>(lonmin);
@@ -136,7 +144,7 @@ MapBranch map_branch_of(float lonmin, float lonmax, double centre, bool world) {
 
 MapBranch map_branch() {
   const Gridll& g = gridll;
-  if (projection_has_cut() && whole_turn(g.lonmin, g.lonmax))
+  if (world_about_centre(projtype.iproj) && whole_turn(g.lonmin, g.lonmax))
     return map_branch_of(g.lonmin, g.lonmax, world_centre());
   return map_branch_of(g.lonmin, g.lonmax, map_centre(), false);
 }
@@ -202,6 +210,44 @@ bool drawable_on_map(float x, float y) {
   us2de(&xd, &yd, &x, &y, 1);
   return std::isfinite(xd) && std::isfinite(yd) && std::fabs(xd) <= kDeviceLimit &&
          std::fabs(yd) <= kDeviceLimit;
+}
+
+// A point on the horizon of the orthographic or perspective map is shown,
+// as PROJ shows it: its cosine from the centre may fall this far short of
+// the horizon's in single precision.
+constexpr double kHorizonSlack = 1.0e-6;
+
+bool within_horizon(float lon, float lat) {
+  const int ip = projtype.iproj;
+  if (ip < 1 || ip > 25) return true;
+  const PolarRoutine polar = kProjections[ip - 1].polar;
+  const bool gnomonic = polar == PolarRoutine::gnomonic;
+  const bool orthographic = polar == PolarRoutine::orthographic || ip == 10;
+  const bool perspective = polar == PolarRoutine::perspective || ip == 12;
+  if (!gnomonic && !orthographic && !perspective) return true;
+  // the cosine of the angle from the centre: the north pole of the polar
+  // maps, the pole of the oblique frame of the oblique ones
+  double cosc = 0.0;
+  if (ip == 10 || ip == 12) {
+    float v[3];
+    ll2ccn(&v[0], &v[1], &v[2], &lon, &lat, 1);
+    cca2ccb(v, v);
+    cosc = static_cast<double>(v[2]);
+  } else if (kProjections[ip - 1].rotated_first) {
+    float lonb = 0.0f, latb = 0.0f;
+    lla2llb(&lonb, &latb, &lon, &lat, 1);
+    cosc = std::sin(static_cast<double>(latb));
+  } else {
+    cosc = std::sin(static_cast<double>(lat));
+  }
+  if (!std::isfinite(cosc)) return false;
+  if (gnomonic) return cosc > 0.0;
+  const double horizon = perspective ? static_cast<double>(llpparam.pconst1) : 0.0;
+  return cosc >= horizon - kHorizonSlack;
+}
+
+bool datum_drawable(float lon, float lat, float x, float y) {
+  return within_horizon(lon, lat) && drawable_on_map(x, y);
 }
 
 void plot_drawable(float x, float y, int ipen, bool& lifted) {

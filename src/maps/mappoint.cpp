@@ -6,6 +6,10 @@
 // a file, that lies outside the grid's window (in_map_window) is projected
 // and listed but not drawn; their count follows the drawing, in the line
 // " POINTS OUTSIDE THE MAP WINDOW, NOT DRAWN =" (none left out: no line).
+// A point in the window whose place the projection cannot draw (beyond
+// the horizon of an azimuthal map, a pole on Mercator: datum_drawable) is
+// not drawn either; their count follows, in the line " DATA THE
+// PROJECTION CANNOT DRAW, NOT DRAWN =" (none: no line).
 //   lproj  in-out  project longitudes and latitudes (degrees); menu entry 13
 //   inter  4, 5 reset the point settings; any other value runs the menu
 //   Reads: iocom, the projection state, gridll or gridxy.   Writes:
@@ -88,6 +92,10 @@ void left_out_line(int n) {
   if (n > 0) out1x("POINTS OUTSIDE THE MAP WINDOW, NOT DRAWN =" + fmt_i(n, 6));
 }
 
+void undrawable_line(int n) {
+  if (n > 0) out1x("DATA THE PROJECTION CANNOT DRAW, NOT DRAWN =" + fmt_i(n, 6));
+}
+
 void listing(int n, const std::string (&colnames)[2]) {
   double_rule();
   out1x("Plotted coordinates:");
@@ -107,19 +115,22 @@ void single_point(bool lproj, const std::string (&colnames)[2]) {
   Cc2dbuff& b = cc2dbuff;
   projection_lines(lproj);
   bool inside = false;
+  bool shown = true;
   if (lproj) {
     const float lon = branch_longitude_deg(s.x, map_branch());
     inside = in_map_window(lon, s.y, lproj);
     b.xp(1) = rad(lon);
     b.yp(1) = rad(s.y);
     projlln(&b.xp(1), &b.yp(1), &b.xp(1), &b.yp(1), 1);
+    shown = datum_drawable(rad(lon), rad(s.y), b.xp(1), b.yp(1));
   } else {
     b.xp(1) = s.x;
     b.yp(1) = s.y;
     inside = in_map_window(s.x, s.y, lproj);
   }
-  plot_points(&b.xp(1), &b.yp(1), inside ? 1 : 0);
+  plot_points(&b.xp(1), &b.yp(1), inside && shown ? 1 : 0);
   left_out_line(inside ? 0 : 1);
+  undrawable_line(inside && !shown ? 1 : 0);
   if (s.listing) listing(1, colnames);
 }
 
@@ -170,18 +181,26 @@ void point_file(bool lproj, std::string (&colnames)[2]) {
   std::vector<int> inside;
   for (int i = 1; i <= n; ++i)
     if (in_map_window(b.xp(i), b.yp(i), lproj)) inside.push_back(i);
+  // Of those, a point whose place the projection cannot draw is not drawn
+  // either (datum_drawable), counted on a line of its own.
+  std::vector<float> lon, lat;
   if (lproj && n > 0) {
     deg2rad(b.xp.data(), b.xp.data(), n);
     deg2rad(b.yp.data(), b.yp.data(), n);
+    lon.assign(b.xp.data(), b.xp.data() + n);
+    lat.assign(b.yp.data(), b.yp.data() + n);
     projlln(b.xp.data(), b.yp.data(), b.xp.data(), b.yp.data(), n);
   }
   std::vector<float> x, y;
   for (int i : inside) {
+    const std::size_t k = static_cast<std::size_t>(i - 1);
+    if (lproj && !datum_drawable(lon[k], lat[k], b.xp(i), b.yp(i))) continue;
     x.push_back(b.xp(i));
     y.push_back(b.yp(i));
   }
   plot_points(x.data(), y.data(), static_cast<int>(x.size()));
-  left_out_line(n - static_cast<int>(x.size()));
+  left_out_line(n - static_cast<int>(inside.size()));
+  undrawable_line(static_cast<int>(inside.size() - x.size()));
   if (mappoint_settings.listing) listing(n, colnames);
 }
 

@@ -367,6 +367,23 @@ void left_out_line(const char* what, int n) {
   out1x(std::string(what) + " OUTSIDE THE MAP WINDOW, NOT DRAWN =" + fmt_i(n, 6));
 }
 
+// Of the positions at (0-based, in the window), those whose datum the
+// projection can draw (datum_drawable): longitude lon in the map's branch
+// and latitude lat (degrees), projected to x, y.  On an X-Y map every
+// datum in the window is drawn, as before.
+std::vector<int> drawable(const std::vector<int>& at, bool lproj, const float* lon,
+                          const float* lat, const float* x, const float* y) {
+  if (!lproj) return at;
+  std::vector<int> d;
+  for (int i : at)
+    if (datum_drawable(rad(lon[i]), rad(lat[i]), x[i], y[i])) d.push_back(i);
+  return d;
+}
+
+void undrawable_line(int n) {
+  if (n > 0) out1x("DATA THE PROJECTION CANNOT DRAW, NOT DRAWN =" + fmt_i(n, 6));
+}
+
 }  // namespace
 
 void maprun(const MapSelection& sel) {
@@ -458,14 +475,27 @@ void maprun(const MapSelection& sel) {
   // written all the same); the others are counted after the set's symbols.
   // A projected datum is tested at the longitude it is drawn at, in the
   // map's branch.
-  const std::vector<int> fsin =
+  // Of those, a datum whose place the projection cannot draw (beyond the
+  // horizon of an azimuthal map, a pole on Mercator, off the device) is not
+  // drawn either: counted on a line of its own.
+  const std::vector<int> fswin =
       do_fs ? in_window(m.lprojmap ? fslon.data() : at(f.rfs, i1, f.jfsacol(f.ivccfs(1))),
                         at(f.rfs, i1, f.jfsacol(f.ivccfs(2))), nfs, m.lprojmap)
             : std::vector<int>{};
-  const std::vector<int> sttin =
+  const std::vector<int> sttwin =
       do_stt ? in_window(m.lprojmap ? sttlon.data() : at(t.rstt, k1, t.jsttacol(t.ivccstt(1))),
                          at(t.rstt, k1, t.jsttacol(t.ivccstt(2))), nst, m.lprojmap)
              : std::vector<int>{};
+  const std::vector<int> fsin =
+      do_fs ? drawable(fswin, m.lprojmap, fslon.data(), at(f.rfs, i1, f.jfsacol(f.ivccfs(2))),
+                       at(f.rfs, i1, jxfs), at(f.rfs, i1, jyfs))
+            : std::vector<int>{};
+  const std::vector<int> sttin =
+      do_stt ? drawable(sttwin, m.lprojmap, sttlon.data(), at(t.rstt, k1, t.jsttacol(t.ivccstt(2))),
+                        at(t.rstt, k1, jxstt), at(t.rstt, k1, jystt))
+             : std::vector<int>{};
+  const int nfswin = static_cast<int>(fswin.size());
+  const int nstwin = static_cast<int>(sttwin.size());
   const int nfsin = static_cast<int>(fsin.size());
   const int nstin = static_cast<int>(sttin.size());
   const std::vector<float> fsx = do_fs ? kept(at(f.rfs, i1, jxfs), fsin) : std::vector<float>{};
@@ -509,7 +539,8 @@ void maprun(const MapSelection& sel) {
       dashes(43);
     }
   }
-  if ((fs_loc || fs_dirs) && nfsin < nfs) left_out_line("FAULTS", nfs - nfsin);
+  if ((fs_loc || fs_dirs) && nfswin < nfs) left_out_line("FAULTS", nfs - nfswin);
+  if (fs_loc || fs_dirs) undrawable_line(nfswin - nfsin);
 
   const bool stt_loc = m.lsttloc && sel.lmapstt;
   const bool shsv = t.lshsvstt == 1;
@@ -525,7 +556,8 @@ void maprun(const MapSelection& sel) {
     dmapsh2(sttx.data(), stty.data(), kept(azsh.data(), sttin).data(),
             kept(at(t.istt, k1, t.jsttacol(t.ivshstt(2))), sttin).data(), nstin);
   }
-  if ((stt_loc || stt_dirs) && nstin < nst) left_out_line("TENSORS", nst - nstin);
+  if ((stt_loc || stt_dirs) && nstwin < nst) left_out_line("TENSORS", nst - nstwin);
+  if (stt_loc || stt_dirs) undrawable_line(nstwin - nstin);
 
   if (m.lsttlist && sel.lmapstt) {
     const int jc1 = t.jsttacol(t.ivccstt(1));

@@ -279,7 +279,7 @@ void projlln(float* x, float* y, const float* along, const float* alat, int n);
 //   turn   2 pi k
 //   mid    m' = m + 2 pi k, m the grid window's mid-longitude: the data are
 //          drawn within pi of it; for a whole-world window the centre c
-//   whole  the window spans a whole turn or more on a projection with a cut:
+//   whole  the window spans a whole turn or more where world_about_centre:
 //          the map is the world about mid, every grid longitude drawn
 //          within pi of it (k = 0)
 struct MapBranch {
@@ -296,25 +296,28 @@ inline constexpr double kBranchSlack = 1.0e-6;
 //   origin's longitude.
 double map_centre();
 // world_centre -- the centre c of a whole-world window: long1 where the
-//   projection has a central meridian, the origin's longitude on the
-//   cylindrical projections whose origin is their central meridian (15, 16,
-//   23), else 0, the longitude their formulas are taken about (the origin
-//   only moves the map).
+//   projection has a central meridian, else 0, the longitude their
+//   formulas are taken about (the origin only moves the map).
 double world_centre();
 // projection_has_cut -- false on the azimuthal projections (polar 5, 7, 9,
 //   11, 17 and oblique 6, 8, 10, 12, 18): every turn of a longitude lands on
 //   the same point, and a line is never cut at the edge of a branch.
 bool projection_has_cut();
 bool projection_has_cut(int iproj);
+// world_about_centre -- a whole-turn window is the world about
+//   world_centre(): on a projection with a cut but the normal cylindrical
+//   ones (Mercator 15, 16, Lambert's cylindrical equal area 23), where a
+//   whole-turn window is drawn as typed.
+bool world_about_centre(int iproj);
 // whole_turn -- the window lonmin..lonmax spans a whole turn or more
 //   (within kBranchSlack).
 bool whole_turn(float lonmin, float lonmax);
 // map_branch_of -- the turn of the window lonmin..lonmax about the centre:
 //   k = 0 within pi of it and for lonmin > lonmax; with world set, a
 //   whole-turn window is the world about the centre (whole, k = 0, mid the
-//   centre).  map_branch -- that of gridll's window: on a projection with a
-//   cut a whole-turn window about world_centre(), any other about
-//   map_centre().
+//   centre).  map_branch -- that of gridll's window: where
+//   world_about_centre a whole-turn window about world_centre(), any other
+//   about map_centre().
 MapBranch map_branch_of(float lonmin, float lonmax, double centre, bool world = true);
 MapBranch map_branch();
 // window_sides(_deg) -- where the west and east sides of the window
@@ -351,6 +354,17 @@ bool drawable_on_map(float x, float y);
 //   page cannot draw it (drawable_on_map): then the pen is lifted (lifted
 //   set), and the next point drawn after it is a move.
 void plot_drawable(float x, float y, int ipen, bool& lifted);
+// within_horizon -- the point (lon, lat radians) lies on the side of the
+//   globe the current projection shows: on the gnomonic maps (17, 18) less
+//   than 90 degrees from the centre, on the orthographic ones (9, 10) 90
+//   at most, on the perspective ones (11, 12) no farther than its horizon
+//   (cos c >= pconst1, the sine of half the angle of view); everywhere on
+//   the others.  Beyond it the formulas give a point of the near side or
+//   of the sheet's far corners, as a mirror image.  NaN is not within.
+bool within_horizon(float lon, float lat);
+// datum_drawable -- a datum at (lon, lat) radians, projected to (x, y):
+//   within_horizon and drawable_on_map.
+bool datum_drawable(float lon, float lat, float x, float y);
 
 // ---------------------------------------------------------------------------
 // Settings of the projections (console dialogues).  Modes of the value

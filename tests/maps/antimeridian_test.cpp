@@ -8,6 +8,7 @@
 // tests/maps/make_precision_table.sh with PROJ's `proj`.
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "map_run_fixture.hpp"
@@ -126,9 +127,9 @@ TEST_F(MapBranchTest, EdgeSlackOfSinglePrecision) {
 // The centre is the central meridian where the projection has one, else
 // the origin's longitude; the map's turn is that of gridll's window.  A
 // whole-turn window is the world about the longitude the formulas are
-// taken about (the central meridian; the origin on the cylindrical maps
-// whose origin is their central meridian, 15, 16, 23; else 0), on every
-// projection but the azimuthal ones (5 to 12, 17, 18), which have no cut.
+// taken about (the central meridian, else 0), on every projection but the
+// azimuthal ones (5 to 12, 17, 18), which have no cut, and the normal
+// cylindrical ones (15, 16, 23), which draw it as typed.
 TEST_F(MapBranchTest, CentreAndWindowOfTheMap) {
   const float lon1 = -115.0f, orig = 180.0f;
   auto window = [](float w, float e) {
@@ -151,12 +152,32 @@ TEST_F(MapBranchTest, CentreAndWindowOfTheMap) {
     EXPECT_EQ(projection_has_cut(), !azimuthal);
     EXPECT_EQ(across_branch_edge(rad(179.0f), rad(-179.0f)), !azimuthal);
     EXPECT_EQ(across_branch_edge_deg(179.0f, -179.0f), !azimuthal);
-    EXPECT_FLOAT_EQ(static_cast<float>(world_centre()), central ? rad(lon1) : origin ? rad(orig) : 0.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(world_centre()), central ? rad(lon1) : 0.0f);
+    EXPECT_EQ(world_about_centre(p), !azimuthal && !origin);
     window(0, 360);
     const MapBranch b = map_branch();
-    EXPECT_EQ(b.whole, !azimuthal);
+    EXPECT_EQ(b.whole, !azimuthal && !origin);
     EXPECT_EQ(b.k, 0);
-    EXPECT_FLOAT_EQ(static_cast<float>(b.mid), azimuthal ? rad(180.0f) : static_cast<float>(world_centre()));
+    EXPECT_FLOAT_EQ(static_cast<float>(b.mid), b.whole ? static_cast<float>(world_centre()) : rad(180.0f));
+  }
+  // On the normal cylindrical maps a whole-turn window is drawn as typed,
+  // whatever the origin: its own middle, no turn where the origin lies
+  // within half a turn of it.
+  for (int p : {15, 16, 23}) {
+    SCOPED_TRACE(p);
+    set_projection(p);
+    for (const auto& [w, e, o, mid] : {std::tuple{0.0f, 360.0f, 0.0f, 180.0f},
+                                       std::tuple{-180.0f, 180.0f, 180.0f, 0.0f},
+                                       std::tuple{-180.0f, 180.0f, 0.0f, 0.0f},
+                                       std::tuple{0.0f, 360.0f, 180.0f, 180.0f}}) {
+      window(w, e);
+      llorig.longorig = rad(o);
+      const MapBranch b = map_branch();
+      EXPECT_FALSE(b.whole);
+      EXPECT_EQ(b.k, 0);
+      EXPECT_NEAR(b.mid / kDeg, mid, 1e-4);
+      EXPECT_NEAR(branch_longitude_deg(-170.0f, b), mid == 180.0f ? 190.0 : -170.0, kMovedTol);
+    }
   }
 }
 

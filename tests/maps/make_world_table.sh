@@ -25,7 +25,12 @@
 #            parallels at 37 longitudes (10 degrees apart) from east to
 #            west; then the eight faults of world_faults, as typed
 #   vdg180   the same about 180 on Van der Grinten, 80S..80N by 20
-#   merc180  the same about 180 on Mercator, 80S..80N by 20
+#   merc180  Mercator with its origin at 180 on the window -180..180 by 30,
+#            80S..80N by 20, with +over: the map draws a whole-turn window
+#            as typed, from -180 to 180, the faults as typed
+#   merc360  Mercator about 0 with +over on the window 0..360 by 30, 75S..75N
+#            by 15, drawn as typed from 0 to 360; then faults at 170E and
+#            170W (190) on 10N, in the window's branch
 #   sinu0    the same about 0 on the sinusoidal (Sanson-Flamsteed), 90S..90N
 #            by 30: its formula is taken about 0 whatever its origin
 set -eu
@@ -74,6 +79,8 @@ trap 'rm -rf "$work"' EXIT
 grid 240 250 2 30 40 2 > "$work/w240"
 for c in 180 -150 90; do { world "$c" -90 90 30; world_faults; } > "$work/world$c"; done
 { world 180 -80 80 20; world_faults; } > "$work/w180_80"
+{ world 0 -80 80 20; world_faults; } > "$work/w0_80"
+{ world 180 -75 75 15; printf '%s\n' "170 10" "190 10"; } > "$work/w360"
 { world 0 -90 90 30; world_faults; } > "$work/world0"
 
 {
@@ -84,6 +91,7 @@ for c in 180 -150 90; do { world "$c" -90 90 30; world_faults; } > "$work/world$
   block moll240 "$work/w240" +proj=moll +R=1 +lon_0=0
   for c in 180 -150 90; do block "moll$c" "$work/world$c" +proj=moll +R=1 "+lon_0=$c"; done
   block vdg180 "$work/w180_80" +proj=vandg +R=1 +lon_0=180
-  block merc180 "$work/w180_80" +proj=merc +R=1 +lon_0=180
+  block merc180 "$work/w0_80" +proj=merc +R=1 +lon_0=180 +over
+  block merc360 "$work/w360" +proj=merc +R=1 +lon_0=0 +over
   block sinu0 "$work/world0" +proj=sinu +R=1 +lon_0=0
 } > "$out"

@@ -754,10 +754,12 @@ TEST(MapWorld, CoastsInTheBranchOfTheirWindow) {
 // A window of a whole turn is the whole world about the map's centre c:
 // the grid (-180..180 by 30, each line in 36 pieces) and eight faults where
 // PROJ without +over draws them, after one scale and translation:
-// Mollweide about 180, -150 and 90, Van der Grinten and Mercator about 180
-// (origin 180); Sanson-Flamsteed with its origin at 180 stays about 0, where
-// its formula is.  PROJ puts a point of the cut meridian c +- 180 on one
-// side or the other: a grid vertex there is taken on its own side.
+// Mollweide about 180, -150 and 90, Van der Grinten about 180;
+// Sanson-Flamsteed with its origin at 180 stays about 0, where its formula
+// is.  PROJ puts a point of the cut meridian c +- 180 on one side or the
+// other: a grid vertex there is taken on its own side.  Mercator with its
+// origin at 180 draws the window as typed, from -180 to 180, the faults in
+// its branch: as PROJ with +over.
 TEST(MapWorld, WholeWorldAboutTheCentreAsProjDrawsIt) {
   std::string faults = "'eight faults'\n'S1' 'D1' 'R1' 'S2' 'D2' 'R2' 'X' 'Y' 'Z'\n";
   for (const char* at : {"-170 40", "-150 -40", "-90 0", "-30 60", "0 0", "60 -60", "150 20",
@@ -775,13 +777,14 @@ TEST(MapWorld, WholeWorldAboutTheCentreAsProjDrawsIt) {
     const char* lat;
     int p;     // parallel intervals
     double c;  // degrees
+    bool over = false;  // the table made with +over: no cut meridian
   };
   const Case cases[] = {
       {"moll180", about("24", "180"), "-90 90 30", 6, 180.0},
       {"moll-150", about("24", "-150"), "-90 90 30", 6, -150.0},
       {"moll90", about("24", "90"), "-90 90 30", 6, 90.0},
       {"vdg180", about("25", "180"), "-80 80 20", 8, 180.0},
-      {"merc180", origin("15", "180"), "-80 80 20", 8, 180.0},
+      {"merc180", origin("15", "180"), "-80 80 20", 8, 180.0, true},
       {"sinu0", origin("22", "180"), "-90 90 30", 6, 0.0},
   };
   for (const Case& c : cases) {
@@ -802,7 +805,8 @@ TEST(MapWorld, WholeWorldAboutTheCentreAsProjDrawsIt) {
     for (std::size_t i = 0; i < b.rows.size(); ++i) {
       const ProjRow& r = b.rows[i];
       const double off = r.lon - c.c;
-      const double side = i < ngrid && std::fabs(off) == 180.0 ? (off > 0 ? 1.0 : -1.0) : 0.0;
+      const double side =
+          !c.over && i < ngrid && std::fabs(off) == 180.0 ? (off > 0 ? 1.0 : -1.0) : 0.0;
       want.push_back({side == 0.0 ? r.x : side * std::fabs(r.x), r.y});
     }
     const std::vector<double> left = similarity_residuals(got, want);
@@ -814,6 +818,81 @@ TEST(MapWorld, WholeWorldAboutTheCentreAsProjDrawsIt) {
       const ProjRow& r = b.rows[static_cast<std::size_t>(worst - left.begin())];
       EXPECT_LE(*worst, tol) << "(" << r.lon << ", " << r.lat << ")";
     }
+  }
+}
+
+// On the normal cylindrical maps a window of a whole turn is drawn as
+// typed, whatever the origin: Mercator 0..360 (origin 0) is the Pacific
+// world, labelled 0 to 360 from left to right, its grid and the faults at
+// 170E and 170W (drawn at 190, either side of the meridian 180, 10 degrees
+// from it) where PROJ with +over puts them, fitted at (2, 2) cm;
+// -180..180 with origin 180 reads -180 to 180, and so does Lambert's
+// cylindrical map on 0..360 with origin 180 read 0 to 360.
+TEST(MapWorld, CylindricalWholeTurnAsTyped) {
+  const std::pair<std::string, std::string> pacific = {
+      "f2.txt",
+      "'two faults'\n'S1' 'D1' 'R1' 'S2' 'D2' 'R2' 'X' 'Y' 'Z'\n"
+      "0 60 -90 180 30 -90 170 10 0\n0 60 -90 180 30 -90 -170 10 0\n"};
+  struct Case {
+    const char* name;
+    const char* projection;
+    const char* origin;
+    const char* window;
+    double west, east;  // the labels at the ends of the south row
+  };
+  const Case cases[] = {
+      {"merc360", "15", "0", "0 360 30", 0.0, 360.0},
+      {"merc180", "15", "180", "-180 180 30", -180.0, 180.0},
+      {"lcea360", "23", "180", "0 360 30", 0.0, 360.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Page pg = read_page(run_whole_map(
+        f2_map({"13", "1", "14", c.projection, "99", "1", c.origin, "2", "0", "99", "53", "10",
+                "-75 75 15", "20", c.window, "31", "36", "99"}),
+        std::string("cylindrical_") + c.name, {pacific}));
+    EXPECT_EQ(pg.out.find("reset to"), std::string::npos);
+    const Grid g(pg, 12, 10, 12, 10);
+    std::vector<Label> south = g.labels(pg, kSouth);
+    ASSERT_GE(south.size(), 3u);
+    std::sort(south.begin(), south.end(), [](const Label& a, const Label& b) { return a.at.x < b.at.x; });
+    for (std::size_t i = 1; i < south.size(); ++i)
+      EXPECT_GT(std::stod(south[i].text), std::stod(south[i - 1].text)) << south[i].text;
+    EXPECT_EQ(std::stod(south.front().text), c.west);
+    EXPECT_EQ(std::stod(south.back().text), c.east);
+    // one piece: the west side on the left, the east side on the right
+    EXPECT_LT(g.meridians.back()[1].x, g.meridians.front()[1].x);
+    ASSERT_EQ(pg.symbols.size(), 2u);
+    if (std::string(c.name) != "merc360") continue;
+    // the grid and the faults as PROJ draws them, one scale and translation
+    std::vector<P> got = grid_samples(g);
+    const std::size_t ngrid = got.size();
+    ASSERT_EQ(ngrid, static_cast<std::size_t>(13 + 11) * 37);
+    got.insert(got.end(), pg.symbols.begin(), pg.symbols.end());
+    const ProjBlock& b = reference().at("merc360");
+    ASSERT_EQ(b.rows.size(), got.size());
+    const std::vector<double> left = similarity_residuals(got, proj_points(b, 0, b.rows.size()));
+    EXPECT_LE(*std::max_element(left.begin(), left.begin() + static_cast<std::ptrdiff_t>(ngrid)), 0.03);
+    // the meridian 180 (the seventh from the east) and 10 degrees of it
+    const double x180 = g.meridians.at(6)[1].x;
+    const double degree = (g.meridians.front()[1].x - g.meridians.back()[1].x) / 360.0;
+    const P e170 = pg.symbols[0], w170 = pg.symbols[1];
+    EXPECT_NEAR(e170.x, x180 - 10.0 * degree, 0.05) << "170E west of 180";
+    EXPECT_NEAR(w170.x, x180 + 10.0 * degree, 0.05) << "170W east of 180";
+    EXPECT_LT(w170.x - e170.x, 2.0);
+    for (std::size_t i = ngrid; i < left.size(); ++i) EXPECT_LE(left[i], 0.05);
+    // fitted: the drawing's lower-left corner, labels included, at (2, 2)
+    double x0 = HUGE_VAL, y0 = HUGE_VAL;
+    for (const P& q : g.vertices()) {
+      x0 = std::min(x0, q.x);
+      y0 = std::min(y0, q.y);
+    }
+    for (const Label& l : pg.labels) {
+      x0 = std::min(x0, l.box.x0);
+      y0 = std::min(y0, l.box.y0);
+    }
+    EXPECT_NEAR(x0, 2.0, 0.02);
+    EXPECT_NEAR(y0, 2.0, 0.02);
   }
 }
 
@@ -859,6 +938,68 @@ TEST(MapWorld, PointsThePageCannotDrawAreLeftOut) {
     EXPECT_EQ(off_sheet, 0);
     const Page pg = read_page(r);
     for (const Label& l : pg.labels) EXPECT_NE(l.text, "90.0");
+  }
+}
+
+// Data whose place the projection cannot draw are not drawn, and counted
+// apart from those outside the window: the eight faults of the world on
+// the polar gnomonic, orthographic and perspective maps (the default
+// window, 80S..80N x 80W..80E, holds (30W, 60N), (0, 0) and (60E, 60S)).
+// PROJ (`proj +proj=gnom`, `ortho`, `nsper +h=1` with +lat_0=90) draws
+// (30W, 60N) on all three and (0, 0), on its horizon, on the orthographic
+// one only; the others it refuses.  About the oblique maps' default centre
+// (0, 45N), with +lat_0=45, it draws (30W, 60N) and (0, 0) on the gnomonic
+// and perspective maps and refuses (60E, 60S).  A point typed at (60E, 60S) on the
+// gnomonic map is left out likewise.  No "reset to" pause, nothing off the
+// sheet.
+TEST(MapWorld, DataTheProjectionCannotDrawAreCounted) {
+  std::string faults = "'eight faults'\n'S1' 'D1' 'R1' 'S2' 'D2' 'R2' 'X' 'Y' 'Z'\n";
+  for (const char* at : {"-170 40", "-150 -40", "-90 0", "-30 60", "0 0", "60 -60", "150 20",
+                         "179 -10"})
+    faults += std::string("0 60 -90 180 30 -90 ") + at + " 0\n";
+  struct Case {
+    const char* name;
+    std::vector<std::string> projection;
+    bool point;      // the typed point at (60E, 60S) too
+    int undrawable;  // faults in the window PROJ refuses
+    std::size_t symbols;
+  };
+  const Case cases[] = {
+      {"gnomonic", {"14", "17", "99", "99"}, true, 2, 1},
+      {"orthographic", {"14", "9", "99", "99", "99"}, false, 1, 2},
+      {"perspective", {"14", "11", "99", "1", "60", "99", "99"}, false, 2, 1},
+      {"gnomonic_oblique", {"14", "18", "99", "99", "99"}, false, 1, 2},
+      {"perspective_oblique", {"14", "12", "99", "1", "60", "99", "99", "99"}, false, 1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> keys = std::vector<std::string>{"", "100", "100", "313", "99", "1000",
+                                                             "f2.txt", "99", "99", "1000", "99",
+                                                             "310", "", "13", "1"} +
+                                    c.projection;
+    if (c.point) keys = keys + std::vector<std::string>{"52", "1"};
+    keys = keys + std::vector<std::string>{"1000", "", ""};
+    if (c.point) keys = keys + std::vector<std::string>{"10", "60", "20", "-60", "100", "99"};
+    keys = keys + std::vector<std::string>{"", "99", "20", "", "9999"};
+    const WholeRun r = run_whole_map(keys, std::string("horizon_") + c.name, {{"f2.txt", faults}});
+    EXPECT_EQ(r.out.find("reset to"), std::string::npos);
+    const std::string outside = " FAULTS OUTSIDE THE MAP WINDOW, NOT DRAWN =     5\n";
+    const std::string refused =
+        " DATA THE PROJECTION CANNOT DRAW, NOT DRAWN =     " + std::to_string(c.undrawable) + "\n";
+    EXPECT_NE(r.out.find(outside + refused), std::string::npos) << "the faults' two lines";
+    const std::string point = " DATA THE PROJECTION CANNOT DRAW, NOT DRAWN =     1\n";
+    EXPECT_EQ(r.out.find(point) != std::string::npos && r.out.find(point) != r.out.find(refused),
+              c.point)
+        << "the typed point's line";
+    int off_sheet = 0;  // A4, points
+    for (const DeviceCall& call : r.calls)
+      for (std::size_t k = 0; k < call.x.size(); ++k)
+        off_sheet += call.x[k] >= 0.0f && call.x[k] <= 595.3f && call.y[k] >= 0.0f &&
+                             call.y[k] <= 841.9f
+                         ? 0
+                         : 1;
+    EXPECT_EQ(off_sheet, 0);
+    EXPECT_EQ(read_page(r).symbols.size(), c.symbols);
   }
 }
 
