@@ -81,11 +81,15 @@ void draw(const Drawing& d);
 // The extent of the grid as draw draws it, its labels at text height h cm.
 void extent(const Drawing& d, float h, GridExtent& e);
 
-// A grid line drawn as its projection's curve: no chord drawn departs more
-// than this many cm on paper from the curve (tested at its middle)...
-inline constexpr double kChordDeparture = 0.01;
-// ... and no piece of a line is split below this (radians, 0.5 degree: at
-// most one point added per quarter degree).
+// A grid line drawn as its projection's curve departs at most 0.01 cm on
+// paper from it: an interval whose middle point lies more than this from
+// the chord is split.  The fifth kept in hand is for the curves whose
+// parameter runs unevenly (a Mollweide meridian near its pole): there the
+// chord's middle lies up to 1 % farther from the curve than the middle
+// point does from the chord.
+inline constexpr double kChordDeparture = 0.008;
+// No piece of a line is split below this (radians, 0.5 degree: at most one
+// point added per quarter degree).
 inline constexpr double kFinestPiece = 0.5 * std::numbers::pi / 180.0;
 
 // curve_points -- the parameters (radians) of the points a line of the
