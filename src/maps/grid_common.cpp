@@ -14,6 +14,13 @@
 //   ticks of step t = -+ticsize / npttick (outward for types 1 and 2, inward
 //   for 3) at every one of the m + 1 (p + 1) positions of each side, each
 //   followed by its label 1.5 ticsize beyond the side.
+// A line of the geographic grid is drawn as its projection's curve: between
+// two of its samples it draws the points that keep every chord within 0.01
+// cm of the curve on paper (curve_points, grid_curve.cpp); the samples stay
+// among the points drawn, and a line straight on paper (every line of
+// Mercator and of the normal cylindrical projections, a conic's meridians)
+// draws its samples alone, as it always did.  The X-Y grid's lines are
+// straight: drawn through their samples.
 // The geographic grid is drawn at its longitudes taken by the map's one
 // turn (map_branch, to_map); its labels keep the window's numbers.  A
 // whole-world window (map_branch's whole) is drawn about the map's centre
@@ -24,12 +31,14 @@
 // A point of the geographic grid that the page cannot draw
 // (drawable_on_map: a pole on Mercator, the far pole of a conic) is not
 // drawn: the pen is lifted there and the line goes on from the next point
-// it can draw; a tick that reaches such a point is left out whole, and so
+// it can draw; a tick that reaches such a point, or a latitude beyond a
+// pole (a side at 90 degrees, its ticks outward), is left out whole, and so
 // is a label whose anchor is one.
 // Where the labels are drawn is decided before any is, by the rules of
 // grid_labels, on paper (anchors and tick bases through us2cm, boxes at the
-// current text height h, the window's outline sampled as the extent samples
-// a line): each side thinned to a regular row counted from its label at 0,
+// current text height h, the window's outline as its sides are drawn, the
+// points of their curves included, so that no label is tested against a
+// line the page does not show): each side thinned to a regular row counted from its label at 0,
 // a label justified away from its tick or, where its box would reach into
 // the outline, turned clear of it, and one that meets a label of an earlier
 // side moved along its side; left out are the labels whose anchor lies
@@ -49,7 +58,9 @@
 // direction in map units, its characters known without writing it, its
 // value, whether it is left out beforehand) and the window's outline, from
 // which the fit places the labels as the drawing does at a given scale
-// (grid_labels_kept).  A point that is not finite, or on the geographic
+// (grid_labels_kept).  The fit does not know its scale beforehand: its
+// outline is the curve itself (sampled every degree), which the drawn
+// outline follows within 0.01 cm.  A point that is not finite, or on the geographic
 // grid lies beyond kMaxFitExtent, is left out (a label's anchor taken as
 // none), and so is every point of a tick that reaches one.  A grid the
 // drawer refuses counts as the four sides of its window.

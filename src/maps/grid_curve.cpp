@@ -2,10 +2,10 @@
 // be drawn as the projection's curve rather than as a chord.
 //
 // The interval [u0, u1] of a line's parameter (latitude along a meridian,
-// longitude along a parallel, radians; any unit on a grid without
-// projection) is tested at its middle: where the middle point lies more
-// than kChordDeparture cm on paper from the chord between the interval's
-// ends, the interval is split there and each half tested the same way.
+// longitude along a parallel, radians) is tested at its middle: where the
+// middle point lies more than kChordDeparture cm on paper from the chord
+// between the interval's ends, the interval is split there and each half
+// tested the same way.
 // The distance is to the chord as a segment, so a straight line on paper
 // gets no point however unevenly its parameter runs along it (a Mercator
 // meridian), and a line that comes back on itself (a whole parallel of a

@@ -1009,7 +1009,7 @@ TEST(MapWorld, LineAcross180IsBroken) {
   EXPECT_EQ(drawn, 3) << "177-179, -179 to -177 to -175";
 }
 
-// The checked-in table is what `proj` makes now (only when proj is there).
+// The checked-in tables are what `proj` makes now (only when proj is there).
 TEST(MapWorld, TableMatchesProjWhenAvailable) {
   if (std::system("command -v proj >/dev/null 2>&1") != 0) {
     GTEST_SKIP() << "proj (proj-bin) not on the PATH: table not regenerated";
@@ -1017,6 +1017,11 @@ TEST(MapWorld, TableMatchesProjWhenAvailable) {
   const std::string cmd = std::string("\"") + QOR_WORLD_SCRIPT + "\" \"" + QOR_WORLD_REGENERATED + "\"";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   expect_same_tables(read_proj_table(QOR_WORLD_REGENERATED), reference());
+  const std::string curves =
+      std::string("\"") + QOR_CURVE_SCRIPT + "\" \"" + QOR_CURVE_REGENERATED + "\"";
+  ASSERT_EQ(std::system(curves.c_str()), 0) << curves;
+  expect_same_tables(read_proj_table(QOR_CURVE_REGENERATED),
+                     read_proj_table(QOR_TEST_DATA_DIR "/maps/proj_curves.txt"));
 }
 
 }  // namespace
