@@ -38,8 +38,10 @@
 // grid_labels, on paper (anchors and tick bases through us2cm, boxes at the
 // current text height h, the window's outline as its sides are drawn, the
 // points of their curves included, so that no label is tested against a
-// line the page does not show): each side thinned to a regular row counted from its label at 0,
-// a label justified away from its tick or, where its box would reach into
+// line the page does not show; a side of more than kFrameSamples samples
+// as the extent samples it): each side thinned to a regular row counted
+// from its label at 0, a label justified away from its tick or, where its
+// box would reach into
 // the outline, turned clear of it, and one that meets a label of an earlier
 // side moved along its side; left out are the labels whose anchor lies
 // beyond a pole or at one the meridians meet in, and every west label when
@@ -60,8 +62,8 @@
 // which the fit places the labels as the drawing does at a given scale
 // (grid_labels_kept).  The fit does not know its scale beforehand: its
 // outline is the curve itself (sampled every degree), which the drawn
-// outline follows within 0.01 cm.  A point that is not finite, or on the geographic
-// grid lies beyond kMaxFitExtent, is left out (a label's anchor taken as
+// outline follows within 0.01 cm.  A point that is not finite, or on the
+// geographic grid lies beyond kMaxFitExtent, is left out (a label's anchor taken as
 // none), and so is every point of a tick that reaches one.  A grid the
 // drawer refuses counts as the four sides of its window.
 // Degenerate grids write no undefined coordinate and never loop without
@@ -717,7 +719,8 @@ class Drawer {
       in[si].origin = origin_of(values);
     }
     std::vector<Pt> frame;
-    for (const auto& [x, y] : d_.geographic ? frame_as_drawn() : outline(d_, pl_)) {
+    const bool as_drawn_sides = d_.geographic && d_.nptgrid <= kFrameSamples;
+    for (const auto& [x, y] : as_drawn_sides ? frame_as_drawn() : outline(d_, pl_)) {
       const Paper c = on_paper(x, y);
       frame.push_back({c.x, c.y});
     }
@@ -730,14 +733,18 @@ class Drawer {
 
   // The window's outline of the geographic grid as its sides are drawn
   // (as_drawn, at least one interval a side), in the order of outline: the
-  // labels keep out of the lines on the page, chords and all.
+  // labels keep out of the lines on the page, chords and all.  (Sides of
+  // more than kFrameSamples samples, which follow their curves closely
+  // anyway, are taken as outline samples them: the labels' test of the
+  // outline costs its number of points.)
   std::vector<std::pair<float, float>> frame_as_drawn() const {
     const int n = std::max(d_.nptgrid, 1);
     long long budget = kMostAdded;
     std::vector<std::pair<float, float>> r;
     auto add = [&](std::vector<GridPoint> side, bool reversed) {
       if (reversed) std::reverse(side.begin(), side.end());
-      for (std::size_t k = r.empty() ? 0 : 1; k < side.size(); ++k) r.emplace_back(side[k].x, side[k].y);
+      for (std::size_t k = r.empty() ? 0 : 1; k < side.size(); ++k)
+        r.emplace_back(side[k].x, side[k].y);
     };
     add(as_drawn(true, pl_.east, n, budget), false);
     add(as_drawn(false, d_.ymax, n, budget), false);

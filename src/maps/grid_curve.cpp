@@ -42,8 +42,8 @@ double to_chord(const Pt& q, const Pt& a, const Pt& b) {
 
 void split(const std::function<Pt(float)>& at, float u0, const Pt& p0, float u1, const Pt& p1,
            long long& budget, std::vector<float>& out) {
-  if (budget <= 0 || !(std::fabs(static_cast<double>(u1) - static_cast<double>(u0)) >= kFinestPiece))
-    return;
+  const double length = std::fabs(static_cast<double>(u1) - static_cast<double>(u0));
+  if (budget <= 0 || !(length >= kFinestPiece)) return;
   const float um = 0.5f * u0 + 0.5f * u1;
   if (um == u0 || um == u1 || !finite(p0) || !finite(p1)) return;
   const Pt pm = at(um);

@@ -838,8 +838,8 @@ TEST(MapWorld, WholeWorldAboutTheCentreAsProjDrawsIt) {
       const double side = i < ngrid && std::fabs(off) == 180.0 ? (off > 0 ? 1.0 : -1.0) : 0.0;
       want.push_back({side == 0.0 ? r.x : side * std::fabs(r.x), r.y});
     }
-    std::vector<P> got =
-        samples_among_drawn(g, std::vector<P>(want.begin(), want.begin() + static_cast<std::ptrdiff_t>(ngrid)), 37);
+    const std::vector<P> want_grid(want.begin(), want.begin() + static_cast<std::ptrdiff_t>(ngrid));
+    std::vector<P> got = samples_among_drawn(g, want_grid, 37);
     got.insert(got.end(), pg.symbols.begin(), pg.symbols.end());
     const std::vector<double> left = similarity_residuals(got, want);
     // the worst grid vertex and the worst fault
@@ -876,7 +876,8 @@ double worst_middle(const Line& l, const Line& c) {
   for (std::size_t i = 2; i < l.size(); ++i) {
     const P m{0.5 * (l[i - 1].x + l[i].x), 0.5 * (l[i - 1].y + l[i].y)};
     double d = HUGE_VAL;
-    for (std::size_t k = 1; k < c.size(); ++k) d = std::min(d, distance_to_segment(m, c[k - 1], c[k]));
+    for (std::size_t k = 1; k < c.size(); ++k)
+      d = std::min(d, distance_to_segment(m, c[k - 1], c[k]));
     worst = std::max(worst, d);
   }
   return worst;
@@ -903,7 +904,8 @@ TEST(MapWorld, GridLinesDrawnAsTheirCurves) {
     const double lon = 180.0 - 30.0 * i;
     for (double lat : {-90.0, -30.0, 30.0, 90.0}) want.push_back(proj_mollweide(lon, lat, true));
     curves.emplace_back();
-    for (int j = 0; j <= 720; ++j) curves.back().push_back(proj_mollweide(lon, -90.0 + 0.25 * j, true));
+    for (int j = 0; j <= 720; ++j)
+      curves.back().push_back(proj_mollweide(lon, -90.0 + 0.25 * j, true));
   }
   for (int k = 0; k <= 6; ++k) {
     const double lat = -90.0 + 30.0 * k;
@@ -928,13 +930,15 @@ TEST(MapWorld, GridLinesDrawnAsTheirCurves) {
   }
   std::printf("world Mollweide: the farthest middle of a segment %.4f cm from PROJ's curve\n", worst);
 
-  const Page albers = read_page(run_whole_map(empty_map({"13", "1", "14", "19", "99", "99", "99"}), "albers"));
+  const Page albers =
+      read_page(run_whole_map(empty_map({"13", "1", "14", "19", "99", "99", "99"}), "albers"));
   const Grid ga(albers, 16, 16, 16, 16);
   ASSERT_FALSE(albers.labels.empty());
   for (const auto* ls : {&ga.meridians, &ga.parallels})
     for (const Line& line : *ls)
       for (std::size_t i = 2; i < line.size(); ++i)
-        for (const Label& l : albers.labels) EXPECT_FALSE(crosses({line[i - 1], line[i]}, l.box)) << l.text;
+        for (const Label& l : albers.labels)
+          EXPECT_FALSE(crosses({line[i - 1], line[i]}, l.box)) << l.text;
 
   const Page sf = read_page(run_whole_map(
       empty_map({"13", "1", "14", "22", "99", "99", "53", "10", "-90 0 15", "20", "-60 60 30", "99"}),
