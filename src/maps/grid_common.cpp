@@ -14,6 +14,13 @@
 //   ticks of step t = -+ticsize / npttick (outward for types 1 and 2, inward
 //   for 3) at every one of the m + 1 (p + 1) positions of each side, each
 //   followed by its label 1.5 ticsize beyond the side.
+// A line of the geographic grid is drawn as its projection's curve: between
+// two of its samples it draws the points that keep every chord within 0.01
+// cm of the curve on paper (curve_points, grid_curve.cpp); the samples stay
+// among the points drawn, and a line straight on paper (every line of
+// Mercator and of the normal cylindrical projections, a conic's meridians)
+// draws its samples alone, as it always did.  The X-Y grid's lines are
+// straight: drawn through their samples.
 // The geographic grid is drawn at its longitudes taken by the map's one
 // turn (map_branch, to_map); its labels keep the window's numbers.  A
 // whole-world window (map_branch's whole) is drawn about the map's centre
@@ -24,13 +31,17 @@
 // A point of the geographic grid that the page cannot draw
 // (drawable_on_map: a pole on Mercator, the far pole of a conic) is not
 // drawn: the pen is lifted there and the line goes on from the next point
-// it can draw; a tick that reaches such a point is left out whole, and so
+// it can draw; a tick that reaches such a point, or a latitude beyond a
+// pole (a side at 90 degrees, its ticks outward), is left out whole, and so
 // is a label whose anchor is one.
 // Where the labels are drawn is decided before any is, by the rules of
 // grid_labels, on paper (anchors and tick bases through us2cm, boxes at the
-// current text height h, the window's outline sampled as the extent samples
-// a line): each side thinned to a regular row counted from its label at 0,
-// a label justified away from its tick or, where its box would reach into
+// current text height h, the window's outline as its sides are drawn, the
+// points of their curves included, so that no label is tested against a
+// line the page does not show; a side of more than kFrameSamples samples
+// as the extent samples it): each side thinned to a regular row counted
+// from its label at 0, a label justified away from its tick or, where its
+// box would reach into
 // the outline, turned clear of it, and one that meets a label of an earlier
 // side moved along its side; left out are the labels whose anchor lies
 // beyond a pole or at one the meridians meet in, and every west label when
@@ -49,8 +60,10 @@
 // direction in map units, its characters known without writing it, its
 // value, whether it is left out beforehand) and the window's outline, from
 // which the fit places the labels as the drawing does at a given scale
-// (grid_labels_kept).  A point that is not finite, or on the geographic
-// grid lies beyond kMaxFitExtent, is left out (a label's anchor taken as
+// (grid_labels_kept).  The fit does not know its scale beforehand: its
+// outline is the curve itself (sampled every degree), which the drawn
+// outline follows within 0.01 cm.  A point that is not finite, or on the
+// geographic grid lies beyond kMaxFitExtent, is left out (a label's anchor taken as
 // none), and so is every point of a tick that reaches one.  A grid the
 // drawer refuses counts as the four sides of its window.
 // Degenerate grids write no undefined coordinate and never loop without
@@ -67,6 +80,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
 #include <string>
@@ -102,6 +116,9 @@ constexpr double kMostSamples = 4.0e6;
 // The window's outline that labels keep out of: each side in at most this
 // many pieces.
 constexpr int kFrameSamples = 1024;
+// The lines of a grid add at most this many points to draw their curves,
+// and so does its outline.
+constexpr long long kMostAdded = 1000000;
 // The points of a pole closer than this fraction of the window's width at
 // its middle latitude are one point.
 constexpr double kPoleMeet = 1.0e-4;
@@ -448,13 +465,14 @@ bool beyond_pole(const Drawing& d, float lat) {
   return d.geographic && std::fabs(static_cast<double>(lat)) > kHalfPi + kPoleSlack;
 }
 
-// Every point of a tick on a page (a tick reaching a point the projection
-// cannot draw is left out).
+// Every point of a tick on a page and none beyond a pole (a tick reaching
+// a point the projection cannot draw, or past the pole, is left out).
 bool tick_on_a_page(const Drawing& d, const Side& side, const Mark& mk) {
   for (int j = 0; j <= d.npttick; ++j) {
     float px = 0.0f, py = 0.0f;
-    to_map(d, mk.x + sample(j, side.tx), mk.y + sample(j, side.ty), px, py);
-    if (!on_a_page(d, px, py)) return false;
+    const float y = mk.y + sample(j, side.ty);
+    to_map(d, mk.x + sample(j, side.tx), y, px, py);
+    if (!on_a_page(d, px, py) || beyond_pole(d, y)) return false;
   }
   return true;
 }
@@ -563,10 +581,9 @@ class Drawer {
 
     out1x(std::string(d_.xcount_label) + " " + fmt_i(static_cast<long long>(pl_.m) + 1, 4));
     // Constant-X lines, south to north.
-    const float sy = pl_.dy / static_cast<float>(d_.nptgrid);
     for (const float x : pl_.lines) {
       plot(x, d_.ymin, 0);
-      for (int j = 0; j <= d_.nptgrid; ++j) plot(x, d_.ymin + sample(j, sy), 1);
+      for (const GridPoint& q : as_drawn(true, x, d_.nptgrid, budget_)) plot(q.x, q.y, 1);
     }
     if (pl_.ticks) {
       draw_side(s, 0);
@@ -575,11 +592,10 @@ class Drawer {
     if (d_.ycount_label != nullptr)
       out1x(std::string(d_.ycount_label) + " " + fmt_i(static_cast<long long>(pl_.p) + 1, 4));
     // Constant-Y lines, east to west.
-    const float sx = pl_.span / static_cast<float>(d_.nptgrid);
     for (int i = 0; i <= pl_.kp; ++i) {
       const float y = along(d_, d_.ymin, 1.0f, pl_.dy, i, pl_.kp);
       plot(pl_.east, y, 0);
-      for (int j = 0; j <= d_.nptgrid; ++j) plot(pl_.east - sample(j, sx), y, 1);
+      for (const GridPoint& q : as_drawn(false, y, d_.nptgrid, budget_)) plot(q.x, q.y, 1);
     }
     if (pl_.ticks) {
       draw_side(s, 2);
@@ -607,13 +623,57 @@ class Drawer {
 
   bool can_draw(float px, float py) const { return !d_.geographic || drawable_on_map(px, py); }
 
+  // A grid point on paper where the page can draw it (not finite else).
+  Pt drawn_at(float x, float y) const {
+    float px = 0.0f, py = 0.0f;
+    to_map(d_, x, y, px, py);
+    Pt c{std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()};
+    if (can_draw(px, py)) us2cm(&c.x, &c.y, &px, &py, 1);
+    return c;
+  }
+
+  // The points of a line drawn after its move, in grid units: its n + 1
+  // samples (a meridian at x = at from ymin north, a parallel at y = at
+  // from the east side west), and on the geographic grid, between two
+  // neighbours, the points that its curve needs on paper (curve_points,
+  // which spends budget).  The samples are drawn as they always were: a
+  // line straight on paper is drawn through them alone.
+  std::vector<GridPoint> as_drawn(bool meridian, float at, int n, long long& budget) const {
+    const float step = (meridian ? pl_.dy : pl_.span) / static_cast<float>(n);
+    auto point = [&](float u) { return meridian ? GridPoint{at, u} : GridPoint{u, at}; };
+    const std::function<Pt(float)> on_paper_at = [&](float u) {
+      const GridPoint q = point(u);
+      return drawn_at(q.x, q.y);
+    };
+    std::vector<GridPoint> r;
+    std::vector<float> added;
+    float before = 0.0f;
+    Pt paper_before{0.0f, 0.0f};
+    for (int j = 0; j <= n; ++j) {
+      const float u = meridian ? d_.ymin + sample(j, step) : pl_.east - sample(j, step);
+      if (d_.geographic) {
+        const Pt paper = on_paper_at(u);
+        if (j > 0) {
+          added.clear();
+          curve_points(on_paper_at, before, paper_before, u, paper, budget, added);
+          for (const float a : added) r.push_back(point(a));
+        }
+        paper_before = paper;
+      }
+      r.push_back(point(u));
+      before = u;
+    }
+    return r;
+  }
+
   // A tick of a side, left out whole where one of its points cannot be
-  // drawn.
+  // drawn or lies beyond a pole.
   void draw_tick(const Side& side, const Mark& mk) {
     for (int j = 0; j <= d_.npttick; ++j) {
       float px = 0.0f, py = 0.0f;
-      to_map(d_, mk.x + sample(j, side.tx), mk.y + sample(j, side.ty), px, py);
-      if (!can_draw(px, py)) return;
+      const float y = mk.y + sample(j, side.ty);
+      to_map(d_, mk.x + sample(j, side.tx), y, px, py);
+      if (!can_draw(px, py) || beyond_pole(d_, y)) return;
     }
     plot(mk.x, mk.y, 0);
     for (int j = 0; j <= d_.npttick; ++j)
@@ -659,7 +719,8 @@ class Drawer {
       in[si].origin = origin_of(values);
     }
     std::vector<Pt> frame;
-    for (const auto& [x, y] : outline(d_, pl_)) {
+    const bool as_drawn_sides = d_.geographic && d_.nptgrid <= kFrameSamples;
+    for (const auto& [x, y] : as_drawn_sides ? frame_as_drawn() : outline(d_, pl_)) {
       const Paper c = on_paper(x, y);
       frame.push_back({c.x, c.y});
     }
@@ -668,6 +729,29 @@ class Drawer {
       anchors_.emplace_back();
       for (const SideLabel& l : side.labels) anchors_.back().push_back(l.at);
     }
+  }
+
+  // The window's outline of the geographic grid as its sides are drawn
+  // (as_drawn, at least one interval a side), in the order of outline: the
+  // labels keep out of the lines on the page, chords and all.  (Sides of
+  // more than kFrameSamples samples, which follow their curves closely
+  // anyway, are taken as outline samples them: the labels' test of the
+  // outline costs its number of points.)
+  std::vector<std::pair<float, float>> frame_as_drawn() const {
+    const int n = std::max(d_.nptgrid, 1);
+    long long budget = kMostAdded;
+    std::vector<std::pair<float, float>> r;
+    auto add = [&](std::vector<GridPoint> side, bool reversed) {
+      if (reversed) std::reverse(side.begin(), side.end());
+      for (std::size_t k = r.empty() ? 0 : 1; k < side.size(); ++k)
+        r.emplace_back(side[k].x, side[k].y);
+    };
+    add(as_drawn(true, pl_.east, n, budget), false);
+    add(as_drawn(false, d_.ymax, n, budget), false);
+    add(as_drawn(true, pl_.west, n, budget), true);
+    add(as_drawn(false, d_.ymin, n, budget), true);
+    if (r.size() > 1) r.pop_back();  // the ring closes on its first point
+    return r;
   }
 
   // The ticks of side si, each followed by its label where it is drawn; a
@@ -702,6 +786,7 @@ class Drawer {
   std::vector<std::vector<Placement>> placed_;  // where the labels of each side are drawn
   std::vector<std::vector<Pt>> anchors_;        // their anchors on paper, before a move
   bool lifted_ = false;  // the last point was not drawn: the next draw moves
+  long long budget_ = kMostAdded;  // points the lines may still add to their curves
 };
 
 // The bounds of the points of an extent, each taken when it is usable.

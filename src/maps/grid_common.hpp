@@ -5,9 +5,12 @@
 // and the values that make it what it is.
 #pragma once
 
+#include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
+#include "maps/grid_labels.hpp"
 #include "maps/maps.hpp"
 #include "shell/blocks.hpp"
 
@@ -77,5 +80,24 @@ void draw(const Drawing& d);
 
 // The extent of the grid as draw draws it, its labels at text height h cm.
 void extent(const Drawing& d, float h, GridExtent& e);
+
+// A grid line drawn as its projection's curve departs at most 0.01 cm on
+// paper from it: an interval whose middle point lies more than this from
+// the chord is split.  The fifth kept in hand is for the curves whose
+// parameter runs unevenly (a Mollweide meridian near its pole): there the
+// chord's middle lies up to 1 % farther from the curve than the middle
+// point does from the chord.
+inline constexpr double kChordDeparture = 0.008;
+// No piece of a line is split below this (radians, 0.5 degree: at most one
+// point added per quarter degree).
+inline constexpr double kFinestPiece = 0.5 * std::numbers::pi / 180.0;
+
+// curve_points -- the parameters (radians) of the points a line of the
+//   geographic grid adds between two neighbouring samples u0 and u1, in
+//   order, into out; at(u) is the line's point on paper, cm (not finite
+//   where the page cannot draw it), p0 and p1 those of u0 and u1.  At most
+//   budget points, which it decrements.  See grid_curve.cpp.
+void curve_points(const std::function<Pt(float)>& at, float u0, const Pt& p0, float u1,
+                  const Pt& p1, long long& budget, std::vector<float>& out);
 
 }  // namespace qor::grid

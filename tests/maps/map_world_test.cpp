@@ -133,20 +133,22 @@ enum Side { kSouth, kNorth, kEast, kWest, kNone };
 
 // The grid of a page: m + 1 positions along the sides of constant latitude
 // (meridians), p + 1 along the others; km + 1 meridians and kp + 1
-// parallels drawn whole.
+// parallels drawn whole.  A side at a pole draws no tick (each would reach
+// past the pole): `poles` says which, kSouth, kNorth or both (kNone).
+enum Poles { kNoPole, kSouthPole, kNorthPole, kBothPoles };
 struct Grid {
   std::vector<Line> meridians, parallels, ticks[4];
   std::size_t end = 0;  // the pen polylines after the grid's
   Line frame;
 
-  Grid(const Page& pg, int m, int p, int km, int kp) {
+  Grid(const Page& pg, int m, int p, int km, int kp, Poles poles = kNoPole) {
     std::size_t k = 0;
     auto take = [&](std::vector<Line>& v, int n) {
       for (int i = 0; i < n; ++i) v.push_back(pg.pen.at(k++));
     };
     take(meridians, km + 1);
-    take(ticks[kSouth], m + 1);
-    take(ticks[kNorth], m + 1);
+    take(ticks[kSouth], poles == kSouthPole || poles == kBothPoles ? 0 : m + 1);
+    take(ticks[kNorth], poles == kNorthPole || poles == kBothPoles ? 0 : m + 1);
     take(parallels, kp + 1);
     take(ticks[kEast], p + 1);
     take(ticks[kWest], p + 1);
@@ -163,10 +165,10 @@ struct Grid {
 
   Side side_of(const Label& l) const {
     std::size_t first = meridians.size();
-    const std::size_t m = ticks[kSouth].size(), p = ticks[kEast].size();
-    const std::size_t starts[4] = {first, first + m, first + 2 * m + parallels.size(),
-                                   first + 2 * m + parallels.size() + p};
-    const std::size_t counts[4] = {m, m, p, p};
+    const std::size_t ms = ticks[kSouth].size(), mn = ticks[kNorth].size(), p = ticks[kEast].size();
+    const std::size_t starts[4] = {first, first + ms, first + ms + mn + parallels.size(),
+                                   first + ms + mn + parallels.size() + p};
+    const std::size_t counts[4] = {ms, mn, p, p};
     for (int s = 0; s < 4; ++s)
       if (l.tick >= starts[s] && l.tick < starts[s] + counts[s]) return static_cast<Side>(s);
     return kNone;
@@ -333,25 +335,69 @@ std::vector<P> grid_samples(const Grid& g) {
   return v;
 }
 
-// Scale and translation (no turn) that take the points q onto p, by least
-// squares; the distance left at each point, cm.
-std::vector<double> similarity_residuals(const std::vector<P>& p, const std::vector<P>& q) {
+// Scale s and translation (no turn) that take the points q onto p, by least
+// squares: q goes to pm + s (q - qm).
+struct Similarity {
   P pm, qm;
+  double s = 1.0;
+  P operator()(const P& q) const { return {pm.x + s * (q.x - qm.x), pm.y + s * (q.y - qm.y)}; }
+};
+Similarity similarity(const std::vector<P>& p, const std::vector<P>& q) {
+  Similarity f;
   for (std::size_t i = 0; i < p.size(); ++i) {
-    pm.x += p[i].x / static_cast<double>(p.size());
-    pm.y += p[i].y / static_cast<double>(p.size());
-    qm.x += q[i].x / static_cast<double>(q.size());
-    qm.y += q[i].y / static_cast<double>(q.size());
+    f.pm.x += p[i].x / static_cast<double>(p.size());
+    f.pm.y += p[i].y / static_cast<double>(p.size());
+    f.qm.x += q[i].x / static_cast<double>(q.size());
+    f.qm.y += q[i].y / static_cast<double>(q.size());
   }
   double num = 0.0, den = 0.0;
   for (std::size_t i = 0; i < p.size(); ++i) {
-    num += (p[i].x - pm.x) * (q[i].x - qm.x) + (p[i].y - pm.y) * (q[i].y - qm.y);
-    den += (q[i].x - qm.x) * (q[i].x - qm.x) + (q[i].y - qm.y) * (q[i].y - qm.y);
+    num += (p[i].x - f.pm.x) * (q[i].x - f.qm.x) + (p[i].y - f.pm.y) * (q[i].y - f.qm.y);
+    den += (q[i].x - f.qm.x) * (q[i].x - f.qm.x) + (q[i].y - f.qm.y) * (q[i].y - f.qm.y);
   }
-  const double s = num / den;
+  f.s = num / den;
+  return f;
+}
+
+// The samples of the meridians and parallels among the points they draw (a
+// curved line adds points between its samples), in the order of
+// grid_samples: want holds PROJ's n samples of each line in turn.  Taken
+// onto the page by the similarity that takes PROJ's line ends onto the
+// ends drawn (always samples), each is matched with the nearest point its
+// line draws.
+std::vector<P> samples_among_drawn(const Grid& g, const std::vector<P>& want, std::size_t n) {
+  std::vector<const Line*> lines;
+  for (const auto* ls : {&g.meridians, &g.parallels})
+    for (const Line& l : *ls) lines.push_back(&l);
+  std::vector<P> ends, ends_want;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    ends.push_back(lines[i]->at(1));
+    ends.push_back(lines[i]->back());
+    ends_want.push_back(want.at(i * n));
+    ends_want.push_back(want.at(i * n + n - 1));
+  }
+  const Similarity f = similarity(ends, ends_want);
+  std::vector<P> v;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    for (std::size_t j = 0; j < n; ++j) {
+      const P q = f(want[i * n + j]);
+      const Line& l = *lines[i];
+      auto d = [&](const P& a) { return std::hypot(a.x - q.x, a.y - q.y); };
+      v.push_back(*std::min_element(l.begin() + 1, l.end(),
+                                    [&](const P& a, const P& b) { return d(a) < d(b); }));
+    }
+  return v;
+}
+
+// Scale and translation (no turn) that take the points q onto p, by least
+// squares; the distance left at each point, cm.
+std::vector<double> similarity_residuals(const std::vector<P>& p, const std::vector<P>& q) {
+  const Similarity f = similarity(p, q);
   std::vector<double> left;
-  for (std::size_t i = 0; i < p.size(); ++i)
-    left.push_back(std::hypot(pm.x + s * (q[i].x - qm.x) - p[i].x, pm.y + s * (q[i].y - qm.y) - p[i].y));
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const P t = f(q[i]);
+    left.push_back(std::hypot(t.x - p[i].x, t.y - p[i].y));
+  }
   return left;
 }
 
@@ -435,7 +481,7 @@ TEST(MapWorld, LambertAcross180AsProjDrawsIt) {
       "lcc170", {kF2}));
   const Grid g(pg, 4, 3, 4, 3);
   const ProjBlock& b = reference().at("lcc170");
-  std::vector<P> got = grid_samples(g);
+  std::vector<P> got = samples_among_drawn(g, proj_points(b, 0, 36), 4);
   got.insert(got.end(), pg.symbols.begin(), pg.symbols.end());
   ASSERT_EQ(got.size(), 38u);
   EXPECT_LE(similarity_residual(got, proj_points(b, 0, 38)), kTol);
@@ -577,7 +623,7 @@ TEST(MapWorld, LabelsOfDifferentSidesApart) {
                  "-180 180 30", "99"}),
       "mollweide_world"));
   EXPECT_EQ(overlapping_pairs(wm.labels), 0);
-  const Grid g(wm, 12, 6, 12, 6);
+  const Grid g(wm, 12, 6, 12, 6, kBothPoles);
   EXPECT_TRUE(g.labels(wm, kSouth).empty());
   EXPECT_TRUE(g.labels(wm, kNorth).empty());
   const Page fm = read_page(run_whole_map(
@@ -669,7 +715,7 @@ TEST(MapWorld, NoLabelAtThePole) {
       empty_map({"13", "1", "14", "7", "99", "99", "99", "53", "10", "60 90 5", "20",
                  "-180 180 30", "31", "36", "99"}),
       "pole"));
-  const Grid g(pg, 12, 6, 12, 6);
+  const Grid g(pg, 12, 6, 12, 6, kNorthPole);
   const P pole = g.parallels.back().front();
   EXPECT_EQ(overlapping_pairs(pg.labels), 0);
   EXPECT_TRUE(g.labels(pg, kNorth).empty());
@@ -682,7 +728,7 @@ TEST(MapWorld, NoLabelAtThePole) {
   const Page cyl = read_page(run_whole_map(
       empty_map({"13", "1", "14", "23", "99", "99", "53", "10", "0 90 45", "20", "-30 30 10", "99"}),
       "pole_cylindrical"));
-  const Grid gc(cyl, 6, 2, 6, 2);
+  const Grid gc(cyl, 6, 2, 6, 2, kNorthPole);
   EXPECT_TRUE(writes(gc.labels(cyl, kEast), "90.0"));
   EXPECT_EQ(overlapping_pairs(cyl.labels), 0);
 }
@@ -714,7 +760,9 @@ TEST(MapWorld, MollweideOfWindow240AsBefore) {
   const Grid g(pg, 5, 5, 5, 5);
   const ProjBlock& b = reference().at("moll240");
   ASSERT_EQ(b.rows.size(), 48u);
-  EXPECT_LE(similarity_residual(grid_samples(g), proj_points(b, 0, 48)), 0.1);
+  EXPECT_LE(similarity_residual(samples_among_drawn(g, proj_points(b, 0, 48), 4),
+                                proj_points(b, 0, 48)),
+            0.1);
   std::vector<std::string> south;
   for (const Label& l : g.labels(pg, kSouth)) south.push_back(l.text);
   // no label at 0: every other one, counted from the first
@@ -793,14 +841,11 @@ TEST(MapWorld, WholeWorldAboutTheCentreAsProjDrawsIt) {
         f2_map(std::vector<std::string>{"13", "1"} + c.projection +
                std::vector<std::string>{"53", "10", c.lat, "20", "-180 180 30", "31", "36", "99"}),
         std::string("world_") + c.key, {{"f2.txt", faults}}));
-    const Grid g(pg, 12, c.p, 12, c.p);
-    std::vector<P> got = grid_samples(g);
-    const std::size_t ngrid = got.size();
-    ASSERT_EQ(ngrid, static_cast<std::size_t>(13 + c.p + 1) * 37);
+    const Grid g(pg, 12, c.p, 12, c.p, c.p == 6 ? kBothPoles : kNoPole);
+    const std::size_t ngrid = static_cast<std::size_t>(13 + c.p + 1) * 37;
     ASSERT_EQ(pg.symbols.size(), 8u) << "every fault drawn";
-    got.insert(got.end(), pg.symbols.begin(), pg.symbols.end());
     const ProjBlock& b = reference().at(c.key);
-    ASSERT_EQ(b.rows.size(), got.size());
+    ASSERT_EQ(b.rows.size(), ngrid + 8);
     std::vector<P> want;
     for (std::size_t i = 0; i < b.rows.size(); ++i) {
       const ProjRow& r = b.rows[i];
@@ -809,6 +854,9 @@ TEST(MapWorld, WholeWorldAboutTheCentreAsProjDrawsIt) {
           !c.over && i < ngrid && std::fabs(off) == 180.0 ? (off > 0 ? 1.0 : -1.0) : 0.0;
       want.push_back({side == 0.0 ? r.x : side * std::fabs(r.x), r.y});
     }
+    const std::vector<P> want_grid(want.begin(), want.begin() + static_cast<std::ptrdiff_t>(ngrid));
+    std::vector<P> got = samples_among_drawn(g, want_grid, 37);
+    got.insert(got.end(), pg.symbols.begin(), pg.symbols.end());
     const std::vector<double> left = similarity_residuals(got, want);
     // the worst grid vertex and the worst fault
     for (const auto& [from, to, tol] : {std::tuple{std::size_t{0}, ngrid, 0.03},
@@ -894,6 +942,102 @@ TEST(MapWorld, CylindricalWholeTurnAsTyped) {
     EXPECT_NEAR(x0, 2.0, 0.02);
     EXPECT_NEAR(y0, 2.0, 0.02);
   }
+}
+
+// PROJ's Mollweide about 0 (tests/data/maps/proj_curves.txt, made by
+// tests/maps/make_curve_table.sh): the meridian lon (a multiple of 30) at
+// lat (a multiple of 0.25), the parallel lat (a multiple of 30) at lon (a
+// whole degree), by the table's quarter and the map's symmetry.
+P proj_mollweide(double lon, double lat, bool meridian) {
+  static const ProjTable t = read_proj_table(QOR_TEST_DATA_DIR "/maps/proj_curves.txt");
+  const double alon = std::fabs(lon), alat = std::fabs(lat);
+  const std::size_t i =
+      meridian ? static_cast<std::size_t>(std::lround(alon / 30.0 * 361.0 + alat * 4.0))
+               : static_cast<std::size_t>(std::lround(alat / 30.0 * 181.0 + alon));
+  const ProjRow& r = t.at(meridian ? "moll0meridians" : "moll0parallels").rows.at(i);
+  EXPECT_EQ(r.lon, alon);
+  EXPECT_EQ(r.lat, alat);
+  return {std::copysign(r.x, lon), std::copysign(r.y, lat)};
+}
+
+// The largest distance, cm, from the middle of a segment of line l to the
+// polyline c.
+double worst_middle(const Line& l, const Line& c) {
+  double worst = 0.0;
+  for (std::size_t i = 2; i < l.size(); ++i) {
+    const P m{0.5 * (l[i - 1].x + l[i].x), 0.5 * (l[i - 1].y + l[i].y)};
+    double d = HUGE_VAL;
+    for (std::size_t k = 1; k < c.size(); ++k)
+      d = std::min(d, distance_to_segment(m, c[k - 1], c[k]));
+    worst = std::max(worst, d);
+  }
+  return worst;
+}
+
+// Grid lines drawn as their projection's curves.  The world Mollweide
+// (-90..90 x -180..180 by 30, each line sampled in the default 3 pieces):
+// the middle of every segment drawn within 0.01 cm of PROJ's curve, after
+// the scale and translation that take PROJ's samples onto those drawn (as
+// 3 chords a line the middles lay up to 0.68 cm off); its parallels are
+// straight and draw their 4 samples alone.  The default Albers: no line as
+// drawn runs through a label (the chords of its north side crossed "0.0",
+// "70.0" and "-70.0").  Sanson-Flamsteed -90..0: no stroke below the pole,
+// where its south ticks reached.
+TEST(MapWorld, GridLinesDrawnAsTheirCurves) {
+  const Page pg = read_page(run_whole_map(
+      empty_map({"13", "1", "14", "24", "99", "99", "99", "53", "10", "-90 90 30", "20",
+                 "-180 180 30", "99"}),
+      "mollweide_curves"));
+  const Grid g(pg, 12, 6, 12, 6, kBothPoles);
+  std::vector<P> want;
+  std::vector<Line> curves;
+  for (int i = 0; i <= 12; ++i) {
+    const double lon = 180.0 - 30.0 * i;
+    for (double lat : {-90.0, -30.0, 30.0, 90.0}) want.push_back(proj_mollweide(lon, lat, true));
+    curves.emplace_back();
+    for (int j = 0; j <= 720; ++j)
+      curves.back().push_back(proj_mollweide(lon, -90.0 + 0.25 * j, true));
+  }
+  for (int k = 0; k <= 6; ++k) {
+    const double lat = -90.0 + 30.0 * k;
+    for (double lon : {180.0, 60.0, -60.0, -180.0}) want.push_back(proj_mollweide(lon, lat, false));
+    curves.emplace_back();
+    for (int j = 0; j <= 360; ++j) curves.back().push_back(proj_mollweide(180.0 - j, lat, false));
+    EXPECT_EQ(g.parallels[static_cast<std::size_t>(k)].size(), 5u) << "a straight parallel";
+  }
+  const std::vector<P> got = samples_among_drawn(g, want, 4);
+  EXPECT_LE(similarity_residual(got, want), 0.005);
+  const Similarity f = similarity(got, want);
+  std::vector<const Line*> drawn;
+  for (const auto* ls : {&g.meridians, &g.parallels})
+    for (const Line& l : *ls) drawn.push_back(&l);
+  double worst = 0.0;
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    Line c;
+    for (const P& q : curves[i]) c.push_back(f(q));
+    const double w = worst_middle(*drawn[i], c);
+    EXPECT_LE(w, 0.01) << "line " << i;
+    worst = std::max(worst, w);
+  }
+  std::printf("world Mollweide: the farthest middle of a segment %.4f cm from PROJ's curve\n", worst);
+
+  const Page albers =
+      read_page(run_whole_map(empty_map({"13", "1", "14", "19", "99", "99", "99"}), "albers"));
+  const Grid ga(albers, 16, 16, 16, 16);
+  ASSERT_FALSE(albers.labels.empty());
+  for (const auto* ls : {&ga.meridians, &ga.parallels})
+    for (const Line& line : *ls)
+      for (std::size_t i = 2; i < line.size(); ++i)
+        for (const Label& l : albers.labels)
+          EXPECT_FALSE(crosses({line[i - 1], line[i]}, l.box)) << l.text;
+
+  const Page sf = read_page(run_whole_map(
+      empty_map({"13", "1", "14", "22", "99", "99", "53", "10", "-90 0 15", "20", "-60 60 30", "99"}),
+      "sanson_pole"));
+  const Grid gs(sf, 4, 6, 4, 6, kSouthPole);
+  const double pole = gs.meridians.front().at(1).y;
+  for (const Line& l : sf.pen)
+    for (const P& q : l) EXPECT_GE(q.y, pole - 1e-4);
 }
 
 // Points the projection cannot draw are not drawn: Mercator 0..89 by 1
@@ -1022,7 +1166,7 @@ TEST(MapWorld, LineAcross180IsBroken) {
   EXPECT_EQ(drawn, 3) << "177-179, -179 to -177 to -175";
 }
 
-// The checked-in table is what `proj` makes now (only when proj is there).
+// The checked-in tables are what `proj` makes now (only when proj is there).
 TEST(MapWorld, TableMatchesProjWhenAvailable) {
   if (std::system("command -v proj >/dev/null 2>&1") != 0) {
     GTEST_SKIP() << "proj (proj-bin) not on the PATH: table not regenerated";
@@ -1030,6 +1174,11 @@ TEST(MapWorld, TableMatchesProjWhenAvailable) {
   const std::string cmd = std::string("\"") + QOR_WORLD_SCRIPT + "\" \"" + QOR_WORLD_REGENERATED + "\"";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   expect_same_tables(read_proj_table(QOR_WORLD_REGENERATED), reference());
+  const std::string curves =
+      std::string("\"") + QOR_CURVE_SCRIPT + "\" \"" + QOR_CURVE_REGENERATED + "\"";
+  ASSERT_EQ(std::system(curves.c_str()), 0) << curves;
+  expect_same_tables(read_proj_table(QOR_CURVE_REGENERATED),
+                     read_proj_table(QOR_TEST_DATA_DIR "/maps/proj_curves.txt"));
 }
 
 }  // namespace
