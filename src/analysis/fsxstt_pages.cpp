@@ -6,7 +6,8 @@
 //   205  heading; global misfit against the tensor number; misfit matrix
 //   210  heading; misfit matrix (one page)
 //   The matrix has one square per fault (all faults) and tensor, coloured
-//   by the misfit level of fsxsttparam1; its legend sits at the right edge.
+//   by the misfit level of fsxsttparam1; its legend sits at the right edge,
+//   clear of the fault numbers beside it (legend_place).
 //   Squares narrower or lower than four line widths are filled without
 //   their outline.  A pending stop signal is acted on before each fault's
 //   row of squares; the page then says how many rows it holds whole.
@@ -31,6 +32,8 @@
 #include "platform/numtext.hpp"
 #include "platform/stop.hpp"
 #include "plot/axes.hpp"
+#include "plot/device.hpp"
+#include "plot/draw.hpp"
 #include "shell/iocom.hpp"
 #include "shell/runinfo.hpp"
 #include "shell/text.hpp"
@@ -211,6 +214,104 @@ bool cells_outlined() {
   return std::fabs(xde[1] - xde[0]) >= least && std::fabs(yde[1] - yde[0]) >= least;
 }
 
+// The legend of the matrix: its squares' left edge and the height of its
+// bound texts, cm.
+struct LegendPlace {
+  float x0 = 0.0f;
+  float h = 0.0f;
+};
+
+constexpr float kSquare = 0.5f;                // side of a legend square
+constexpr float kSquareX = 18.5f;              // left edge of the squares
+constexpr float kBoundGap = 6.0f / 28.35f;     // a square to its bound text: 6 pt
+constexpr float kClear = 0.3f;                 // annotation heights between it and the legend
+constexpr float kLegendRight = kPageWidth - kPageEdge;
+
+// The bound texts of levels 1..nvaluelevel.
+std::vector<std::string> bound_texts() {
+  const Fsxsttparam1& c = fsxsttparam1;
+  std::vector<std::string> out;
+  for (int l = 1; l <= c.nvaluelevel; ++l) {
+    std::string text;
+    int nchar = 0;
+    real2charf1(text, nchar, 1, 9, c.rvaluelevel(l));
+    out.push_back(text.substr(0, static_cast<std::size_t>(std::max(nchar, 0))));
+  }
+  return out;
+}
+
+// The boxes (cm) of the annotations the fault axis may write on the right
+// side of the matrix box in subplot isub, placed as the box will place them
+// (its user box fills the subplot): every nlabintk-th tick from the first,
+// upright, vertically centred, 0.6 walas right of the side, 0.8 walas high.
+// The crowding rule of the axis may leave some out; the legend keeps clear
+// of all of them.
+std::vector<RowArea> right_annotations(int isub) {
+  select(isub);
+  float xcm0 = 0.0f, ycm0 = 0.0f, xlcm = 0.0f, ylcm = 0.0f;
+  float x1 = 0.0f, x2 = 0.0f, y1 = 0.0f, y2 = 0.0f;
+  int ixy = 0;
+  sus2cm3(xcm0, ycm0, xlcm, ylcm, x1, x2, y1, y2, ixy, 3);
+  const Axisblk7a& a = axisblk7a;
+  const float wau1 = a.wau1(kFaultAxis), wau2 = a.wau2(kFaultAxis);
+  const float r = a.waud(kFaultAxis) == 0.0f ? wau2 - wau1 : a.waud(kFaultAxis);
+  const float nint = r == 0.0f ? 0.0f : (wau2 - wau1) / r;
+  std::vector<RowArea> out;
+  if (!(nint > 0.0f && nint <= 100000.0f)) return out;
+  const float h = 0.8f * a.walas(kFaultAxis);
+  const float x = xcm0 + xlcm + 0.6f * a.walas(kFaultAxis);
+  const int ntics = saturating_trunc(nint + 0.0001f) + 1;
+  const int step = std::max(1, a.nlabintk(kFaultAxis));
+  for (int i = 0; i < ntics; i += step) {
+    const float v = wau1 + r * static_cast<float>(i);
+    std::string text(20, ' ');
+    int nchar = 0;
+    if (a.nawdig(kFaultAxis) == 0) {
+      const float w = std::round(v);
+      intg2char(text, nchar, 20, saturating_trunc(std::fabs(v - w) <= 0.0001f * std::fabs(r) ? w : v));
+    } else {
+      real2charf1(text, nchar, a.nawdig(kFaultAxis), 20, v);
+    }
+    const float y = ycm0 + ylcm * static_cast<float>(i) / nint;
+    out.push_back(text_extent(x, y, -5, text.substr(0, static_cast<std::size_t>(std::max(nchar, 0))), h));
+  }
+  return out;
+}
+
+// Where the legend stands: its squares at 18.5 cm, or further left so that
+// the bound texts, 6 pt after them at the current text height, end 0.6 cm
+// inside the sheet.  An annotation of the matrix' right side beside the
+// squares keeps 0.3 of its own height clear of them: when one reaches
+// further (a fault number of three or four digits), the squares move right,
+// level with where they were, and the texts get smaller, by whole points,
+// so that they still end inside.  Beside annotations of one or two digits nothing moves
+// right and the texts keep their height.
+LegendPlace legend_place(int isub, const std::vector<std::string>& bounds) {
+  float h0 = 0.0f;
+  stextsize(h0, 3);
+  auto widest = [&bounds](float h) {
+    float w = 0.0f;
+    for (const std::string& b : bounds) w = std::max(w, text_width(b, h));
+    return w;
+  };
+  LegendPlace p;
+  p.h = h0;
+  p.x0 = std::min(kSquareX, kLegendRight - widest(h0) - kBoundGap - kSquare);
+  const int n = static_cast<int>(bounds.size());
+  const float top = 25.0f + kSquare, bottom = 25.0f - static_cast<float>(n - 1);
+  for (const RowArea& b : right_annotations(isub)) {
+    const float clear = kClear * (b.y1 - b.y0) / (kTextAscent + kTextDescent);
+    if (b.y0 - clear >= top || b.y1 + clear <= bottom) continue;
+    p.x0 = std::max(p.x0, b.x1 + clear);
+  }
+  const float room = kLegendRight - (p.x0 + kSquare + kBoundGap);
+  // whole points, from the current size down: the device writes whole points
+  for (int pt = saturating_trunc(h0 * 28.35f); pt > 1 && widest(p.h) > room; --pt) {
+    p.h = (static_cast<float>(pt - 1) + 0.5f) / 28.35f;
+  }
+  return p;
+}
+
 void matrix_panel(const FsxsttRun& r, int isub) {
   const Fsxsttparam1& c = fsxsttparam1;
   int line0 = 0, fill0 = 0, style0 = 0;
@@ -222,25 +323,28 @@ void matrix_panel(const FsxsttRun& r, int isub) {
   v = 1;
   slinecolor(v, 1);
 
+  const std::vector<std::string> bounds = bound_texts();
+  const LegendPlace place = legend_place(isub, bounds);
   int just0 = 0;
   stextalign(just0, 3);
   int just = -5;
   stextalign(just, 1);
+  float h0 = 0.0f;
+  stextsize(h0, 3);
+  float h = place.h;
+  stextsize(h, 1);
+  const float xa = place.x0, xb = place.x0 + kSquare;
   for (int l = 1; l <= c.nvaluelevel; ++l) {
     const float y0 = 25.0f - static_cast<float>(l - 1);
-    const float y1 = 25.5f - static_cast<float>(l - 1);
-    const float xs[5] = {18.5f, 19.0f, 19.0f, 18.5f, 18.5f};
+    const float y1 = y0 + kSquare;
+    const float xs[5] = {xa, xb, xb, xa, xa};
     const float ys[5] = {y0, y0, y1, y1, y0};
     int col = c.ivaluelevel(l);
     sfillcolor(col, 1);
     cmpolygon(xs, ys, 5);
-    std::string text;
-    int nchar = 0;
-    real2charf1(text, nchar, 1, 9, c.rvaluelevel(l));
-    // 0.1 cm right of its square: the widest bound ("180.0") ends short of
-    // the printable page's right edge (20.4 cm)
-    cmtext2(19.1f, 0.5f * (y0 + y1), text.substr(0, static_cast<std::size_t>(nchar)));
+    cmtext2(xb + kBoundGap, 0.5f * (y0 + y1), bounds[static_cast<std::size_t>(l - 1)]);
   }
+  stextsize(h0, 1);
   stextalign(just0, 1);
 
   select(isub);

@@ -61,7 +61,7 @@ void tensor_block(const FsxsttRun& r, int t) {
 // The heading of pair (f, t); on a shared page the run information only at
 // the first tensor of every fault after the first, each fault's number line
 // with its first tensor and each tensor's with the first fault, each on a
-// row of its own.
+// row of its own (two or three going down from the number line's place).
 void heading(const FsxsttRun& r, int f, int t) {
   const bool superpose = fsxsttset.lsuperpose;
   const bool run = (t == r.it1 && f > r.if1) || !superpose;
@@ -72,6 +72,8 @@ void heading(const FsxsttRun& r, int f, int t) {
     fault.rows = r.if2 - r.if1 + 1;
     tensor.row = t - r.it1 + 1;
     tensor.rows = r.it2 - r.it1 + 1;
+    // the nets under the heading keep room for a few rows going down
+    fault.rows_down = tensor.rows_down = true;
   }
   const bool fault_line = !superpose || t == r.it1;
   const bool tensor_line = !superpose || f == r.if1;

@@ -391,6 +391,9 @@ inline constexpr int kJustRight = -3;
 // pages) is headed once per datum: the datum of row `row` of `rows` writes
 // its number line, the first one also the lines above; what names the data
 // in the row that counts those left out ("tensors" in "+ 14 more tensors").
+// A page that keeps room under its heading (rows_down) takes the number
+// lines of two or three data one under the other from the number line's
+// place down.
 struct HeadingData {
   std::string_view datkind, typnam, finnam, title;
   int idat = 0;
@@ -398,6 +401,7 @@ struct HeadingData {
   int row = 1;
   int rows = 1;
   std::string_view what = "data";
+  bool rows_down = false;
 };
 // Where the run information of a heading stands.
 enum class RunColumn { kNone, kCentre, kRight };
@@ -414,7 +418,10 @@ void cmplotdatainfo1(std::string_view datkind, std::string_view typnam, std::str
 // selected), the run information (cmplotruninfo2) in the column run names,
 // the data lines of left (when given) in the left column and of right in
 // the right column; the text justification is back to its value on entry.
-// A data column with several rows of number lines starts as many lines
+// A data column with two or three rows of number lines on a page that
+// keeps room for them (rows_down) starts where a one-datum column starts
+// and writes them one under the other from its number line's place down.
+// One with more rows, or on another page, starts as many lines
 // higher, as far as the page's top allows; its rows stand under its first
 // lines, down to the lowest line of a one-datum column and short of the
 // run information, in columns when one does not hold them, smaller (down

@@ -14,7 +14,9 @@
 //   several data), while its first line stays on the printable page (its
 //   top kPageEdge under the sheet's top); such a column writes its first
 //   lines once and the data's number lines as rows under them
-//   (lay_out_rows).  Each line of a data column is cut (and ends in
+//   (lay_out_rows); on a page that keeps room under its heading two or
+//   three rows go down from the number line's place instead, the column's
+//   first lines where a one-datum column has them.  Each line of a data column is cut (and ends in
 //   "...") to the room it has: up to the page's middle, and short of every
 //   line of the run information and every text the caller names beside it,
 //   by half the line height; the rows keep a line height from them.
@@ -225,12 +227,22 @@ std::vector<std::string> run_lines(bool report) {
   return lines;
 }
 
-// The lines a column with a title on more lines, or with several rows of
-// number lines, starts higher, as long as its first line stays on the
-// printable page: its top kPageEdge under the sheet's top (s: the height of
-// the lines, cm).
+// A shared page that keeps room under its heading (the r0 dependence
+// pages: their nets keep half a centimetre clear above their labels for a
+// third row) writes the number lines of at most this many data one under
+// the other from the place of a one-datum heading's number line down, in
+// one column at the heading's size.
+constexpr int kRowsDown = 3;
+
+bool goes_down(const HeadingData& d) { return d.rows_down && d.rows <= kRowsDown; }
+
+// The lines a column with a title on more lines, or with more than
+// kRowsDown rows of number lines, starts higher, as long as its first line
+// stays on the printable page: its top kPageEdge under the sheet's top (s:
+// the height of the lines, cm).
 int lift_of(const HeadingData& d, float s) {
   const int extra = static_cast<int>(title_lines(d.title).size()) - 1;
+  if (goes_down(d)) return extra;
   const float top = kPageHeight - kPageEdge - kTextAscent * s;  // the highest baseline
   const int room = std::max(0, saturating_trunc((top - kHeadingY) / (1.5f * s)) - extra);
   const int rows = std::clamp(d.rows, 1, room + 1);
@@ -304,13 +316,16 @@ void page_heading(RunColumn run, const HeadingData* left, const HeadingData* rig
   // A title on more lines lifts its column by as many lines, so that the
   // last line stands where it stands in every heading, clear of what is
   // drawn under the heading.  A page shared by several data (rows > 1)
-  // writes the column's first lines once, with its first datum, lifted by
-  // one line for each further datum as long as they stay on the printable
-  // page, and under them each datum's number line in a layout of all
-  // of them: between those lines and the lowest line of a one-datum
-  // heading, from the column's edge to the run information and the texts
-  // beside (a line height clear of them), in columns and smaller when need
-  // be.
+  // writes the column's first lines once, with its first datum, and under
+  // them each datum's number line in a layout of all of them, from the
+  // column's edge to the run information and the texts beside (a line
+  // height clear of them).  Up to kRowsDown data on a page that keeps room
+  // for them the column starts where a one-datum column starts and the rows
+  // go down from its number line's place, one under the other; otherwise
+  // the data lift the first lines by one line
+  // for each further datum as long as they stay on the printable page, and
+  // their rows stand between those lines and the lowest line of a one-datum
+  // heading, in columns that read down then across, smaller when need be.
   auto data = [&taken](const HeadingData& d, float x, bool on_left) {
     float h = 0.0f;
     stextsize(h, 3);
@@ -332,6 +347,7 @@ void page_heading(RunColumn run, const HeadingData* left, const HeadingData* rig
     RowArea a;
     a.y1 = top - 1.5f * s * static_cast<float>(extra + 3) + kTextAscent * s;
     a.y0 = kHeadingY - 4.5f * s - kTextDescent * s;
+    if (goes_down(d)) a.y0 -= 1.5f * s * static_cast<float>(kRowsDown - 1);
     a.from_right = !on_left;
     std::tie(a.x0, a.x1) = room.between(a.y0, a.y1, s);
     std::vector<std::string> texts;

@@ -118,28 +118,21 @@ TEST_F(PagesTest, MisfitMatrixPage) {
 
   std::vector<DeviceCall> legend, cells;
   for (const DeviceCall& c : rec.of(DeviceCall::polygon)) {
-    (c.x[0] >= 18.5f * kPt - kTolPt ? legend : cells).push_back(c);
+    (c.x[0] >= 18.0f * kPt ? legend : cells).push_back(c);
   }
 
-  // Legend: four squares from 25.0 cm down, their bounds beside them, 0.1
-  // cm right of them: the widest ends short of the printable page's edge.
+  // Legend: four squares from 25.0 cm down, their bounds beside them (the
+  // legend's place and sizes: LegendClearOfTheFaultAnnotations).
   const int colours[4] = {4, 6, 3, 8};
   const char* bounds[4] = {"5.0", "15.0", "30.0", "180.0"};
   ASSERT_EQ(legend.size(), 4u);
-  std::vector<DeviceCall> texts;
-  for (const DeviceCall& c : rec.of(DeviceCall::text))
-    if (near_pt(c.x[0], 19.1f)) texts.push_back(c);
-  ASSERT_EQ(texts.size(), 4u);
   for (int l = 1; l <= 4; ++l) {
     SCOPED_TRACE(l);
-    const float y0 = 25.0f - static_cast<float>(l - 1), y1 = y0 + 0.5f;
-    EXPECT_TRUE(polygon_at(legend[l - 1], {18.5f, 19.0f, 19.0f, 18.5f, 18.5f}, {y0, y0, y1, y1, y0}));
     EXPECT_EQ(legend[l - 1].fillcolor, colours[l - 1]);
     EXPECT_EQ(legend[l - 1].fillstyle, 1);
-    EXPECT_EQ(trimmed(texts[l - 1].str), bounds[l - 1]);
-    EXPECT_TRUE(near_pt(texts[l - 1].y[0], y0 + 0.25f));
-    EXPECT_EQ(texts[l - 1].justif, -5);
-    EXPECT_LE(19.1f + text_width(bounds[l - 1], texts[l - 1].height), 595.0f / 28.35f - 0.6f);
+    int found = 0;
+    for (const DeviceCall& c : rec.of(DeviceCall::text)) found += trimmed(c.str) == bounds[l - 1] ? 1 : 0;
+    EXPECT_EQ(found, 1);
   }
 
   // Cells: fault by fault, tensors 1 to 3 in each, the square of side 1
@@ -175,6 +168,102 @@ TEST_F(PagesTest, MisfitMatrixPage) {
       out, " |  1|  20.60| 0.500|  60.0|   0.0|   0.0|   0.0|  90.0|  60.0|   0.0| 150.0|   0.0|"));
 }
 
+// The legend of the matrix beside the fault axis' right annotations, on
+// pages 210 and 205, with the 38 Crete faults (two-digit annotations) and
+// with 1000 faults (the annotation "1000" at the top, beside the first
+// square): the four squares in one column from 25.0 cm down, each bound
+// text at least 6 pt after its square, every text ending 0.6 cm inside the
+// sheet, and every annotation of the right side that stands beside the
+// legend at least 0.3 of its height clear of the squares.  Beside two-digit
+// annotations the texts keep the page's text height (14 pt).
+TEST_F(PagesTest, LegendClearOfTheFaultAnnotations) {
+  {
+    // 1000 faults: the Crete faults over and over, numbered on
+    std::ifstream in(test::kData + "/faults/crete_100_3.txt");
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    ASSERT_EQ(lines.size(), 40u);
+    std::ofstream out("f1000.txt");
+    out << lines[0] << "\n" << lines[1] << "\n";
+    for (int k = 0; k < 1000; ++k) {
+      std::string row = lines[2 + static_cast<std::size_t>(k % 38)];
+      row = row.substr(0, row.find_last_of('\t') + 1) + std::to_string(k + 1);
+      out << row << "\n";
+    }
+  }
+  const float right_edge = 595.0f / kPt - 0.6f;
+  const char* bounds[4] = {"5.0", "15.0", "30.0", "180.0"};
+  struct Case {
+    int faults;
+    const char* page;
+    bool full_size;
+  };
+  for (const Case& c : {Case{38, "210", true}, Case{38, "205", true}, Case{1000, "210", false},
+                        Case{1000, "205", false}}) {
+    SCOPED_TRACE(std::to_string(c.faults) + " faults, page " + c.page);
+    if (c.faults == 1000) {
+      run("3\n1000\nf1000.txt\n99\n99\n", [] { fsread0(0); });
+      ASSERT_EQ(fsblk1.nfs, 1000);
+    }
+    open_plot();
+    DeviceRecorder rec;
+    analyse(std::string(c.page) + "\n\n99\n");
+    std::vector<RowArea> squares;
+    for (const DeviceCall& p : rec.of(DeviceCall::polygon)) {
+      if (p.x[0] < 18.0f * kPt) continue;
+      RowArea b;
+      b.x0 = p.x[0] / kPt;
+      b.x1 = p.x[1] / kPt;
+      b.y0 = p.y[0] / kPt;
+      b.y1 = p.y[2] / kPt;
+      squares.push_back(b);
+    }
+    ASSERT_EQ(squares.size(), 4u);
+    std::vector<DeviceCall> texts, annotations;
+    for (const DeviceCall& t : rec.of(DeviceCall::text)) {
+      const std::string s = trimmed(t.str);
+      if (t.x[0] > 18.0f * kPt && t.justif == -5 && t.y[0] < 26.0f * kPt) {
+        texts.push_back(t);
+      } else if (t.x[0] > 17.5f * kPt && t.angle == 0.0f && !s.empty() &&
+                 s.find_first_not_of("0123456789") == std::string::npos) {
+        annotations.push_back(t);
+      }
+    }
+    ASSERT_EQ(texts.size(), 4u);
+    for (std::size_t l = 0; l < 4; ++l) {
+      SCOPED_TRACE(bounds[l]);
+      const RowArea& q = squares[l];
+      EXPECT_NEAR(q.x0, squares[0].x0, 1e-3f) << "one column";
+      EXPECT_NEAR(q.x1 - q.x0, 0.5f, 1e-3f);
+      EXPECT_NEAR(q.y0, 25.0f - static_cast<float>(l), 1e-3f);
+      EXPECT_NEAR(q.y1 - q.y0, 0.5f, 1e-3f);
+      const DeviceCall& t = texts[l];
+      EXPECT_EQ(trimmed(t.str), bounds[l]);
+      EXPECT_EQ(t.justif, -5);
+      EXPECT_NEAR(t.y[0] / kPt, q.y0 + 0.25f, 1e-3f);
+      EXPECT_GE(t.x[0] - q.x1 * kPt, 6.0f - kTolPt) << "6 pt after the square";
+      EXPECT_LE(t.x[0] / kPt + text_width(bounds[l], t.height), right_edge + 1e-4f);
+      if (c.full_size) {
+        EXPECT_EQ(static_cast<int>(t.height * kPt), 14);
+      }
+      EXPECT_GE(t.height * kPt, 9.0f) << "readable";
+    }
+    bool thousand = false;
+    for (const DeviceCall& a : annotations) {
+      const std::string s = trimmed(a.str);
+      thousand = thousand || s == "1000";
+      const RowArea b = text_extent(a.x[0] / kPt, a.y[0] / kPt, a.justif, s, a.height);
+      const float clear = 0.3f * a.height;
+      for (const RowArea& q : squares) {
+        if (b.y0 - clear >= q.y1 || b.y1 + clear <= q.y0) continue;
+        EXPECT_LE(b.x1 + clear, q.x0 + 1e-4f) << s << " beside the square at " << q.y0;
+      }
+    }
+    EXPECT_EQ(thousand, c.faults == 1000);
+    run("\n", [] { plend(); });
+  }
+}
+
 // Many tensors: on page 210 the 14 cm of subplot 22 hold 400 cells, each
 // 0.99 point wide, less than four line widths (4 x 0.57 point).  Outlined,
 // they would cover the matrix with black; filled only, the matrix shows the
@@ -203,7 +292,7 @@ TEST_F(PagesTest, ThinMatrixCellsAreFilledWithoutOutline) {
     analyse("210\n\n99\n");
     int cells = 0, legend = 0;
     for (const DeviceCall& c : rec.of(DeviceCall::polygon)) {
-      if (c.x[0] >= 18.5f * kPt - kTolPt) {
+      if (c.x[0] >= 18.0f * kPt) {
         ++legend;
         EXPECT_FALSE(c.path.fill_only) << "a legend square keeps its outline";
       } else {
@@ -384,7 +473,7 @@ TEST_F(AnalysisTest, EventUnderItsOwnTensor) {
 
   int blue = 0, cells = 0;
   for (const DeviceCall& c : rec.of(DeviceCall::polygon)) {
-    if (c.x[0] >= 18.5f * kPt - kTolPt) continue;
+    if (c.x[0] >= 18.0f * kPt) continue;
     ++cells;
     blue += c.fillcolor == 4 ? 1 : 0;
   }

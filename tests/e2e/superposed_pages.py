@@ -26,6 +26,9 @@ two), and of the whole runs of one-tensor pages that draw the Mohr diagram
 - every tensor has its rows beside the net, on the Mohr diagram and in the
   heading, or is counted in a last row "+ N more tensors"; with twelve
   and twenty tensors some are;
+- two or three data of one set in a heading column: their number lines in
+  one column, downward in order, at the heading's size, the column's first
+  line where a one-datum column has it;
 - the r0 dependence pages (400, 401) count what they draw: the fault net
   says "N = " once, with the number of planes it draws, and the heading
   lists as many faults (its rows and a last row "+ N more faults").
@@ -57,6 +60,7 @@ CASES = [("analysis_superposed_two", 2, 2), ("analysis_superposed_six", 6, 6),
          ("analysis_one_tensor", None, None), ("analysis_fps_pages", None, None),
          ("analysis_r0_dependence", None, None), ("task_stress_search", None, None)]
 TOL = 0.3            # points: a curve's point beyond its frame
+HEADING_LOW = 26.0 * CM  # points: no baseline of the heading lower, none of a net's labels higher
 ROUND = 0.5          # points: txtwrite's whole points, half a point each way
 NUMBER = re.compile(r"^-?[0-9]+(\.[0-9]+)?$")
 MORE = re.compile(r"^\+ ([0-9]+) more tensors$")
@@ -279,7 +283,7 @@ def check_rows(c, page, texts, paths, ntensors, total):
     if ntensors is None:
         return 0
     near_net = lambda t: abs(t.x0 - xc) < 7 * CM and abs(t.y0 - yc) < 3.5 * CM
-    heading = lambda t: t.y0 > 26.5 * CM
+    heading = lambda t: t.y0 > HEADING_LOW
 
     def counted(rows, more, what):
         n = sum(int(MORE.match(t.s).group(1)) for t in more)
@@ -300,6 +304,37 @@ def check_rows(c, page, texts, paths, ntensors, total):
     return left_out
 
 
+DATUM = re.compile(r"^Data nb +([0-9]+) from total of +([0-9]+)$")
+
+
+def check_heading_rows(c, page, texts):
+    """Two or three data of one set in a heading column: their number lines
+    in one column, in order downward a line (1.5 x 7 pt) apart, at the size
+    of the column's first line, which stands where a one-datum column has
+    it (its kind line over the file name line, at the run information's
+    first line or a title line higher)."""
+    for left in (True, False):
+        side = [t for t in texts if t.upright() and t.y0 > HEADING_LOW and (t.x0 < 10.5 * CM) == left]
+        rows = sorted((int(DATUM.match(t.s).group(1)), t) for t in side if DATUM.match(t.s))
+        first = [t for t in side if t.s.endswith("data type: " + t.s.split("data type: ")[-1]) and "data type:" in t.s]
+        if not 2 <= len(rows) <= 3 or len(first) != 1:
+            continue
+        where = "page %d, the %s column" % (page, "left" if left else "right")
+        edge = lambda t: t.x0 if left else t.x1
+        size = first[0].size
+        for k, (n, t) in enumerate(rows):
+            c.check(abs(edge(t) - edge(rows[0][1])) <= 1.0, "%s: \"%s\" out of the rows' column" % (where, t.s))
+            c.check(t.size == size, "%s: \"%s\" at %g pt, the heading at %g" % (where, t.s, t.size, size))
+            if k > 0:
+                step = rows[k - 1][1].y0 - t.y0
+                c.check(n > rows[k - 1][0] and abs(step - 1.5 * size) <= 1.5,
+                        "%s: \"%s\" %.1f pt under the row before" % (where, t.s, step))
+        runs = [t for t in texts if t.s.startswith("Run on ")]
+        lift = first[0].y0 - runs[0].y0 if runs else 0.0
+        c.check(any(abs(lift - 1.5 * size * n) <= 1.5 for n in (0, 1, 2)),
+                "%s: the first line %.1f pt over the run information's" % (where, lift))
+
+
 def check_counts(c, page, texts, paths):
     """An r0 dependence page: the fault net (3 cm about 6.5, 22.5 cm) says
     "N = " once, with the number of its planes, the faults the heading
@@ -310,7 +345,7 @@ def check_counts(c, page, texts, paths):
     counts = {t.s for t in texts if t.s.startswith("N = ") and abs(t.x0 - xc) < r and abs(t.y0 - yc) < r + 20}
     planes = {tuple(p) for p in paths if len(p) == NET_POINTS and
               all((q[0] - xc) ** 2 + (q[1] - yc) ** 2 <= r * r for q in p)}
-    rows = {t.s for t in texts if t.s.startswith("Data nb ") and t.x0 < 10.5 * CM and t.y0 > 26.5 * CM}
+    rows = {t.s for t in texts if t.s.startswith("Data nb ") and t.x0 < 10.5 * CM and t.y0 > HEADING_LOW}
     more = sum(int(MORE_FAULTS.match(t.s).group(1)) for t in texts if MORE_FAULTS.match(t.s))
     c.check(len(counts) == 1, "page %d: the fault net's counts %s" % (page, sorted(counts)))
     if len(counts) == 1:
@@ -347,6 +382,7 @@ def main():
                 check_twice(c, k, t)
                 left_out += check_rows(c, k, t, p, ntensors, total) or 0
                 check_counts(c, k, t, p)
+                check_heading_rows(c, k, t)
             if ntensors is not None:
                 c.check((left_out > 0) == (ntensors >= 12), "tensors counted in a last row only with twelve and more")
     c.done("superposed_pages")

@@ -253,28 +253,40 @@ TEST_F(RunLines, PageHeadingColumns) {
                                 {"File name: t.txt", 19.0f, 28.0f - step, -3},
                                 {"Title: three", 19.0f, 28.0f - 2 * step, -3},
                                 {"Data nb 2 from total of 3", 19.0f, 28.0f - 3 * step, -3}};
-  // A page shared by several tensors: the first writes the column's first
-  // lines, lifted by the rows below its own (as far as the printable page
-  // lets them: the first line's top 0.6 cm under the sheet's top, two
-  // lifts of 0.375 cm), and each its number line on a row of its own under
-  // them.
+  // A page shared by two or three tensors that keeps room under its
+  // heading: the first writes the column's first lines where a one-tensor
+  // column has them, and each its number line on a row of its own, from the
+  // one-tensor number line's place down (the rows of more tensors, and of
+  // other pages: SharedPageRows).
   HeadingData first_of_three = tensors;
   first_of_three.idat = 1;
   first_of_three.rows = 3;
-  const std::vector<Line> right_first{{"STRESS TENSOR data type: Euler", 19.0f, 28.0f + 2 * step, -3},
-                                      {"File name: t.txt", 19.0f, 28.0f + step, -3},
-                                      {"Title: three", 19.0f, 28.0f, -3},
-                                      {"Data nb 1 from total of 3", 19.0f, 28.0f - step, -3}};
-  HeadingData second_of_three = tensors;
-  second_of_three.row = 2;
-  second_of_three.rows = 3;
-  const std::vector<Line> right_rows{{"Data nb 2 from total of 3", 19.0f, 28.0f - 2 * step, -3}};
-  HeadingData first_fault{"FAULT", "Faults with slip", "f.txt", longtitle, 1, 38, 1, 2};
-  const std::vector<Line> left_rows{{"FAULT data type: Faults with slip", 2.0f, 28.0f + 2 * step, -1},
-                                    {"File name: f.txt", 2.0f, 28.0f + step, -1},
-                                    {"Title: Normal faults of central Crete", 2.0f, 28.0f, -1},
-                                    {"(Angelier, 1979)", 2.0f, 28.0f - step, -1},
-                                    {"Data nb 1 from total of 38", 2.0f, 28.0f - 2 * step, -1}};
+  first_of_three.rows_down = true;
+  const std::vector<Line> right_first{{"STRESS TENSOR data type: Euler", 19.0f, 28.0f, -3},
+                                      {"File name: t.txt", 19.0f, 28.0f - step, -3},
+                                      {"Title: three", 19.0f, 28.0f - 2 * step, -3},
+                                      {"Data nb 1 from total of 3", 19.0f, 28.0f - 3 * step, -3}};
+  HeadingData third_of_three = tensors;
+  third_of_three.idat = 3;
+  third_of_three.row = 3;
+  third_of_three.rows = 3;
+  third_of_three.rows_down = true;
+  const std::vector<Line> right_rows{{"Data nb 3 from total of 3", 19.0f, 28.0f - 5 * step, -3}};
+  HeadingData first_fault{"FAULT", "Faults with slip", "f.txt", longtitle, 1, 38, 1, 2, "faults", true};
+  const std::vector<Line> left_rows{{"FAULT data type: Faults with slip", 2.0f, 28.0f + step, -1},
+                                    {"File name: f.txt", 2.0f, 28.0f, -1},
+                                    {"Title: Normal faults of central Crete", 2.0f, 28.0f - step, -1},
+                                    {"(Angelier, 1979)", 2.0f, 28.0f - 2 * step, -1},
+                                    {"Data nb 1 from total of 38", 2.0f, 28.0f - 3 * step, -1}};
+  // On a page without that room the first lines are lifted by the rows
+  // under their own, as far as the printable page lets them (two lifts of
+  // 0.375 cm: the first line's top 0.6 cm under the sheet's top).
+  HeadingData first_of_three_lifted = first_of_three;
+  first_of_three_lifted.rows_down = false;
+  const std::vector<Line> right_lifted{{"STRESS TENSOR data type: Euler", 19.0f, 28.0f + 2 * step, -3},
+                                       {"File name: t.txt", 19.0f, 28.0f + step, -3},
+                                       {"Title: three", 19.0f, 28.0f, -3},
+                                       {"Data nb 1 from total of 3", 19.0f, 28.0f - step, -3}};
   auto join = [](std::initializer_list<std::vector<Line>> parts) {
     std::vector<Line> all;
     for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
@@ -294,8 +306,9 @@ TEST_F(RunLines, PageHeadingColumns) {
       {RunColumn::kCentre, &faults_long, &tensors, join({run_centre, left_long, right}),
        "a two-line title lifts its column"},
       {RunColumn::kNone, nullptr, &first_of_three, right_first, "tensor 1 of 3 on a shared page"},
-      {RunColumn::kNone, nullptr, &second_of_three, right_rows, "tensor 2 of 3 on a shared page"},
-      {RunColumn::kNone, &first_fault, nullptr, left_rows, "a two-line title and a second row: two lifts in all"},
+      {RunColumn::kNone, nullptr, &third_of_three, right_rows, "tensor 3 of 3 on a shared page"},
+      {RunColumn::kNone, nullptr, &first_of_three_lifted, right_lifted, "tensor 1 of 3 where there is no room below"},
+      {RunColumn::kNone, &first_fault, nullptr, left_rows, "a two-line title lifts the first of two faults"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -318,20 +331,29 @@ TEST_F(RunLines, PageHeadingColumns) {
     ssubplot(isub, 3);
     EXPECT_EQ(isub, 16);
   }
-  // More rows lift a column no further than the printable page lets its
-  // first line: two lifts, whatever the title takes of them.
+  // Up to three rows lift a column by its title alone; more rows lift it no
+  // further than the printable page lets its first line: two lifts,
+  // whatever the title takes of them.
   for (const HeadingData* d : {&first_of_three, &first_fault}) {
     HeadingData many = *d;
+    EXPECT_NEAR(heading_lift(many), d == &first_fault ? step : 0.0f, 1e-5f) << many.title;
+    many.rows_down = false;
+    EXPECT_NEAR(heading_lift(many), 2 * step, 1e-5f) << many.title << ": no room below";
+    many.rows_down = true;
+    many.rows = 4;
+    EXPECT_NEAR(heading_lift(many), 2 * step, 1e-5f) << many.title;
     many.rows = 60;
     EXPECT_NEAR(heading_lift(many), 2 * step, 1e-5f) << many.title;
   }
 }
 
 // Rows of many data on a shared page: each datum's number line once, apart
-// from every other, under the column's first lines, above the lowest line
-// of a one-datum heading, clear of the centre column; in columns that read
-// from left to right; smaller when the full height does not hold them, and
-// with too many the rows that fit and a last one for the others.
+// from every other, under the column's first lines, clear of the centre
+// column; two or three one under the other at the full height from the
+// place of a one-datum heading's number line down; more above the lowest
+// line of a one-datum heading, in columns that read down then from left to
+// right, smaller when the full height does not hold them, and with too many
+// the rows that fit and a last one for the others.
 TEST_F(RunLines, SharedPageRows) {
   runinfo2com.infocode = 3;
   const float s = 0.25f, step = 1.5f * s;
@@ -340,17 +362,20 @@ TEST_F(RunLines, SharedPageRows) {
     centre = std::max(centre, text_width(l, s) / 2.0f);
   struct Case {
     int rows;
-    bool all;  // every number line listed
+    bool down;  // the page keeps room under its heading
+    bool all;   // every number line listed
     const char* why;
   };
-  for (const Case& c : {Case{3, true, "one column"}, Case{6, true, "two columns"}, Case{12, true, "smaller"},
-                        Case{60, false, "cut"}}) {
+  for (const Case& c : {Case{2, true, true, "two down"}, Case{3, true, true, "three down"},
+                        Case{3, false, true, "three lifted"}, Case{4, true, true, "four"},
+                        Case{6, true, true, "two columns"}, Case{12, false, true, "smaller"},
+                        Case{60, true, false, "cut"}}) {
     SCOPED_TRACE(c.why);
     std::vector<DeviceCall> rows;
     int firsts = 0;
     float lowest = 100.0f;  // baseline of the lowest first line
     for (int r = 1; r <= c.rows; ++r) {
-      HeadingData d{"STRESS TENSOR", "Euler", "t.txt", "three", r, c.rows, r, c.rows, "tensors"};
+      HeadingData d{"STRESS TENSOR", "Euler", "t.txt", "three", r, c.rows, r, c.rows, "tensors", c.down};
       rec.clear();
       page_heading(RunColumn::kNone, nullptr, &d);
       for (const DeviceCall& call : rec.calls) {
@@ -385,7 +410,14 @@ TEST_F(RunLines, SharedPageRows) {
       EXPECT_LE(b.x1, 19.0f + 1e-4f);
       EXPECT_GE(b.x0, 10.5f + centre);
       EXPECT_LE(b.y1, lowest - kTextDescent * s + 1e-4f) << "under the first lines";
-      EXPECT_GE(b.y0, 28.0f - 3 * step - kTextDescent * s - 1e-4f) << "over the lowest one-datum line";
+      if (c.rows <= 3 && c.down) {
+        EXPECT_FLOAT_EQ(r.height, s);
+        EXPECT_NEAR(r.x[0] / kPt, 19.0f, 1e-4f) << "one column";
+        EXPECT_NEAR(r.y[0] / kPt, 28.0f - static_cast<float>(3 + k) * step, 1e-4f) << "down from the number line";
+        EXPECT_NEAR(lowest, 28.0f - 2 * step, 1e-4f) << "the first lines where a one-datum column has them";
+      } else {
+        EXPECT_GE(b.y0, 28.0f - 3 * step - kTextDescent * s - 1e-4f) << "over the lowest one-datum line";
+      }
       for (const RowArea& o : boxes) EXPECT_TRUE(b.x1 <= o.x0 || b.x0 >= o.x1 || b.y1 <= o.y0 || b.y0 >= o.y1);
       // columns left to right: a row after another stands lower or right of it
       if (k > 0) {
@@ -420,7 +452,7 @@ TEST_F(RunLines, PageHeadingColumnsKeepTheirRoom) {
   const std::string longname = "WIDE_" + std::string(40, 'W');  // 51 characters with "File name: "
   const std::string wide(48, 'W');
   const HeadingData faults{"FAULT", "Faults with slip", longname, "crete", 0, 38};
-  HeadingData tensors{"STRESS TENSOR", "Euler", wide, "three", 1, 3, 1, 3};
+  HeadingData tensors{"STRESS TENSOR", "Euler", wide, "three", 1, 4, 1, 4};
   // the line of the call's text on baseline y, its ends in cm
   struct Got {
     std::string str;
@@ -459,7 +491,7 @@ TEST_F(RunLines, PageHeadingColumnsKeepTheirRoom) {
   cut_of(file.str, "File name: " + longname);
   EXPECT_LE(file.x1, run_left_end("System : Linux6.1.0 i86-2.4GHz") - gap + 1e-4f);
   EXPECT_EQ(line_at(2.0f, 28.0f - 2 * step, -1).str, "Title: crete") << "a line with room";
-  // the tensor column, lifted by two rows: its file name line stands over
+  // the tensor column of four, lifted by two rows: its file name line stands over
   // the run information, its room ends at the page's middle
   const Got twide = line_at(19.0f, 28.0f + step, -3);
   cut_of(twide.str, "File name: " + wide);
