@@ -641,8 +641,16 @@ class Drawer {
   std::vector<GridPoint> as_drawn(bool meridian, float at, int n, long long& budget) const {
     const float step = (meridian ? pl_.dy : pl_.span) / static_cast<float>(n);
     auto point = [&](float u) { return meridian ? GridPoint{at, u} : GridPoint{u, at}; };
+    // A point beyond the horizon of a projection that has one (gnomonic,
+    // orthographic, perspective) has no place on the curve: an interval
+    // whose middle lies there is drawn as it was, a chord between its
+    // samples (the samples themselves are drawn as they always were), so
+    // no point is added where the curve runs off to infinity; every map
+    // without a horizon splits exactly as before.
     const std::function<Pt(float)> on_paper_at = [&](float u) {
       const GridPoint q = point(u);
+      if (d_.geographic && !within_horizon(turned_longitude(q.x, d_.branch), q.y))
+        return Pt{std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()};
       return drawn_at(q.x, q.y);
     };
     std::vector<GridPoint> r;
