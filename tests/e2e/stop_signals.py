@@ -302,7 +302,7 @@ def map_far_pole(exe, c):
         status, waited = run.finish()
         where = "after the map" if "PROJECTING LOCATIONS" in run.text() else "inside the map"
         print("far-pole map: ended %.3f s after the signal (%s)" % (waited, where))
-        c.check(waited < 0.5, "ended within 0.5 s of the signal: %.3f s" % waited)
+        c.check(waited < limit(0.5), "ended within %.1f s of the signal: %.3f s" % (limit(0.5), waited))
         check_stopped(c, run, status, signal.SIGINT, lambda: r.read("qor_map.ps"))
         c.check(run.text("err") == " RUN INTERRUPTED BY SIGNAL  2\n STOP\n", "only the two lines on the error stream",
                 run.text("err"))
@@ -352,7 +352,7 @@ def r0_box_pass(exe, c):
         status, _ = run.finish()
         after = usage.ru_utime + usage.ru_stime - at_signal
         print("s0 box pass: ended %.3f s after the signal, %.3f s of CPU" % (waited, after))
-        c.check(after < 0.5, "stopped within 0.5 s of CPU: %.3f s" % after)
+        c.check(after < limit(0.5), "stopped within %.1f s of CPU: %.3f s" % (limit(0.5), after))
         check_stopped(c, run, status, signal.SIGINT, lambda: r.read("fsxstt.ps"))
         c.check(run.text("err") == " RUN INTERRUPTED BY SIGNAL  2\n STOP\n", "only the two lines on the error stream",
                 run.text("err"))
