@@ -130,6 +130,27 @@ bool boxes_apart(const Box& a, const Box& b, float g) {
   return std::max(a.x0 - b.x1, b.x0 - a.x1) >= g || std::max(a.y0 - b.y1, b.y0 - a.y1) >= g;
 }
 
+// A segment that meets the box (closed), by clipping.
+bool segment_meets(const Pt& a, const Pt& b, const Box& r) {
+  auto dbl = [](float v) { return static_cast<double>(v); };
+  const double dx = dbl(b.x) - dbl(a.x), dy = dbl(b.y) - dbl(a.y);
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {dbl(a.x) - dbl(r.x0), dbl(r.x1) - dbl(a.x), dbl(a.y) - dbl(r.y0),
+                       dbl(r.y1) - dbl(a.y)};
+  double t0 = 0.0, t1 = 1.0;
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0.0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
 namespace {
 
 // The move of a label is searched in steps of this many cm along its side
@@ -151,25 +172,6 @@ double dbl(float v) { return static_cast<double>(v); }
 
 Box shifted(const Box& b, float dx, float dy) { return {b.x0 + dx, b.x1 + dx, b.y0 + dy, b.y1 + dy}; }
 
-// A segment that meets the box (closed), by clipping.
-bool segment_meets(const Pt& a, const Pt& b, const Box& r) {
-  const double dx = dbl(b.x) - dbl(a.x), dy = dbl(b.y) - dbl(a.y);
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {dbl(a.x) - dbl(r.x0), dbl(r.x1) - dbl(a.x), dbl(a.y) - dbl(r.y0),
-                       dbl(r.y1) - dbl(a.y)};
-  double t0 = 0.0, t1 = 1.0;
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0.0) {
-      if (q[i] < 0.0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0.0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
-    if (t0 > t1) return false;
-  }
-  return true;
-}
 
 // The window's outline on paper (a closed ring: side i runs from point i to
 // the next, the last back to the first; a side with an end that is not

@@ -83,6 +83,9 @@ struct Placement {
   float dx = 0.0f, dy = 0.0f;
 };
 
+// A segment that meets the box (closed, boundary included), by clipping.
+bool segment_meets(const Pt& a, const Pt& b, const Box& r);
+
 // A label box that reaches more than `slack` cm into the window's outline
 // on paper (a closed ring of points, its points that are not finite left
 // out).

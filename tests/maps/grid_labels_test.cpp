@@ -195,28 +195,8 @@ TEST(GridLabels, BoxReachingIntoTheOutline) {
   EXPECT_FALSE(reaches_into({nan, nan, nan, nan}, kSquare, kFrameSlack));
 }
 
-
 // Every side of the ring scanned, and the even-odd count over every side:
 // what the outline test must answer, whichever sides it looks at.
-bool clip_meets(const Pt& a, const Pt& b, const Box& r) {
-  auto d = [](float v) { return static_cast<double>(v); };
-  const double dx = d(b.x) - d(a.x), dy = d(b.y) - d(a.y);
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {d(a.x) - d(r.x0), d(r.x1) - d(a.x), d(a.y) - d(r.y0), d(r.y1) - d(a.y)};
-  double t0 = 0.0, t1 = 1.0;
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0.0) {
-      if (q[i] < 0.0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0.0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
-    if (t0 > t1) return false;
-  }
-  return true;
-}
-
 bool reaches_by_every_side(const Box& b0, const std::vector<Pt>& ring, float slack) {
   auto fin = [](const Pt& p) { return std::isfinite(p.x) && std::isfinite(p.y); };
   if (ring.size() < 3 || !box_finite(b0)) return false;
@@ -230,7 +210,7 @@ bool reaches_by_every_side(const Box& b0, const std::vector<Pt>& ring, float sla
   if (b.x1 < around.x0 || b.x0 > around.x1 || b.y1 < around.y0 || b.y0 > around.y1) return false;
   const std::size_t n = ring.size();
   for (std::size_t i = 0; i < n; ++i)
-    if (fin(ring[i]) && fin(ring[(i + 1) % n]) && clip_meets(ring[i], ring[(i + 1) % n], b))
+    if (fin(ring[i]) && fin(ring[(i + 1) % n]) && segment_meets(ring[i], ring[(i + 1) % n], b))
       return true;
   const Pt q{0.5f * (b.x0 + b.x1), 0.5f * (b.y0 + b.y1)};
   bool in = false;
@@ -298,7 +278,7 @@ TEST(GridLabels, OutlineTestAnswersAsEverySide) {
   // Beside the end of the side from the far point: the clip rounds there,
   // and a box up to a rounding of 1.0e20 beyond the end (thousands of cm)
   // meets it.
-  EXPECT_TRUE(clip_meets(far[0], far[1], {5.3f, 6.0f, 4.9f, 5.1f})) << "met 5 cm beyond its end";
+  EXPECT_TRUE(segment_meets(far[0], far[1], {5.3f, 6.0f, 4.9f, 5.1f})) << "met 5 cm beyond its end";
   for (float dx : {0.0f, 1.0e-6f, 0.02f, 5.0f})
     for (float dy : {-0.3f, 0.0f, 0.3f}) {
       const Box b{0.3f + dx, 1.0f + dx, 5.0f + dy - 0.1f, 5.0f + dy + 0.1f};

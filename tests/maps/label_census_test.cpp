@@ -42,17 +42,6 @@ constexpr float kTickLongest = 2.0f * 28.35f;  // device points: 2 cm
 
 const std::string kTable = QOR_TEST_DATA_DIR "/maps/label_census.txt";
 
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-// The map command with no data, the map's settings, the run, quit.
-std::vector<std::string> empty_map(const std::vector<std::string>& map) {
-  return std::vector<std::string>{"", "310", "", ""} + map +
-         std::vector<std::string>{"1000", "", "", "", "", "99", "20", "", "9999"};
-}
-
 // Projection n chosen through entry 14, every question of its menus left
 // at its default (the perspective views take an angle of 90: their default
 // of 180 is refused).

@@ -131,18 +131,6 @@ Page run(const std::vector<std::string>& keys, const std::string& name,
   return page;
 }
 
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-// The keys of the map command with no data (two warnings), a map chosen by
-// `map`, the run (plot settings and name proposed, then the fault and the
-// stress warnings), back to the main menu, the plot file closed, quit.
-std::vector<std::string> map_run(const std::vector<std::string>& map) {
-  return std::vector<std::string>{"", "310", "", ""} + map +
-         std::vector<std::string>{"1000", "", "", "", "", "99", "20", "", "9999"};
-}
 
 // The projection choice: the switch on, then projection n through entry 14.
 std::vector<std::string> projection(int n) {
@@ -184,7 +172,7 @@ void expect_inside(const Page& p) {
 TEST(MapFit, DefaultGridWholeOnThePage) {
   for (int n : {1, 3, 7, 13, 19, 22, 24, 25, 15}) {
     SCOPED_TRACE("projection " + std::to_string(n));
-    const Page p = run(map_run(projection(n)), "proj" + std::to_string(n));
+    const Page p = run(empty_map(projection(n)), "proj" + std::to_string(n));
     // every line's move and 4 samples, every tick; a curved line draws
     // points between its samples
     if (n == 15)
@@ -204,7 +192,7 @@ TEST(MapFit, DefaultGridWholeOnThePage) {
 // Mercator map stays below the information lines (its 80 degree parallel
 // was at 28.0 cm, its top labels at 28.87 cm).
 TEST(MapFit, LabelsOnThePageBelowTheInformationLines) {
-  const Page c = run(map_run(kConic), "conic");
+  const Page c = run(empty_map(kConic), "conic");
   expect_inside(c);
   const std::vector<std::string> lon = {"30.0", "28.0", "26.0", "24.0", "22.0", "20.0"};
   std::vector<std::string> lat;
@@ -220,7 +208,7 @@ TEST(MapFit, LabelsOnThePageBelowTheInformationLines) {
   EXPECT_EQ(texts(-5), lat);
   EXPECT_EQ(texts(-7), lat);
 
-  const Page m = run(map_run(projection(15)), "mercator");
+  const Page m = run(empty_map(projection(15)), "mercator");
   EXPECT_LE(m.reach().y1, kTop + kTol);
 }
 
@@ -266,7 +254,7 @@ TEST(MapFit, ExampleRowsThinnedColumnsKept) {
 // labels began at 0.01 cm): the whole drawing in x 2..19, y 2..26.5 cm,
 // its lower-left corner at (2, 2) and its top at 26.5 cm.
 TEST(MapFit, TallXYGridBelowTheInformationLines) {
-  const Page p = run(map_run({"53", "20", "-10 30 2", "99"}), "xy_tall");
+  const Page p = run(empty_map({"53", "20", "-10 30 2", "99"}), "xy_tall");
   ASSERT_FALSE(p.vertices.empty()) << p.out.substr(0, 3000);
   expect_inside(p);
   const Box r = p.reach();
@@ -283,7 +271,7 @@ TEST(MapFit, TallXYGridBelowTheInformationLines) {
 TEST(MapFit, ConvergingLabelsApart) {
   for (int n : {24, 7}) {
     SCOPED_TRACE("projection " + std::to_string(n));
-    const Page m = run(map_run(projection(n)), n == 24 ? "mollweide" : "polar");
+    const Page m = run(empty_map(projection(n)), n == 24 ? "mollweide" : "polar");
     ASSERT_FALSE(m.labels.empty());
     EXPECT_TRUE(std::any_of(m.labels.begin(), m.labels.end(),
                             [](const Label& l) { return l.text == "0.0"; }));

@@ -294,18 +294,6 @@ bool writes(const std::vector<Label>& side, const std::string& text) {
   return std::any_of(side.begin(), side.end(), [&](const Label& l) { return l.text == text; });
 }
 
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-// The map command with no data (two warnings), the map's settings, the run
-// (plot settings and name proposed, the fault and the stress warnings),
-// back to the main menu, the plot file closed, quit.
-std::vector<std::string> empty_map(const std::vector<std::string>& map) {
-  return std::vector<std::string>{"", "310", "", ""} + map +
-         std::vector<std::string>{"1000", "", "", "", "", "99", "20", "", "9999"};
-}
 
 // The two faults at 179E and 179W, 17S, read as type 313; the map command
 // (one warning: no tensors), the map's settings, the run.
@@ -1040,6 +1028,15 @@ TEST(MapWorld, GridLinesDrawnAsTheirCurves) {
     for (const P& q : l) EXPECT_GE(q.y, pole - 1e-4);
 }
 
+// The points of a whole run's device calls that lie off the A4 sheet (points).
+int points_off_the_sheet(const WholeRun& r) {
+  int off = 0;
+  for (const DeviceCall& call : r.calls)
+    for (std::size_t k = 0; k < call.x.size(); ++k)
+      off += call.x[k] >= 0.0f && call.x[k] <= 595.3f && call.y[k] >= 0.0f && call.y[k] <= 841.9f ? 0 : 1;
+  return off;
+}
+
 // Points the projection cannot draw are not drawn: Mercator 0..89 by 1
 // (its north ticks and labels reach the pole), and the latitudes 0 95 5
 // refused where they are typed, the window kept; the Lambert conic and the
@@ -1072,14 +1069,7 @@ TEST(MapWorld, PointsThePageCannotDrawAreLeftOut) {
     EXPECT_NE(r.out.find(" latitude maximum =  95.0000    \n outside [-90.000, 90.000]\n"),
               std::string::npos);
     EXPECT_NE(r.out.find(" nb of parallels =   90\n"), std::string::npos) << "0..89 by 1";
-    int off_sheet = 0;  // A4, points
-    for (const DeviceCall& call : r.calls)
-      for (std::size_t k = 0; k < call.x.size(); ++k)
-        off_sheet += call.x[k] >= 0.0f && call.x[k] <= 595.3f && call.y[k] >= 0.0f &&
-                             call.y[k] <= 841.9f
-                         ? 0
-                         : 1;
-    EXPECT_EQ(off_sheet, 0);
+    EXPECT_EQ(points_off_the_sheet(r), 0);
     const Page pg = read_page(r);
     for (const Label& l : pg.labels) EXPECT_NE(l.text, "90.0");
   }
@@ -1135,14 +1125,7 @@ TEST(MapWorld, DataTheProjectionCannotDrawAreCounted) {
     EXPECT_EQ(r.out.find(point) != std::string::npos && r.out.find(point) != r.out.find(refused),
               c.point)
         << "the typed point's line";
-    int off_sheet = 0;  // A4, points
-    for (const DeviceCall& call : r.calls)
-      for (std::size_t k = 0; k < call.x.size(); ++k)
-        off_sheet += call.x[k] >= 0.0f && call.x[k] <= 595.3f && call.y[k] >= 0.0f &&
-                             call.y[k] <= 841.9f
-                         ? 0
-                         : 1;
-    EXPECT_EQ(off_sheet, 0);
+    EXPECT_EQ(points_off_the_sheet(r), 0);
     EXPECT_EQ(read_page(r).symbols.size(), c.symbols);
   }
 }

@@ -54,6 +54,20 @@ struct WholeRun {
   std::vector<DeviceCall> calls;
 };
 
+// Keyboard lines one after the other.
+inline std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The keys of the map command with no data (two warnings), the map's
+// settings `map`, the run (plot settings and name proposed, the fault and
+// the stress warnings), back to the main menu, the plot file closed, quit.
+inline std::vector<std::string> empty_map(const std::vector<std::string>& map) {
+  return std::vector<std::string>{"", "310", "", ""} + map +
+         std::vector<std::string>{"1000", "", "", "", "", "99", "20", "", "9999"};
+}
+
 // Runs the program on the keyboard lines (the banner's empty line first) in
 // a fresh folder holding the given files (name, content); the plot file
 // qor_map.ps must pass Ghostscript, and a copy is left in the test's folder
