@@ -66,6 +66,21 @@ def limited(blocks, user=None, size=None):
     return pre
 
 
+def can_run_as(user, exe):
+    """Whether `user` may run the program at all: a checkout in a folder
+    only its owner may enter (mktemp -d) hides it from every other user."""
+    pid = os.fork()
+    if pid == 0:
+        try:
+            os.setgroups(user[2])
+            os.setgid(user[1])
+            os.setuid(user[0])
+            os._exit(0 if os.access(exe, os.X_OK) else 1)
+        except BaseException:
+            os._exit(1)
+    return os.waitpid(pid, 0)[1] == 0
+
+
 def listing(r):
     return sorted(os.listdir(r.dir))
 
@@ -295,6 +310,9 @@ def main():
         c.case = "settings: " + case
         if not ROOT and (folder or made[0] is not None or any(u for u, _ in runs)):
             print("skip [%s]: needs root (another user's file, folder or run)" % c.case)
+            continue
+        if any(u is not None and not can_run_as(u, exe) for u, _ in runs):
+            print("skip [%s]: another user cannot reach %s" % (c.case, exe))
             continue
         if marks in ("acl", "default acl") and not (shutil.which("setfacl") and shutil.which("getfacl")):
             print("skip [%s]: needs setfacl and getfacl (the acl package)" % c.case)
