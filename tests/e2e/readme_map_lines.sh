@@ -12,6 +12,8 @@ exe=$(cd "$(dirname "$exe")" && pwd)/$(basename "$exe") || exit 1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail=0
+# 30 s a run in the Release build, times the build's QOR_TIME_FACTOR
+limit=$((30 * ${QOR_TIME_FACTOR:-1}))
 
 # The section's examples, ex<N>.txt, and its keyboard, keys.
 awk -v dir="$work" '
@@ -40,7 +42,7 @@ for t in 1 2 3 4 5 6; do
   # the task map's window, 51, the run: the file as type t, then 99
   printf '\n310\n\n\n13\n1\n53\n10\n42.6 43 0.1\n20\n13 13.6 0.1\n99\n51\ny\n1000\n\n\n%s\nlines.txt\n99\n\n\n99\n20\n\n9999\n' \
     "$t" > "$run/keys"
-  (cd "$run" && timeout 30 "$exe" < keys > out 2>&1)
+  (cd "$run" && timeout "$limit" "$exe" < keys > out 2>&1)
   curves=$(sed -n 's/^ total nb of plotted curves = *//p' "$run/out")
   if grep -q "WHILE READING" "$run/out" || [ -z "$curves" ] || [ "$curves" -lt 1 ]; then
     echo "FAIL: README.md's type $t example is not read as a map line file of type $t:"
