@@ -13,6 +13,7 @@
 #include "math/math.hpp"
 #include "stereo/stereo.hpp"
 #include "support/angles_fixture.hpp"
+#include "support/temp_dir.hpp"
 #include "polar_table.hpp"
 
 namespace qor::test {
@@ -210,7 +211,9 @@ TEST(PolarProjTable, MatchesProjWhenAvailable) {
   if (std::system("command -v proj >/dev/null 2>&1") != 0) {
     GTEST_SKIP() << "proj (proj-bin) not on the PATH: table not regenerated";
   }
-  const std::string fresh_path = ::testing::TempDir() + "polar_proj_fresh.txt";
+  // a directory of this run's own: builds tested side by side never share the file
+  const TempDir dir;
+  const std::string fresh_path = dir.name("polar_proj_fresh.txt");
   const std::string cmd = std::string("\"") + QOR_SOURCE_DIR +
                           "/tests/stereo/make_polar_table.sh\" \"" + fresh_path + "\"";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
