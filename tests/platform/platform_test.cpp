@@ -608,16 +608,21 @@ TEST(OrderlyStop, ConsoleOutputThatCouldNotBeWritten) {
     int overflow(int) override { return traits_type::eof(); }  // a disk with no room
   };
   struct Case {
-    int status;
+    int status;  // the orderly stop's, or
+    int signo;   // the signal that asked for the stop (0: none)
     bool full;
     int want;
     const char* why;
   };
+  // 2026-12-15: SIGQUIT after the console's reader had gone ended with 1,
+  // where SIGINT and SIGTERM keep theirs: a signal keeps its own status.
   const Case cases[] = {
-      {kExitQuit, false, kExitQuit, "written: the status stands"},
-      {kExitQuit, true, kExitError, "quit, output lost"},
-      {kExitEndOfInput, true, kExitError, "end of input, output lost"},
-      {kExitError, true, kExitError, "an error stop stays one"},
+      {kExitQuit, 0, false, kExitQuit, "written: the status stands"},
+      {kExitQuit, 0, true, kExitError, "quit, output lost"},
+      {kExitEndOfInput, 0, true, kExitError, "end of input, output lost"},
+      {kExitError, 0, true, kExitError, "an error stop stays one"},
+      {0, SIGQUIT, true, 128 + SIGQUIT, "SIGQUIT, output lost: its own status"},
+      {0, SIGINT, true, 128 + SIGINT, "SIGINT, output lost: its own status"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -629,8 +634,15 @@ TEST(OrderlyStop, ConsoleOutputThatCouldNotBeWritten) {
     TestConsole tc;
     console_attach(kb, c.full ? full_out : out, err);
     EXPECT_TRUE(write_line(kConsoleUnit, "before the disk is full") || c.full);
-    EXPECT_EQ(run_to_stop([&] { orderly_stop(c.status); }), c.want);
-    EXPECT_EQ(err.str(), c.full ? " ERROR WRITING CONSOLE OUTPUT\n STOP\n" : " STOP\n");
+    if (c.signo != 0) {
+      note_stop_signal(c.signo);
+      EXPECT_EQ(run_to_stop([] { stop_if_signalled(); }), c.want);
+    } else {
+      EXPECT_EQ(run_to_stop([&] { orderly_stop(c.status); }), c.want);
+    }
+    const std::string interrupted =
+        c.signo != 0 ? " RUN INTERRUPTED BY SIGNAL  " + std::to_string(c.signo) + "\n" : std::string();
+    EXPECT_EQ(err.str(), interrupted + (c.full ? " ERROR WRITING CONSOLE OUTPUT\n STOP\n" : " STOP\n"));
     console_attach(kb, out, err);
     EXPECT_EQ(checked_exit_status(kExitQuit), kExitQuit) << "a fresh console starts clean";
   }
