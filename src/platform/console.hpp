@@ -79,9 +79,12 @@ enum class OpenResult { ok, missing, exists, failed, unit_busy, not_plot };
 //                 attribute, one in a folder the user may not add to), and a
 //                 regular file behind a symbolic link, is the same file
 //                 rewritten in place: the data wait in memory, the close
-//                 writes them over the old content and cuts the file to their
-//                 length, and on a failure puts the old bytes back (failed;
-//                 not_put_back when that too failed).  An old file that cannot
+//                 writes them over the old content, padded with a line of
+//                 blanks to the old length, then cuts the file to their
+//                 length (so that the file is at every moment the old content
+//                 or the new, followed by blanks until the cut), and on a
+//                 failure puts the old bytes back (failed; not_put_back when
+//                 that too failed).  An old file over 64 MiB is not written.  An old file that cannot
 //                 be opened for writing, or for reading and writing in place,
 //                 is not written (failed).  A name that is no regular file nor
 //                 a link to one is opened as unknown.

@@ -1,7 +1,8 @@
 // console_files -- the opens and closes of the unit table that keep a file
 // whole: the plot file replaced only when it is one of ours, a new file and
 // a rewrite written beside their name and renamed over it, a rewrite in
-// place that puts the old bytes back when it fails.
+// place that is the old content or the new at every moment and puts the old
+// bytes back when it fails.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -318,27 +319,57 @@ bool read_head(int fd, std::size_t n, std::string& out) {
   return true;
 }
 
+// The longest old file rewritten in place: its bytes are held in memory to be
+// put back should the rewrite fail, and as many again written over them.  A
+// settings record is one short line; a file this long is no settings file,
+// and is kept as it is (the rewrite fails, nothing written).
+constexpr off_t kMaxInPlaceBytes = off_t{64} << 20;
+
+// The new content of a file rewritten in place, padded to the old file's
+// length `old_size` when it is shorter: the padding is one line of blanks
+// (a lone LF when one byte is missing), which a reader of the file's first
+// line (the settings) passes over.  A content as long as the old file or
+// longer is left as it is.
+std::string padded_to(const std::string& content, off_t old_size) {
+  const std::size_t size = old_size > 0 ? static_cast<std::size_t>(old_size) : 0;
+  if (content.size() >= size) return content;
+  std::string all = content;
+  all.append(size - content.size() - 1, ' ');
+  all.push_back('\n');
+  return all;
+}
+
 }  // namespace
 
-// The close of a file rewritten in place: the new content written over the
-// old from the start, then the file cut to the new length.  A write or a cut
-// that fails has changed only the bytes it wrote (a write cut short by a
-// file-size limit or a full disk, a cut that did not happen): those get
-// their old bytes back, and a file made longer its old length.
+// The close of a file rewritten in place, so that the file is at every
+// moment the old content or the new: the new content is written over the
+// old from the start, padded with blanks to the old length (one write), and
+// only then the file is cut to the new length.  Stopped before the write,
+// the file is the old one; between the write and the cut, the new content
+// followed by a line of blanks; after the cut, the new content alone.  A new
+// content as long as the old file or longer is written as it is, and the cut
+// changes nothing.  A write or a cut that fails has changed only the bytes
+// it wrote (a write cut short by a file-size limit or a full disk, a cut
+// that did not happen): those get their old bytes back, and a file made
+// longer its old length.  An old file longer than kMaxInPlaceBytes is not
+// written (failed).
 CloseResult finish_in_place(const Unit& u) {
   CloseResult r = CloseResult::failed;
   const int fd = u.place_fd;
   struct stat st {};
-  std::string old;  // what the new content overwrites
-  if (!u.write_failed && fstat(fd, &st) == 0 && read_head(fd, u.held.size(), old)) {
-    const std::size_t wrote = write_at(fd, u.held, 0);
-    if (wrote == u.held.size() && ftruncate(fd, static_cast<off_t>(wrote)) == 0) {
-      r = CloseResult::ok;
-    } else {
-      const std::size_t back = wrote < old.size() ? wrote : old.size();
-      const bool put_back = write_at(fd, std::string_view(old).substr(0, back), 0) == back &&
-                            (static_cast<off_t>(wrote) <= st.st_size || ftruncate(fd, st.st_size) == 0);
-      if (!put_back) r = CloseResult::not_put_back;
+  if (!u.write_failed && fstat(fd, &st) == 0 && st.st_size <= kMaxInPlaceBytes) {
+    const std::string all = padded_to(u.held, st.st_size);  // the new content and its padding
+    std::string old;                                         // what it overwrites
+    if (read_head(fd, all.size(), old)) {
+      const std::size_t wrote = write_at(fd, all, 0);
+      if (wrote == all.size() && ftruncate(fd, static_cast<off_t>(u.held.size())) == 0) {
+        r = CloseResult::ok;
+      } else {
+        const std::size_t back = wrote < old.size() ? wrote : old.size();
+        const bool put_back = write_at(fd, std::string_view(old).substr(0, back), 0) == back &&
+                              (static_cast<off_t>(wrote) <= st.st_size || ftruncate(fd, st.st_size) == 0);
+        if (!put_back) r = CloseResult::not_put_back;
+      }
     }
   }
   if (::close(fd) != 0 && r == CloseResult::ok) r = CloseResult::failed;

@@ -20,11 +20,15 @@ one link and no ACL or extended attribute, otherwise rewritten in place (its
 owner, group, mode, ACL, attributes, inode and links kept), its old bytes
 put back when the rewrite fails.  The cases that need another user or root
 skip, and say so, when the test is not run as root; those that need an ACL
-when setfacl or getfacl is missing.
+when setfacl or getfacl is missing.  A rewrite in place killed at any of its
+system calls leaves the old settings or the new ones, with nothing of the
+old file after the new record but blanks (strace's fault injection; skipped,
+and said, where strace is missing or may not trace).
 """
 
 import errno
 import os
+import re
 import resource
 import shlex
 import shutil
@@ -35,7 +39,7 @@ import sys
 import tempfile
 
 from stop_signals import Live
-from wholerun import Checks, Run, keys
+from wholerun import Checks, Run, keys, limit
 
 UMASK = 0o027
 FAULTS = ("", "120", "10", "3000", "100", "99")           # 3000 generated faults
@@ -362,7 +366,114 @@ def main():
         c.check(os.path.islink(r.path("kolam7_ini.txt")), "still a link")
         c.check(r.read("real.ini") == b"  F   3 LA4  2\n \n", "written through it",
                 repr(r.read("real.ini")))
+    settings_rewrite_killed(exe, c)
     c.done("output_files_whole")
+
+
+PLOT_OPENING = ("", "30", "", "P.ps", "20", "", "9999")   # defaults kept
+
+
+SAVE_CALLS = ("pwrite64", "write", "ftruncate")
+# The settings the runs below save: 3 copies, landscape A4, type 2.
+SAVE = ("", "30", "n", "n", "3", "LA4", "2", "P.ps", "20", "", "", "9999")
+SAVED = b"  F   3 LA4  2\n \n"
+
+
+def strace_traces():
+    """strace is installed and may trace here (a container may forbid it)."""
+    if shutil.which("strace") is None:
+        return False
+    return subprocess.run(["strace", "-qq", "-o", "/dev/null", "true"], capture_output=True).returncode == 0
+
+
+def calls_on(exe, r, path, trace):
+    """The write and cut calls a run of SAVE makes on `path`: (name, n), the
+    n-th call of that name in its process, as strace's when= counts them."""
+    subprocess.run(["strace", "-f", "-qq", "-y", "-o", trace, "-e", "trace=" + ",".join(SAVE_CALLS), exe],
+                   input=keys(*SAVE), cwd=r.dir, capture_output=True, timeout=limit(60))
+    counts, found = {}, []
+    with open(trace) as f:
+        for line in f:
+            m = re.match(r"(\d+) +(\w+)\(\d+(?:<([^>]*)>)?", line)
+            if m is None or m.group(2) not in SAVE_CALLS:
+                continue
+            key = (m.group(1), m.group(2))
+            counts[key] = counts.get(key, 0) + 1
+            if m.group(3) == path:
+                found.append((m.group(2), counts[key]))
+    return found
+
+
+def reads_as(data, old):
+    """"old", "new" (SAVED, then nothing but blanks and line ends), or None."""
+    if data == old:
+        return "old"
+    if data.startswith(SAVED) and not data[len(SAVED):].strip(b" \n"):
+        return "new"
+    return None
+
+
+def settings_rewrite_killed(exe, c):
+    """The settings file rewritten in place (an ACL, a second hard link, a
+    symbolic link), the run killed at each write and cut of the save in turn
+    (strace -e inject=CALL:signal=SIGKILL:when=N): the file reads as the old
+    settings or as the new ones, a next opening proposes them, the file is
+    the same (inode, ACL) and nothing is left beside it."""
+    if not strace_traces():
+        print("skip [settings rewrite killed at each call]: strace is missing or may not trace here")
+        return
+    longer = b"  F   1 LA4  1\n \n# copies for the field notebook, 2024\n"
+    # the route, the old file, how it is made in place
+    rows = [("a second hard link, the old file longer", longer, "hard link"),
+            ("a second hard link, the old file as long", b"  F   1 LA4  1\n \n", "hard link"),
+            ("a symbolic link, the old file shorter", b"  F   1 LA4  1\n", "symbolic link")]
+    if shutil.which("setfacl"):
+        rows.insert(0, ("an ACL, the old file longer", longer, "acl"))
+    else:
+        print("skip [settings rewrite killed, an ACL]: needs setfacl (the acl package)")
+    for case, old, how in rows:
+        c.case = "settings rewrite killed: " + case
+
+        def made(r):
+            ini = r.path("real.ini" if how == "symbolic link" else "kolam7_ini.txt")
+            r.put(os.path.basename(ini), old)
+            if how == "hard link":
+                os.link(ini, r.path("other.txt"))
+            elif how == "symbolic link":
+                os.symlink("real.ini", r.path("kolam7_ini.txt"))
+            else:
+                subprocess.run(["setfacl", "-m", "u:%d:rw" % NOBODY[0], ini], check=True)
+            return ini
+        with Run() as r, tempfile.TemporaryDirectory() as scratch:
+            ini = made(r)
+            calls = calls_on(exe, r, os.path.realpath(ini), os.path.join(scratch, "trace"))
+            c.check(r.read(os.path.basename(ini)) == SAVED, "saved when not killed", repr(r.read(ini)))
+        c.check(calls and calls[-1][0] == "ftruncate" and all(n in SAVE_CALLS for n, _ in calls),
+                "the save's calls traced: %s" % calls)
+        for name, n in calls:
+            with Run() as r:
+                ini = made(r)
+                before, names = os.stat(ini), listing(r)
+                marked = marks_of(ini)
+                subprocess.run(["strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + name, "-e",
+                                "inject=%s:signal=SIGKILL:when=%d" % (name, n), exe], input=keys(*SAVE),
+                               cwd=r.dir, capture_output=True, timeout=limit(60))
+                data = r.read(os.path.basename(ini))
+                state = reads_as(data, old)
+                c.check(state is not None, "killed at %s #%d: the old file or the new record and blanks" % (name, n),
+                        repr(data))
+                after = os.stat(ini)
+                c.check(after.st_ino == before.st_ino and marks_of(ini) == marked, "the same file, its ACL kept")
+                c.check(listing(r) == names + ["P.ps"] * r.exists("P.ps"), "nothing left beside it: %s"
+                        % listing(r))
+                if state is None:
+                    continue
+                # The next opening reads what the kill left, and keeps it.
+                r.run(exe, keys(*PLOT_OPENING))
+                copies = 3 if state == "new" else 1
+                c.check(r.status == 0 and "# Copies   =   %d\n" % copies in r.out, "read back as the %s settings"
+                        % state, r.out[:3000])
+                c.check(r.read(os.path.basename(ini)) == data, "and left as it was")
 
 
 if __name__ == "__main__":
