@@ -101,6 +101,13 @@ enum class OpenResult { ok, missing, exists, failed, unit_busy, not_plot };
 //                 one that cannot be read for the check, is kept as it is:
 //                 not_plot.  Devices and FIFOs open as for unknown.
 OpenResult unit_open(int unit, const std::string& path, FileStatus status);
+// True when `path` and `other` name one file: the same file (device and
+// inode: any path to it, a symbolic or hard link) when `other` exists; when
+// it does not, the same place where a file written under each name would be
+// created (symbolic links followed, then the real path of the folder and the
+// last name compared: "./NAME", "DIR/../NAME", a link to nothing that points
+// at NAME).  False when that place cannot be told (a folder not there).
+bool names_same_file(const std::string& path, const std::string& other);
 // Closes a unit; false when a write on it or the close failed.  Closing a
 // unit that is not open is a no-op returning true.  Units 5 and 6 are never
 // closed.

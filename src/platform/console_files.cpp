@@ -2,14 +2,16 @@
 // whole: the plot file replaced only when it is one of ours, a new file and
 // a rewrite written beside their name and renamed over it, a rewrite in
 // place that is the old content or the new at every moment and puts the old
-// bytes back when it fails.
+// bytes back when it fails; and whether two names name one file.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -412,3 +414,54 @@ CloseResult finish_beside(const Unit& u, bool ok, int fd, std::string* kept) {
 }
 
 }  // namespace qor::console_detail
+
+namespace qor {
+
+namespace {
+
+// The symbolic links a name is followed through before it is taken as
+// looping: the system's own limit (ELOOP past 40).
+constexpr int kLinkHops = 40;
+
+// Where a file written under `p` lands: `p` followed through its symbolic
+// links (a link to nothing: the file its open would create), then the real
+// path of the folder and the last name.  "" when that cannot be told: a
+// folder that is not there, a loop of links, a name that is no file's
+// ("", ".", "..", a trailing slash).
+std::string landing_place(std::string p) {
+  for (int hop = 0;; ++hop) {
+    struct stat st {};
+    if (lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+    if (hop == kLinkHops) return {};
+    std::string to(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(p.c_str(), to.data(), to.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= to.size()) return {};
+    to.resize(static_cast<std::size_t>(n));
+    const std::size_t slash = p.rfind('/');
+    p = to.front() == '/' || slash == std::string::npos ? to : p.substr(0, slash + 1) + to;
+  }
+  const std::size_t slash = p.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : p.substr(0, slash);
+  const std::string base = slash == std::string::npos ? p : p.substr(slash + 1);
+  if (base.empty() || base == "." || base == "..") return {};
+  char* real = ::realpath(dir.c_str(), nullptr);
+  if (real == nullptr) return {};
+  std::string place(real);
+  std::free(real);
+  if (place.back() != '/') place += '/';
+  return place + base;
+}
+
+}  // namespace
+
+bool names_same_file(const std::string& path, const std::string& other) {
+  struct stat a {};
+  struct stat b {};
+  if (::stat(other.c_str(), &b) == 0) {
+    return ::stat(path.c_str(), &a) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+  }
+  const std::string place = landing_place(other);
+  return !place.empty() && landing_place(path) == place;
+}
+
+}  // namespace qor

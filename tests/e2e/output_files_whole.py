@@ -24,6 +24,11 @@ when setfacl or getfacl is missing.  A rewrite in place killed at any of its
 system calls leaves the old settings or the new ones, with nothing of the
 old file after the new record but blanks (strace's fault injection; skipped,
 and said, where strace is missing or may not trace).
+
+No file qor writes takes the settings file's name, which every plot opening
+reads and rewrites: the fault, tensor and results files and the plot file
+(of main 30 and of a command that draws) refuse it, by any path to it, and
+ask again; a file of that name is read as any other.
 """
 
 import errno
@@ -39,7 +44,7 @@ import sys
 import tempfile
 
 from stop_signals import Live
-from wholerun import Checks, Run, keys, limit
+from wholerun import EXAMPLES, Checks, Run, gs_reads, keys, limit
 
 UMASK = 0o027
 FAULTS = ("", "120", "10", "3000", "100", "99")           # 3000 generated faults
@@ -366,11 +371,88 @@ def main():
         c.check(os.path.islink(r.path("kolam7_ini.txt")), "still a link")
         c.check(r.read("real.ini") == b"  F   3 LA4  2\n \n", "written through it",
                 repr(r.read("real.ini")))
+    settings_name_kept(exe, c)
     settings_rewrite_killed(exe, c)
     c.done("output_files_whole")
 
 
+KEPT = " COULD NOT OPEN FILE %s\n NAME KEPT FOR THE PLOT SETTINGS\n ===> RETRYING\n"
+DEFAULT_SETTINGS = b"  F   1 P    2\n \n"
 PLOT_OPENING = ("", "30", "", "P.ps", "20", "", "9999")   # defaults kept
+
+
+def settings_name_kept(exe, c):
+    """The settings file's name refused to every output, then a second name
+    taken: nothing under the settings name but the settings, the output under
+    the second name, which a plot opening afterwards leaves as it was."""
+    faults = ("", "120", "10", "50", "100", "99")
+    tensors = ("250", "14", "0", "1", "100", "2", "1000", "100", "99")
+    # the output, the files before the run, the keys up to the name, the name
+    # typed, the keys after the warning's pause (the second name first), the
+    # file the second name gets
+    for case, files, before, name, after, second in (
+            ("fault file (101)", {}, faults + ("101", "0"), "kolam7_ini.txt", ("f.txt", "y", "99", "9999"),
+             "f.txt"),
+            ("fault file (101) by another path, the settings file there",
+             {"kolam7_ini.txt": DEFAULT_SETTINGS}, faults + ("101", "0"), "./kolam7_ini.txt",
+             ("f.txt", "y", "99", "9999"), "f.txt"),
+            ("tensor file (201)", {}, faults + tensors + ("201", "0"), "kolam7_ini.txt",
+             ("t.txt", "y", "99", "9999"), "t.txt"),
+            ("results file (300, 100)", {}, faults + tensors + ("300", "100"), "kolam7_ini.txt",
+             ("r.txt", "", "99", "9999"), "r.txt"),
+            ("plot file (30)", {}, ("", "30", ""), "kolam7_ini.txt", ("p.ps", "20", "", "9999"), "p.ps"),
+            ("plot file of the fault display (111, 100)", {}, faults + ("111", "100", ""), "kolam7_ini.txt",
+             ("fs.ps", "", "99", "20", "", "9999"), "fs.ps")):
+        c.case = "settings name refused: " + case
+        with Run(files) as r:
+            r.run(exe, keys(*before, name, "", *after))
+            c.check(r.status == 0, "status %s, want 0" % r.status, r.err[-2000:])
+            c.check(r.out.count(KEPT % name) == 1, "the refusal, once", r.out[-3000:])
+            ini = r.read("kolam7_ini.txt") if r.exists("kolam7_ini.txt") else None
+            c.check(ini in (None, DEFAULT_SETTINGS), "kolam7_ini.txt holds the settings or is not there",
+                    repr(ini))
+            if not c.check(r.exists(second) and os.path.getsize(r.path(second)) > 0, second + " written"):
+                continue
+            if second.endswith(".ps"):
+                c.check(gs_reads(r.path(second)), second + " read by Ghostscript")
+            kept = r.read(second)
+            r.run(exe, keys(*PLOT_OPENING))
+            c.check(r.status == 0 and r.read(second) == kept, "a plot opening leaves %s as it was" % second)
+            c.check(r.read("kolam7_ini.txt") == DEFAULT_SETTINGS, "kolam7_ini.txt the settings")
+
+    # A link to the settings file named at the fault file's question: refused.
+    c.case = "settings name refused: fault file (101) through a symbolic link"
+    with Run({"kolam7_ini.txt": DEFAULT_SETTINGS}) as r:
+        os.symlink("kolam7_ini.txt", r.path("link.txt"))
+        r.run(exe, keys(*faults, "101", "0", "link.txt", "", "f.txt", "y", "99", "9999"))
+        c.check(r.status == 0 and r.out.count(KEPT % "link.txt") == 1, "the refusal, once", r.out[-3000:])
+        c.check(r.read("kolam7_ini.txt") == DEFAULT_SETTINGS and r.exists("f.txt"), "settings kept, f.txt written")
+
+    # From a command file, as for any name that cannot be opened: the
+    # warning, then the next line of the command file is the name.
+    c.case = "settings name refused: fault file (101) from a command file"
+    with Run({"cmd.txt": "101\n0\nkolam7_ini.txt\nf.txt\ny\n99\n9999\n"}) as r:
+        r.run(exe, keys(*faults, "5000", "5001", "cmd.txt", ""))
+        c.check(r.status == 0 and r.out.count(KEPT % "kolam7_ini.txt") == 1, "the refusal, once",
+                r.out[-3000:])
+        c.check(listing(r) == ["cmd.txt", "f.txt"], "f.txt written, nothing else: %s" % listing(r))
+
+    # Reading a fault file of that name stays allowed; a plot opening then
+    # replaces it, as it replaces any settings file it cannot read.
+    c.case = "a fault file named kolam7_ini.txt read, then replaced by the settings"
+    with open(os.path.join(EXAMPLES, "faults.txt"), "rb") as f:
+        example = f.read()
+    with Run({"kolam7_ini.txt": example}) as r:
+        r.run(exe, keys("", "100", "1000", "kolam7_ini.txt", "99", "99", "1000", "99", "110", "", "9999"))
+        c.check(r.status == 0 and "COULD NOT OPEN" not in r.out, "read", r.out[-3000:])
+        c.check(" nb of data     :      5\n" in r.out, "its 5 faults", r.out[-3000:])
+    for why, garbage in (("its faults", example), ("garbage", b"\x00\xff garbage\n%!\n" * 40)):
+        c.case = "a settings file of " + why + " replaced at a plot opening"
+        with Run({"kolam7_ini.txt": garbage}) as r:
+            r.run(exe, keys(*PLOT_OPENING))
+            c.check(r.status == 0 and " kolam7_ini.txt updated or created\n" in r.out, "said", r.out[-3000:])
+            c.check(r.read("kolam7_ini.txt") == DEFAULT_SETTINGS, "the default settings",
+                    repr(r.read("kolam7_ini.txt")))
 
 
 SAVE_CALLS = ("pwrite64", "write", "ftruncate")
