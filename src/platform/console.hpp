@@ -79,9 +79,12 @@ enum class OpenResult { ok, missing, exists, failed, unit_busy, not_plot };
 //                 attribute, one in a folder the user may not add to), and a
 //                 regular file behind a symbolic link, is the same file
 //                 rewritten in place: the data wait in memory, the close
-//                 writes them over the old content and cuts the file to their
-//                 length, and on a failure puts the old bytes back (failed;
-//                 not_put_back when that too failed).  An old file that cannot
+//                 writes them over the old content, padded with a line of
+//                 blanks to the old length, then cuts the file to their
+//                 length (so that the file is at every moment the old content
+//                 or the new, followed by blanks until the cut), and on a
+//                 failure puts the old bytes back (failed; not_put_back when
+//                 that too failed).  An old file over 64 MiB is not written.  An old file that cannot
 //                 be opened for writing, or for reading and writing in place,
 //                 is not written (failed).  A name that is no regular file nor
 //                 a link to one is opened as unknown.
@@ -98,6 +101,13 @@ enum class OpenResult { ok, missing, exists, failed, unit_busy, not_plot };
 //                 one that cannot be read for the check, is kept as it is:
 //                 not_plot.  Devices and FIFOs open as for unknown.
 OpenResult unit_open(int unit, const std::string& path, FileStatus status);
+// True when `path` and `other` name one file: the same file (device and
+// inode: any path to it, a symbolic or hard link) when `other` exists; when
+// it does not, the same place where a file written under each name would be
+// created (symbolic links followed, then the real path of the folder and the
+// last name compared: "./NAME", "DIR/../NAME", a link to nothing that points
+// at NAME).  False when that place cannot be told (a folder not there).
+bool names_same_file(const std::string& path, const std::string& other);
 // Closes a unit; false when a write on it or the close failed.  Closing a
 // unit that is not open is a no-op returning true.  Units 5 and 6 are never
 // closed.

@@ -1,14 +1,17 @@
 // console_files -- the opens and closes of the unit table that keep a file
 // whole: the plot file replaced only when it is one of ours, a new file and
 // a rewrite written beside their name and renamed over it, a rewrite in
-// place that puts the old bytes back when it fails.
+// place that is the old content or the new at every moment and puts the old
+// bytes back when it fails; and whether two names name one file.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -318,27 +321,57 @@ bool read_head(int fd, std::size_t n, std::string& out) {
   return true;
 }
 
+// The longest old file rewritten in place: its bytes are held in memory to be
+// put back should the rewrite fail, and as many again written over them.  A
+// settings record is one short line; a file this long is no settings file,
+// and is kept as it is (the rewrite fails, nothing written).
+constexpr off_t kMaxInPlaceBytes = off_t{64} << 20;
+
+// The new content of a file rewritten in place, padded to the old file's
+// length `old_size` when it is shorter: the padding is one line of blanks
+// (a lone LF when one byte is missing), which a reader of the file's first
+// line (the settings) passes over.  A content as long as the old file or
+// longer is left as it is.
+std::string padded_to(const std::string& content, off_t old_size) {
+  const std::size_t size = old_size > 0 ? static_cast<std::size_t>(old_size) : 0;
+  if (content.size() >= size) return content;
+  std::string all = content;
+  all.append(size - content.size() - 1, ' ');
+  all.push_back('\n');
+  return all;
+}
+
 }  // namespace
 
-// The close of a file rewritten in place: the new content written over the
-// old from the start, then the file cut to the new length.  A write or a cut
-// that fails has changed only the bytes it wrote (a write cut short by a
-// file-size limit or a full disk, a cut that did not happen): those get
-// their old bytes back, and a file made longer its old length.
+// The close of a file rewritten in place, so that the file is at every
+// moment the old content or the new: the new content is written over the
+// old from the start, padded with blanks to the old length (one write), and
+// only then the file is cut to the new length.  Stopped before the write,
+// the file is the old one; between the write and the cut, the new content
+// followed by a line of blanks; after the cut, the new content alone.  A new
+// content as long as the old file or longer is written as it is, and the cut
+// changes nothing.  A write or a cut that fails has changed only the bytes
+// it wrote (a write cut short by a file-size limit or a full disk, a cut
+// that did not happen): those get their old bytes back, and a file made
+// longer its old length.  An old file longer than kMaxInPlaceBytes is not
+// written (failed).
 CloseResult finish_in_place(const Unit& u) {
   CloseResult r = CloseResult::failed;
   const int fd = u.place_fd;
   struct stat st {};
-  std::string old;  // what the new content overwrites
-  if (!u.write_failed && fstat(fd, &st) == 0 && read_head(fd, u.held.size(), old)) {
-    const std::size_t wrote = write_at(fd, u.held, 0);
-    if (wrote == u.held.size() && ftruncate(fd, static_cast<off_t>(wrote)) == 0) {
-      r = CloseResult::ok;
-    } else {
-      const std::size_t back = wrote < old.size() ? wrote : old.size();
-      const bool put_back = write_at(fd, std::string_view(old).substr(0, back), 0) == back &&
-                            (static_cast<off_t>(wrote) <= st.st_size || ftruncate(fd, st.st_size) == 0);
-      if (!put_back) r = CloseResult::not_put_back;
+  if (!u.write_failed && fstat(fd, &st) == 0 && st.st_size <= kMaxInPlaceBytes) {
+    const std::string all = padded_to(u.held, st.st_size);  // the new content and its padding
+    std::string old;                                         // what it overwrites
+    if (read_head(fd, all.size(), old)) {
+      const std::size_t wrote = write_at(fd, all, 0);
+      if (wrote == all.size() && ftruncate(fd, static_cast<off_t>(u.held.size())) == 0) {
+        r = CloseResult::ok;
+      } else {
+        const std::size_t back = wrote < old.size() ? wrote : old.size();
+        const bool put_back = write_at(fd, std::string_view(old).substr(0, back), 0) == back &&
+                              (static_cast<off_t>(wrote) <= st.st_size || ftruncate(fd, st.st_size) == 0);
+        if (!put_back) r = CloseResult::not_put_back;
+      }
     }
   }
   if (::close(fd) != 0 && r == CloseResult::ok) r = CloseResult::failed;
@@ -381,3 +414,54 @@ CloseResult finish_beside(const Unit& u, bool ok, int fd, std::string* kept) {
 }
 
 }  // namespace qor::console_detail
+
+namespace qor {
+
+namespace {
+
+// The symbolic links a name is followed through before it is taken as
+// looping: the system's own limit (ELOOP past 40).
+constexpr int kLinkHops = 40;
+
+// Where a file written under `p` lands: `p` followed through its symbolic
+// links (a link to nothing: the file its open would create), then the real
+// path of the folder and the last name.  "" when that cannot be told: a
+// folder that is not there, a loop of links, a name that is no file's
+// ("", ".", "..", a trailing slash).
+std::string landing_place(std::string p) {
+  for (int hop = 0;; ++hop) {
+    struct stat st {};
+    if (lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+    if (hop == kLinkHops) return {};
+    std::string to(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(p.c_str(), to.data(), to.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= to.size()) return {};
+    to.resize(static_cast<std::size_t>(n));
+    const std::size_t slash = p.rfind('/');
+    p = to.front() == '/' || slash == std::string::npos ? to : p.substr(0, slash + 1) + to;
+  }
+  const std::size_t slash = p.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : p.substr(0, slash);
+  const std::string base = slash == std::string::npos ? p : p.substr(slash + 1);
+  if (base.empty() || base == "." || base == "..") return {};
+  char* real = ::realpath(dir.c_str(), nullptr);
+  if (real == nullptr) return {};
+  std::string place(real);
+  std::free(real);
+  if (place.back() != '/') place += '/';
+  return place + base;
+}
+
+}  // namespace
+
+bool names_same_file(const std::string& path, const std::string& other) {
+  struct stat a {};
+  struct stat b {};
+  if (::stat(other.c_str(), &b) == 0) {
+    return ::stat(path.c_str(), &a) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+  }
+  const std::string place = landing_place(other);
+  return !place.empty() && landing_place(path) == place;
+}
+
+}  // namespace qor

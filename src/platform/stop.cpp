@@ -126,7 +126,12 @@ void orderly_stop(int status) {
   if (g_write_failed_at_stop && status == kExitEndOfInput) status = kExitError;
   g_write_failed_at_stop = false;
   close_all_units();
-  status = checked_exit_status(status);
+  // A lost console output is said on the error stream in every case, but a
+  // signal keeps its own status: the run ends as that signal asked (SIGQUIT,
+  // which exits instead of being raised, with 131 too).  Every other stop
+  // ends with the status checked_exit_status gives, as before.
+  const int checked = checked_exit_status(status);
+  if (g_ending_signal == 0) status = checked;
   console_err() << " STOP\n";
   console_err().flush();
   g_handler(status);

@@ -2,7 +2,8 @@
 //   orderly_stop(status): runs the stop hooks (an open plot file gets its
 //   trailer), closes every open file as it is, writes " STOP" on the standard
 //   error stream, flushes, and ends the process with `status` (1 when the
-//   console output could not be written, see checked_exit_status):
+//   console output could not be written, see checked_exit_status, except
+//   for a stop asked by a signal, which keeps its own status):
 //     0 after quitting, 1 after a stop that follows an error, 2 when the
 //     keyboard input ended at a prompt (1 when a file that a stop hook
 //     finished was not written whole, see report_failed_write_at_stop).
@@ -31,7 +32,8 @@ enum ExitStatus : int { kExitQuit = 0, kExitError = 1, kExitEndOfInput = 2 };
 // The status a run ends with: `status`, unless a write on the console output
 // failed during the run; then " ERROR WRITING CONSOLE OUTPUT" goes to the
 // standard error stream and the status is kExitError.  Every end of a run
-// (the orderly stop, quitting) passes its status through here.
+// (the orderly stop, quitting) passes its status through here; a stop asked
+// by a signal writes the line but keeps the signal's status.
 int checked_exit_status(int status);
 
 struct StopSignal {

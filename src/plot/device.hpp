@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/farray.hpp"
+#include "shell/commandfile.hpp"  // kPlotSettingsFile
 
 namespace qor {
 
@@ -37,8 +38,8 @@ extern Psparams psparams;
 // characters each).
 extern const FArray1<std::string, 3> cpstype;
 
-// The name of the plot settings file, in the current directory.
-inline constexpr const char* kPlotSettingsFile = "kolam7_ini.txt";
+// The name of the plot settings file, kPlotSettingsFile, is declared with
+// the file opening (shell/commandfile.hpp), which keeps it for the settings.
 // The unit of the plot file (and, while no plot file is open, of the
 // settings file).
 inline constexpr int kPlotUnit = 50;

@@ -18,13 +18,22 @@ void endaltsi(int iunit, const std::string& fname, int mode);
 void end_command_file_at_its_end();
 
 // --- opef2.cpp --------------------------------------------------------------
+// The plot settings file, in the current directory: read, and rewritten or
+// replaced when it cannot be read, by every opening of a plot file.
+inline constexpr const char* kPlotSettingsFile = "kolam7_ini.txt";
+
 // File opening: opens iunit on a file, asking for its name when inter is 0.
 //   fstatus "old", "new" or "unknown"; "unknown" (the plot file) replaces
 //   only an earlier plot file, and a failure on any other existing file adds
-//   "FILE EXISTS AND IS NOT A PLOT FILE".  inter 0: a name is asked (the chooser
-//   line at the keyboard, the name prompt from a command file), a failure is
-//   reported and asked again; any other inter: fname is opened as it is and a
-//   failure stops the run (exit status 1).
+//   "FILE EXISTS AND IS NOT A PLOT FILE".  A file opened "new" or "unknown"
+//   never takes the settings file's name (the same file by any path or link,
+//   or, while it does not exist, the place it would be created): the open
+//   fails with "NAME KEPT FOR THE PLOT SETTINGS", as the settings would
+//   replace the file at the next plot opening; reading a file of that name
+//   ("old") is allowed.  inter 0: a name is asked (the chooser line at the
+//   keyboard, the name prompt from a command file), a failure is reported
+//   and asked again; any other inter: fname is opened as it is and a failure
+//   stops the run (exit status 1).
 void opef2(std::string& fname, std::string_view desc, int iunit, std::string_view fstatus, int inter);
 
 }  // namespace qor

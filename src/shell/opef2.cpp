@@ -25,6 +25,14 @@ FileStatus status_of(std::string_view fstatus) {
   return FileStatus::old_file;
 }
 
+// Every opening of a plot file reads the settings file and rewrites it, or
+// replaces it when its first line is no settings record: a file written
+// under its name, or through another path or a link to it, would be lost at
+// the next opening.  Only the files opened for writing are refused; every
+// other name, and every read, opens exactly as before.
+bool kept_for_settings(FileStatus status, const std::string& path) {
+  return status != FileStatus::old_file && names_same_file(path, kPlotSettingsFile);
+}
 
 }  // namespace
 
@@ -50,21 +58,25 @@ void opef2(std::string& fname, std::string_view desc, int iunit, std::string_vie
     }
     unit_close(iunit);
     const std::string path = stripped(fname);
-    OpenResult r = path.empty() ? OpenResult::failed : unit_open(iunit, path, status);
+    const bool kept = !path.empty() && kept_for_settings(status, path);
+    OpenResult r = path.empty() || kept ? OpenResult::failed : unit_open(iunit, path, status);
     if (r == OpenResult::ok) return;
-    const char* kNotPlot = "FILE EXISTS AND IS NOT A PLOT FILE";
+    // Why the open failed, where the console can say it; nothing otherwise.
+    const char* why = kept                        ? "NAME KEPT FOR THE PLOT SETTINGS"
+                      : r == OpenResult::not_plot ? "FILE EXISTS AND IS NOT A PLOT FILE"
+                                                  : nullptr;
     if (!ask) {
       errorhead(kOpef2);
       out1x("COULD NOT OPEN FILE " + fname);
       out1x("for unit = " + fmt_i(iunit, 4));
-      if (r == OpenResult::not_plot) out1x(kNotPlot);
+      if (why != nullptr) out1x(why);
       out1x("===> STOPPING EXECUTION");
       errortail00();
       orderly_stop(kExitError);
     }
     warninghead(kOpef2);
     out1x("COULD NOT OPEN FILE " + fname);
-    if (r == OpenResult::not_plot) out1x(kNotPlot);
+    if (why != nullptr) out1x(why);
     out1x("===> RETRYING");
     warningtail00();
   }

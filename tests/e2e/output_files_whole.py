@@ -20,11 +20,20 @@ one link and no ACL or extended attribute, otherwise rewritten in place (its
 owner, group, mode, ACL, attributes, inode and links kept), its old bytes
 put back when the rewrite fails.  The cases that need another user or root
 skip, and say so, when the test is not run as root; those that need an ACL
-when setfacl or getfacl is missing.
+when setfacl or getfacl is missing.  A rewrite in place killed at any of its
+system calls leaves the old settings or the new ones, with nothing of the
+old file after the new record but blanks (strace's fault injection; skipped,
+and said, where strace is missing or may not trace).
+
+No file qor writes takes the settings file's name, which every plot opening
+reads and rewrites: the fault, tensor and results files and the plot file
+(of main 30 and of a command that draws) refuse it, by any path to it, and
+ask again; a file of that name is read as any other.
 """
 
 import errno
 import os
+import re
 import resource
 import shlex
 import shutil
@@ -35,7 +44,7 @@ import sys
 import tempfile
 
 from stop_signals import Live
-from wholerun import Checks, Run, keys
+from wholerun import EXAMPLES, Checks, Run, gs_reads, keys, limit
 
 UMASK = 0o027
 FAULTS = ("", "120", "10", "3000", "100", "99")           # 3000 generated faults
@@ -362,7 +371,191 @@ def main():
         c.check(os.path.islink(r.path("kolam7_ini.txt")), "still a link")
         c.check(r.read("real.ini") == b"  F   3 LA4  2\n \n", "written through it",
                 repr(r.read("real.ini")))
+    settings_name_kept(exe, c)
+    settings_rewrite_killed(exe, c)
     c.done("output_files_whole")
+
+
+KEPT = " COULD NOT OPEN FILE %s\n NAME KEPT FOR THE PLOT SETTINGS\n ===> RETRYING\n"
+DEFAULT_SETTINGS = b"  F   1 P    2\n \n"
+PLOT_OPENING = ("", "30", "", "P.ps", "20", "", "9999")   # defaults kept
+
+
+def settings_name_kept(exe, c):
+    """The settings file's name refused to every output, then a second name
+    taken: nothing under the settings name but the settings, the output under
+    the second name, which a plot opening afterwards leaves as it was."""
+    faults = ("", "120", "10", "50", "100", "99")
+    tensors = ("250", "14", "0", "1", "100", "2", "1000", "100", "99")
+    # the output, the files before the run, the keys up to the name, the name
+    # typed, the keys after the warning's pause (the second name first), the
+    # file the second name gets
+    for case, files, before, name, after, second in (
+            ("fault file (101)", {}, faults + ("101", "0"), "kolam7_ini.txt", ("f.txt", "y", "99", "9999"),
+             "f.txt"),
+            ("fault file (101) by another path, the settings file there",
+             {"kolam7_ini.txt": DEFAULT_SETTINGS}, faults + ("101", "0"), "./kolam7_ini.txt",
+             ("f.txt", "y", "99", "9999"), "f.txt"),
+            ("tensor file (201)", {}, faults + tensors + ("201", "0"), "kolam7_ini.txt",
+             ("t.txt", "y", "99", "9999"), "t.txt"),
+            ("results file (300, 100)", {}, faults + tensors + ("300", "100"), "kolam7_ini.txt",
+             ("r.txt", "", "99", "9999"), "r.txt"),
+            ("plot file (30)", {}, ("", "30", ""), "kolam7_ini.txt", ("p.ps", "20", "", "9999"), "p.ps"),
+            ("plot file of the fault display (111, 100)", {}, faults + ("111", "100", ""), "kolam7_ini.txt",
+             ("fs.ps", "", "99", "20", "", "9999"), "fs.ps")):
+        c.case = "settings name refused: " + case
+        with Run(files) as r:
+            r.run(exe, keys(*before, name, "", *after))
+            c.check(r.status == 0, "status %s, want 0" % r.status, r.err[-2000:])
+            c.check(r.out.count(KEPT % name) == 1, "the refusal, once", r.out[-3000:])
+            ini = r.read("kolam7_ini.txt") if r.exists("kolam7_ini.txt") else None
+            c.check(ini in (None, DEFAULT_SETTINGS), "kolam7_ini.txt holds the settings or is not there",
+                    repr(ini))
+            if not c.check(r.exists(second) and os.path.getsize(r.path(second)) > 0, second + " written"):
+                continue
+            if second.endswith(".ps"):
+                c.check(gs_reads(r.path(second)), second + " read by Ghostscript")
+            kept = r.read(second)
+            r.run(exe, keys(*PLOT_OPENING))
+            c.check(r.status == 0 and r.read(second) == kept, "a plot opening leaves %s as it was" % second)
+            c.check(r.read("kolam7_ini.txt") == DEFAULT_SETTINGS, "kolam7_ini.txt the settings")
+
+    # A link to the settings file named at the fault file's question: refused.
+    c.case = "settings name refused: fault file (101) through a symbolic link"
+    with Run({"kolam7_ini.txt": DEFAULT_SETTINGS}) as r:
+        os.symlink("kolam7_ini.txt", r.path("link.txt"))
+        r.run(exe, keys(*faults, "101", "0", "link.txt", "", "f.txt", "y", "99", "9999"))
+        c.check(r.status == 0 and r.out.count(KEPT % "link.txt") == 1, "the refusal, once", r.out[-3000:])
+        c.check(r.read("kolam7_ini.txt") == DEFAULT_SETTINGS and r.exists("f.txt"), "settings kept, f.txt written")
+
+    # From a command file, as for any name that cannot be opened: the
+    # warning, then the next line of the command file is the name.
+    c.case = "settings name refused: fault file (101) from a command file"
+    with Run({"cmd.txt": "101\n0\nkolam7_ini.txt\nf.txt\ny\n99\n9999\n"}) as r:
+        r.run(exe, keys(*faults, "5000", "5001", "cmd.txt", ""))
+        c.check(r.status == 0 and r.out.count(KEPT % "kolam7_ini.txt") == 1, "the refusal, once",
+                r.out[-3000:])
+        c.check(listing(r) == ["cmd.txt", "f.txt"], "f.txt written, nothing else: %s" % listing(r))
+
+    # Reading a fault file of that name stays allowed; a plot opening then
+    # replaces it, as it replaces any settings file it cannot read.
+    c.case = "a fault file named kolam7_ini.txt read, then replaced by the settings"
+    with open(os.path.join(EXAMPLES, "faults.txt"), "rb") as f:
+        example = f.read()
+    with Run({"kolam7_ini.txt": example}) as r:
+        r.run(exe, keys("", "100", "1000", "kolam7_ini.txt", "99", "99", "1000", "99", "110", "", "9999"))
+        c.check(r.status == 0 and "COULD NOT OPEN" not in r.out, "read", r.out[-3000:])
+        c.check(" nb of data     :      5\n" in r.out, "its 5 faults", r.out[-3000:])
+    for why, garbage in (("its faults", example), ("garbage", b"\x00\xff garbage\n%!\n" * 40)):
+        c.case = "a settings file of " + why + " replaced at a plot opening"
+        with Run({"kolam7_ini.txt": garbage}) as r:
+            r.run(exe, keys(*PLOT_OPENING))
+            c.check(r.status == 0 and " kolam7_ini.txt updated or created\n" in r.out, "said", r.out[-3000:])
+            c.check(r.read("kolam7_ini.txt") == DEFAULT_SETTINGS, "the default settings",
+                    repr(r.read("kolam7_ini.txt")))
+
+
+SAVE_CALLS = ("pwrite64", "write", "ftruncate")
+# The settings the runs below save: 3 copies, landscape A4, type 2.
+SAVE = ("", "30", "n", "n", "3", "LA4", "2", "P.ps", "20", "", "", "9999")
+SAVED = b"  F   3 LA4  2\n \n"
+
+
+def strace_traces():
+    """strace is installed and may trace here (a container may forbid it)."""
+    if shutil.which("strace") is None:
+        return False
+    return subprocess.run(["strace", "-qq", "-o", "/dev/null", "true"], capture_output=True).returncode == 0
+
+
+def calls_on(exe, r, path, trace):
+    """The write and cut calls a run of SAVE makes on `path`: (name, n), the
+    n-th call of that name in its process, as strace's when= counts them."""
+    subprocess.run(["strace", "-f", "-qq", "-y", "-o", trace, "-e", "trace=" + ",".join(SAVE_CALLS), exe],
+                   input=keys(*SAVE), cwd=r.dir, capture_output=True, timeout=limit(60))
+    counts, found = {}, []
+    with open(trace) as f:
+        for line in f:
+            m = re.match(r"(\d+) +(\w+)\(\d+(?:<([^>]*)>)?", line)
+            if m is None or m.group(2) not in SAVE_CALLS:
+                continue
+            key = (m.group(1), m.group(2))
+            counts[key] = counts.get(key, 0) + 1
+            if m.group(3) == path:
+                found.append((m.group(2), counts[key]))
+    return found
+
+
+def reads_as(data, old):
+    """"old", "new" (SAVED, then nothing but blanks and line ends), or None."""
+    if data == old:
+        return "old"
+    if data.startswith(SAVED) and not data[len(SAVED):].strip(b" \n"):
+        return "new"
+    return None
+
+
+def settings_rewrite_killed(exe, c):
+    """The settings file rewritten in place (an ACL, a second hard link, a
+    symbolic link), the run killed at each write and cut of the save in turn
+    (strace -e inject=CALL:signal=SIGKILL:when=N): the file reads as the old
+    settings or as the new ones, a next opening proposes them, the file is
+    the same (inode, ACL) and nothing is left beside it."""
+    if not strace_traces():
+        print("skip [settings rewrite killed at each call]: strace is missing or may not trace here")
+        return
+    longer = b"  F   1 LA4  1\n \n# copies for the field notebook, 2024\n"
+    # the route, the old file, how it is made in place
+    rows = [("a second hard link, the old file longer", longer, "hard link"),
+            ("a second hard link, the old file as long", b"  F   1 LA4  1\n \n", "hard link"),
+            ("a symbolic link, the old file shorter", b"  F   1 LA4  1\n", "symbolic link")]
+    if shutil.which("setfacl"):
+        rows.insert(0, ("an ACL, the old file longer", longer, "acl"))
+    else:
+        print("skip [settings rewrite killed, an ACL]: needs setfacl (the acl package)")
+    for case, old, how in rows:
+        c.case = "settings rewrite killed: " + case
+
+        def made(r):
+            ini = r.path("real.ini" if how == "symbolic link" else "kolam7_ini.txt")
+            r.put(os.path.basename(ini), old)
+            if how == "hard link":
+                os.link(ini, r.path("other.txt"))
+            elif how == "symbolic link":
+                os.symlink("real.ini", r.path("kolam7_ini.txt"))
+            else:
+                subprocess.run(["setfacl", "-m", "u:%d:rw" % NOBODY[0], ini], check=True)
+            return ini
+        with Run() as r, tempfile.TemporaryDirectory() as scratch:
+            ini = made(r)
+            calls = calls_on(exe, r, os.path.realpath(ini), os.path.join(scratch, "trace"))
+            c.check(r.read(os.path.basename(ini)) == SAVED, "saved when not killed", repr(r.read(ini)))
+        c.check(calls and calls[-1][0] == "ftruncate" and all(n in SAVE_CALLS for n, _ in calls),
+                "the save's calls traced: %s" % calls)
+        for name, n in calls:
+            with Run() as r:
+                ini = made(r)
+                before, names = os.stat(ini), listing(r)
+                marked = marks_of(ini)
+                subprocess.run(["strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + name, "-e",
+                                "inject=%s:signal=SIGKILL:when=%d" % (name, n), exe], input=keys(*SAVE),
+                               cwd=r.dir, capture_output=True, timeout=limit(60))
+                data = r.read(os.path.basename(ini))
+                state = reads_as(data, old)
+                c.check(state is not None, "killed at %s #%d: the old file or the new record and blanks" % (name, n),
+                        repr(data))
+                after = os.stat(ini)
+                c.check(after.st_ino == before.st_ino and marks_of(ini) == marked, "the same file, its ACL kept")
+                c.check(listing(r) == names + ["P.ps"] * r.exists("P.ps"), "nothing left beside it: %s"
+                        % listing(r))
+                if state is None:
+                    continue
+                # The next opening reads what the kill left, and keeps it.
+                r.run(exe, keys(*PLOT_OPENING))
+                copies = 3 if state == "new" else 1
+                c.check(r.status == 0 and "# Copies   =   %d\n" % copies in r.out, "read back as the %s settings"
+                        % state, r.out[:3000])
+                c.check(r.read(os.path.basename(ini)) == data, "and left as it was")
 
 
 if __name__ == "__main__":

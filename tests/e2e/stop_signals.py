@@ -10,8 +10,8 @@ the main menu with the plot file open, or in the middle of a random search of
 page for Ghostscript's bbox device), and the process killed by the signal
 itself (a shell shows 128 + its number); SIGQUIT, whose default action
 dumps core, ends the process with the status 131 instead, and no core file
-where core files are allowed.  A fault file kept open takes its name at
-such a stop.  A signal that is ignored when the
+where core files are allowed, also when the console's reader has gone.  A
+fault file kept open takes its name at such a stop.  A signal that is ignored when the
 program starts (nohup) stays ignored.  A search that draws finishes its page
 before the trailer; the long steps of the analysis act on the signal inside
 the step (the pass that sizes the s0 box of an r0 dependence page among
@@ -38,18 +38,21 @@ LIMIT = limit(120.0)  # seconds for anything to happen on a slow, busy machine
 
 
 class Live:
-    """A run whose console is read while it goes on."""
+    """A run whose console is read while it goes on; `console`, when given,
+    is where its output goes instead (then not read)."""
 
-    def __init__(self, exe, cwd, ignore=()):
+    def __init__(self, exe, cwd, ignore=(), console=None):
         def pre():
             for s in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT):
                 signal.signal(s, signal.SIG_IGN if s in ignore else signal.SIG_DFL)
-        self.p = subprocess.Popen([exe], cwd=cwd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+        self.p = subprocess.Popen([exe], cwd=cwd, stdin=subprocess.PIPE,
+                                  stdout=subprocess.PIPE if console is None else console,
                                   stderr=subprocess.PIPE, preexec_fn=pre)
         self.chunks = {"out": [], "err": []}
         self.lock = threading.Lock()
-        self.readers = [threading.Thread(target=self._drain, args=(self.p.stdout, "out")),
-                        threading.Thread(target=self._drain, args=(self.p.stderr, "err"))]
+        self.readers = [threading.Thread(target=self._drain, args=(self.p.stderr, "err"))]
+        if console is None:
+            self.readers.append(threading.Thread(target=self._drain, args=(self.p.stdout, "out")))
         for t in self.readers:
             t.start()
 
@@ -247,7 +250,9 @@ def kept_open_file(exe, c):
     unlimited`, or as far as the hard limit goes).  The stop gives w.txt its
     name and data, byte for byte an undisturbed run's, and leaves no
     temporary file; SIGQUIT leaves no core file: it ends with status 131, an
-    exit, not the signal's default action."""
+    exit, not the signal's default action.  The same with the console's
+    reader gone from the start (`qor | head -1`): every console write fails,
+    the error stream says so, and the signal still keeps its own status."""
     small = ("", "120", "10", "300", "100", "99", "101", "0", "w.txt", "n")
     with Run() as r:
         r.run(exe, keys(*small, "99", "", "9999"))
@@ -255,17 +260,25 @@ def kept_open_file(exe, c):
     soft, hard = resource.getrlimit(resource.RLIMIT_CORE)
     if hard != resource.RLIM_INFINITY:
         print("note: core files limited to %d bytes (the hard limit)" % hard)
-    for signo, name in ((signal.SIGINT, "SIGINT"), (signal.SIGQUIT, "SIGQUIT")):
-        c.case = name + " with w.txt kept open, core files allowed"
+    for signo, name, gone in ((signal.SIGINT, "SIGINT", False), (signal.SIGQUIT, "SIGQUIT", False),
+                              (signal.SIGINT, "SIGINT", True), (signal.SIGQUIT, "SIGQUIT", True)):
+        c.case = name + " with w.txt kept open, core files allowed" + (", the console gone" if gone else "")
         with Run() as r:
+            reader, console = os.pipe() if gone else (None, None)
+            if gone:
+                os.close(reader)  # gone before qor writes: every write fails (EPIPE)
             resource.setrlimit(resource.RLIMIT_CORE, (hard, hard))  # inherited by the run
             try:
-                run = Live(exe, r.dir)
+                run = Live(exe, r.dir, console=console)
             finally:
                 resource.setrlimit(resource.RLIMIT_CORE, (soft, hard))
+                if gone:
+                    os.close(console)
             run.type(keys(*small))
 
             def ready():
+                if gone:  # no console to read: the data whole beside the name, qor waiting
+                    return grown(r.path("w.txt.qor-tmp-1"), len(written)) and run.sleeping()
                 text = run.text()
                 at = text.find("WRITING COMPLETED")
                 return at >= 0 and text.rfind("Enter command") > at and run.sleeping()
@@ -274,8 +287,9 @@ def kept_open_file(exe, c):
             status, _ = run.finish()
             c.check(status == ended_by(signo), "status %s, want %d" % (status, ended_by(signo)),
                     run.text("err"))
-            c.check(run.text("err") == " RUN INTERRUPTED BY SIGNAL %2d\n STOP\n" % signo, "the error stream",
-                    run.text("err"))
+            lost = " ERROR WRITING CONSOLE OUTPUT\n" if gone else ""
+            c.check(run.text("err") == " RUN INTERRUPTED BY SIGNAL %2d\n%s STOP\n" % (signo, lost),
+                    "the error stream", run.text("err"))
             c.check(sorted(os.listdir(r.dir)) == ["w.txt"], "w.txt alone, no temporary or core file: %s"
                     % sorted(os.listdir(r.dir)))
             c.check(r.read("w.txt") == written, "w.txt byte for byte an undisturbed run's",

@@ -380,6 +380,58 @@ TEST(ConsoleUnits, RewriteReplacesWholeOrNotAtAll) {
   EXPECT_EQ(listing(d), (std::vector<std::string>{"k.txt", "link.txt", "real.txt"}));
 }
 
+// 2026-12-15: a fault file written under the settings file's name was lost at
+// the next plot opening.  Whether two names name one file: by device and
+// inode when the file exists (any path, any link), by the place a file
+// would be created when it does not.
+TEST(ConsoleUnits, NamesOfOneFile) {
+  struct Case {
+    const char* path;
+    bool exists;  // kolam7_ini.txt is there
+    bool same;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"kolam7_ini.txt", true, true, "the name itself"},
+      {"./kolam7_ini.txt", true, true, "through ."},
+      {"sub/../kolam7_ini.txt", true, true, "through a folder and .."},
+      {"hard.txt", true, true, "a hard link"},
+      {"soft.txt", true, true, "a symbolic link"},
+      {"sub/link.txt", true, true, "a symbolic link in another folder, relative to it"},
+      {"other.txt", true, false, "another file"},
+      {"sub/kolam7_ini.txt", true, false, "the same name in another folder"},
+      {"absent.txt", true, false, "a file not there"},
+      {"kolam7_ini.txt", false, true, "not there: the name itself"},
+      {"./kolam7_ini.txt", false, true, "not there: through ."},
+      {"sub/../kolam7_ini.txt", false, true, "not there: through a folder and .."},
+      {"soft.txt", false, true, "not there: a link to nothing that would create it"},
+      {"sub/link.txt", false, true, "not there: a link in another folder"},
+      {"sub/kolam7_ini.txt", false, false, "not there: the same name in another folder"},
+      {"nodir/../kolam7_ini.txt", false, false, "not there: through a folder that is not there"},
+      {"kolam7_ini.txt/", false, false, "not there: a folder's name"},
+      {"loop.txt", false, false, "not there: a loop of links"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    TempDir d;
+    std::filesystem::create_directory(d.name("sub"));
+    d.file("other.txt", "");
+    std::filesystem::create_symlink("kolam7_ini.txt", d.name("soft.txt"));
+    std::filesystem::create_symlink("../kolam7_ini.txt", d.name("sub/link.txt"));
+    std::filesystem::create_symlink("loop.txt", d.name("loop.txt"));
+    if (c.exists) {
+      d.file("kolam7_ini.txt", "  F   1 P    2\n \n");
+      std::filesystem::create_hard_link(d.name("kolam7_ini.txt"), d.name("hard.txt"));
+    }
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(d.path());
+    EXPECT_EQ(names_same_file(c.path, "kolam7_ini.txt"), c.same);
+    EXPECT_EQ(names_same_file(d.name(c.path), d.name("kolam7_ini.txt")), c.same) << "full names";
+    std::filesystem::current_path(here);
+    EXPECT_EQ(names_same_file(d.name(c.path), "kolam7_ini.txt"), false) << "another current folder";
+  }
+}
+
 TEST(ConsoleUnits, AFailedWriteIsReportedAtTheClose) {
   TestConsole tc;
   std::ostringstream sink;
@@ -608,16 +660,21 @@ TEST(OrderlyStop, ConsoleOutputThatCouldNotBeWritten) {
     int overflow(int) override { return traits_type::eof(); }  // a disk with no room
   };
   struct Case {
-    int status;
+    int status;  // the orderly stop's, or
+    int signo;   // the signal that asked for the stop (0: none)
     bool full;
     int want;
     const char* why;
   };
+  // 2026-12-15: SIGQUIT after the console's reader had gone ended with 1,
+  // where SIGINT and SIGTERM keep theirs: a signal keeps its own status.
   const Case cases[] = {
-      {kExitQuit, false, kExitQuit, "written: the status stands"},
-      {kExitQuit, true, kExitError, "quit, output lost"},
-      {kExitEndOfInput, true, kExitError, "end of input, output lost"},
-      {kExitError, true, kExitError, "an error stop stays one"},
+      {kExitQuit, 0, false, kExitQuit, "written: the status stands"},
+      {kExitQuit, 0, true, kExitError, "quit, output lost"},
+      {kExitEndOfInput, 0, true, kExitError, "end of input, output lost"},
+      {kExitError, 0, true, kExitError, "an error stop stays one"},
+      {0, SIGQUIT, true, 128 + SIGQUIT, "SIGQUIT, output lost: its own status"},
+      {0, SIGINT, true, 128 + SIGINT, "SIGINT, output lost: its own status"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -629,8 +686,15 @@ TEST(OrderlyStop, ConsoleOutputThatCouldNotBeWritten) {
     TestConsole tc;
     console_attach(kb, c.full ? full_out : out, err);
     EXPECT_TRUE(write_line(kConsoleUnit, "before the disk is full") || c.full);
-    EXPECT_EQ(run_to_stop([&] { orderly_stop(c.status); }), c.want);
-    EXPECT_EQ(err.str(), c.full ? " ERROR WRITING CONSOLE OUTPUT\n STOP\n" : " STOP\n");
+    if (c.signo != 0) {
+      note_stop_signal(c.signo);
+      EXPECT_EQ(run_to_stop([] { stop_if_signalled(); }), c.want);
+    } else {
+      EXPECT_EQ(run_to_stop([&] { orderly_stop(c.status); }), c.want);
+    }
+    const std::string interrupted =
+        c.signo != 0 ? " RUN INTERRUPTED BY SIGNAL  " + std::to_string(c.signo) + "\n" : std::string();
+    EXPECT_EQ(err.str(), interrupted + (c.full ? " ERROR WRITING CONSOLE OUTPUT\n STOP\n" : " STOP\n"));
     console_attach(kb, out, err);
     EXPECT_EQ(checked_exit_status(kExitQuit), kExitQuit) << "a fresh console starts clean";
   }

@@ -261,6 +261,63 @@ TEST(FileOpening, ThePlotFileNeverReplacesAnotherFile) {
   EXPECT_EQ(TempDir::read(data), "'Example faults'\n'strike' 'dip' 'rake'\n30 60 -90\n");
 }
 
+// 2026-12-15: 50 faults written as kolam7_ini.txt were lost at the next plot
+// opening, which replaced the file it could not read as settings.  No file
+// opened for writing takes the settings file's name, by any path; a file of
+// that name is read as any other.
+TEST(FileOpening, TheSettingsFileNameIsKeptForTheSettings) {
+  struct Case {
+    const char* status;
+    const char* name;  // typed at the question
+    bool settings;     // the settings file exists
+    const char* why;
+  };
+  const Case cases[] = {
+      {"new", "kolam7_ini.txt", false, "a data output file, no settings file yet"},
+      {"new", "./kolam7_ini.txt", true, "a data output file by another path"},
+      {"unknown", "kolam7_ini.txt", true, "the plot file"},
+      {"unknown", "sub/../kolam7_ini.txt", false, "the plot file by another path, no settings file yet"},
+  };
+  const std::filesystem::path here = std::filesystem::current_path();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    TempDir d;
+    std::filesystem::create_directory(d.name("sub"));
+    std::filesystem::current_path(d.path());
+    const std::string settings = "  F   1 P    2\n \n";
+    if (c.settings) d.file("kolam7_ini.txt", settings);
+    const std::string refused = " COULD NOT OPEN FILE " + std::string(c.name) + "\n NAME KEPT FOR THE PLOT SETTINGS\n";
+    {
+      TestConsole tc(std::string(c.name) + "\n\nout.ps\n");
+      std::string fname = "first.ps";
+      opef2(fname, "some output", 55, c.status, 0);
+      EXPECT_EQ(fname, "out.ps") << "asked again";
+      unit_close(55);
+      EXPECT_TRUE(contains(tc.out(), refused + " ===> RETRYING\n")) << tc.out();
+    }
+    EXPECT_EQ(TempDir::read(d.name("kolam7_ini.txt")), c.settings ? settings : "") << "nothing written under it";
+    EXPECT_EQ(std::filesystem::exists(d.name("kolam7_ini.txt")), c.settings);
+    {
+      TestConsole tc("\n");
+      std::string fname = c.name;
+      EXPECT_EQ(run_to_stop([&] { opef2(fname, "some output", 55, c.status, 1); }), 1) << "opened without asking";
+      EXPECT_TRUE(contains(tc.out(), " COULD NOT OPEN FILE " + std::string(c.name) + "\n for unit =   55\n"
+                                     " NAME KEPT FOR THE PLOT SETTINGS\n ===> STOPPING EXECUTION\n"))
+          << tc.out();
+    }
+    std::filesystem::current_path(here);
+  }
+  TempDir d;
+  const std::string data = d.file("kolam7_ini.txt", "'Faults'\n'strike' 'dip' 'rake'\n30 60 -90\n");
+  std::filesystem::current_path(d.path());
+  TestConsole tc;
+  std::string fname = "kolam7_ini.txt";
+  opef2(fname, "fault data input", 12, "old", 1);
+  EXPECT_TRUE(unit_is_open(12)) << "read as any file";
+  unit_close(12);
+  std::filesystem::current_path(here);
+}
+
 TEST(FileOpening, BlankDescription) {
   TempDir d;
   const std::string f = d.file("a.txt", "");
