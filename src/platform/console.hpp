@@ -84,9 +84,9 @@ enum class OpenResult { ok, missing, exists, failed, unit_busy, not_plot };
 //                 length (so that the file is at every moment the old content
 //                 or the new, followed by blanks until the cut), and on a
 //                 failure puts the old bytes back (failed; not_put_back when
-//                 that too failed).  An old file over 64 MiB is not written.  An old file that cannot
-//                 be opened for writing, or for reading and writing in place,
-//                 is not written (failed).  A name that is no regular file nor
+//                 that too failed).  An old file over 64 MiB, or one that
+//                 cannot be opened for writing, or for reading and writing in
+//                 place, is not written (failed).  A name that is no regular file nor
 //                 a link to one is opened as unknown.
 //   unknown       write; creates or replaces
 //   append        write; creates, or appends to an existing file
