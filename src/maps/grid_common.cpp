@@ -53,7 +53,8 @@
 // placed.
 //
 // Extent (for the page fit), in map units: every line at the grid's
-// positions whatever the type (type 0 too), and the lines drawn whole,
+// positions whatever the type (type 0 too, where the regular grid of its
+// window would be drawn), and the lines drawn whole,
 // each at its nptgrid samples and at least 64 more, at least one a degree
 // on the geographic grid; for types 1 to 3 the tick points, the label of
 // every tick (its anchor, its box justified away from its tick by its
@@ -65,7 +66,12 @@
 // outline follows within 0.01 cm.  A point that is not finite, or on the
 // geographic grid lies beyond kMaxFitExtent, is left out (a label's anchor taken as
 // none), and so is every point of a tick that reaches one.  A grid the
-// drawer refuses counts as the four sides of its window.
+// drawer refuses counts as the four sides of its window, and so does no
+// grid (type 0) where the regular grid's count refuses its window: a
+// window too fine or too wide for a drawn grid costs the fit no more than
+// its sides.  Sides that stand for a grid (refused, or with every count
+// below 0) take their nptgrid samples while the four stay within
+// kMostSamples, their dense ones alone past that.
 // Degenerate grids write no undefined coordinate and never loop without
 // bound: a count of 0 has the one position i = 0 ((d 0) / 0 taken as 0); a
 // sampling count of 0 the one sample j = 0, the start point (0 x inf taken as
@@ -285,6 +291,13 @@ double line_points(int k, int npt) {
   return lines * (1.0 + draws);
 }
 
+// Points drawn by the regular grid (type 1) of m + 1 constant-X and p + 1
+// constant-Y positions: every line and, on each side, every tick.
+double regular_grid_points(int m, int p, const Drawing& d) {
+  return line_points(m, d.nptgrid) + line_points(p, d.nptgrid) +
+         2.0 * (line_points(m, d.npttick) + line_points(p, d.npttick));
+}
+
 // A constant-X position of the south and north sides: drawn at x (before
 // the map's turn), labelled with the window's value v.
 struct Meridian {
@@ -404,6 +417,13 @@ Plan plan(const Drawing& d) {
   pl.kp = d.igridtype == 1 ? pl.p : 1;
   double points = line_points(pl.km, d.nptgrid) + line_points(pl.kp, d.nptgrid);
   if (pl.ticks) points += 2.0 * (line_points(pl.m, d.npttick) + line_points(pl.p, d.npttick));
+  // No grid draws nothing, but the page fit takes its lines at the grid's
+  // positions, those the regular grid draws: it takes them only where the
+  // regular grid of the window would be drawn (its count as well as its
+  // own), so that a window too fine for a drawn grid costs the fit no more
+  // than its four sides.  A window both counts take is fitted exactly as
+  // before.
+  if (d.igridtype == 0) points = std::max(points, regular_grid_points(pl.m, pl.p, d));
   pl.drawn = usable && points <= kMostPoints;
   pl.t = (d.igridtype == 3 ? d.ticsize : -d.ticsize) / static_cast<float>(d.npttick);
   pl.beyond = 1.5f * d.ticsize;
@@ -853,8 +873,8 @@ void extent(const Drawing& d, float h, GridExtent& e) {
       lines.push_back({true, pl.west});
     }
   }
-  if (!pl.drawn || lines.empty())
-    lines = {{true, pl.east}, {true, pl.west}, {false, d.ymin}, {false, d.ymax}};
+  const bool sides_only = !pl.drawn || lines.empty();
+  if (sides_only) lines = {{true, pl.east}, {true, pl.west}, {false, d.ymin}, {false, d.ymax}};
   // Every line at its drawn samples, and densely enough to catch its bulge.
   const double budget = std::max(kMinLineSamples, kMostSamples / static_cast<double>(lines.size()));
   auto dense = [&](float span) {
@@ -866,13 +886,21 @@ void extent(const Drawing& d, float h, GridExtent& e) {
   const int ny = dense(pl.dy);
   const float sy = pl.dy / static_cast<float>(d.nptgrid);
   const float sx = pl.span / static_cast<float>(d.nptgrid);
+  // The sides that stand for a grid with no line (one the drawer refuses,
+  // or whose counts are all below 0), which nothing draws, keep their
+  // nptgrid samples while the four stay within kMostSamples, as they always
+  // did; past that (a count of millions typed in) they take their dense
+  // samples alone.  A grid's own lines keep theirs.
+  const double side_samples =
+      static_cast<double>(lines.size()) * (static_cast<double>(d.nptgrid) + 1.0);
+  const int npt = sides_only && side_samples > kMostSamples ? -1 : d.nptgrid;
   for (const Line& l : lines) {
     if (l.meridian) {
-      for (int j = 0; j <= d.nptgrid; ++j) add(l.at, d.ymin + sample(j, sy));
+      for (int j = 0; j <= npt; ++j) add(l.at, d.ymin + sample(j, sy));
       for (int j = 0; j <= ny; ++j)
         add(l.at, d.ymin + (pl.dy * static_cast<float>(j)) / static_cast<float>(ny));
     } else {
-      for (int j = 0; j <= d.nptgrid; ++j) add(pl.east - sample(j, sx), l.at);
+      for (int j = 0; j <= npt; ++j) add(pl.east - sample(j, sx), l.at);
       for (int j = 0; j <= nx; ++j)
         add(pl.east - (pl.span * static_cast<float>(j)) / static_cast<float>(nx), l.at);
     }
