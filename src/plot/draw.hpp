@@ -324,6 +324,10 @@ inline constexpr float kPageEdge = 0.6f;
 // file gives it (whole points): the sum of the font's advance widths.
 //   Reads: plt2blk.textheight, psparams.ipsfont.
 float text_width(std::string_view text, float h = plt2blk.textheight);
+// text_points -- the size the plot file gives a text h cm high: its height
+// in whole points (the fraction dropped), at least 1.
+//   Reads: plt1blk.cm2pt.
+int text_points(float h);
 // cut_to_width -- text when it is at most room cm long (text_width at the
 // current text height), else its longest start that is, with "..." after
 // it; empty when not even "..." is.
@@ -340,11 +344,13 @@ RowArea text_extent(float x, float y, int just, std::string_view text, float h);
 std::vector<RowArea> free_areas(const RowArea& strip, const std::vector<RowArea>& obstacles, float clear);
 // lay_out_rows -- rows (items of per_item rows each) in the areas, in
 // order, pitch x height from baseline to baseline, in columns from each
-// area's top and anchored side; at height h, else at 0.9 .. 0.6 h; when
-// even 0.6 h does not hold them, the whole items that fit and a last row
-// "+ N more " what (smaller when no area is wide enough for it).  Rows
-// that fit nowhere stand one under the other from the first area's top at
-// height h.
+// area's top and anchored side; at height h, else at 0.9 .. 0.6 h, but at
+// no height that the plot file writes under 6 pt (text_points; rows under
+// 6 pt at h stay at h); when the smallest height tried does not hold them,
+// the whole items that fit there and a last row "+ N more " what (smaller
+// when no area is wide enough for it, not under 6 pt either while an area
+// holds it at 6 pt).  Rows that fit nowhere stand one under the other from
+// the first area's top at height h.  Time in proportion to the rows.
 RowsLayout lay_out_rows(const std::vector<std::string>& rows, int per_item, const std::vector<RowArea>& areas,
                         float h, float pitch, std::string_view what);
 // draw_row -- row k of the layout (nothing for a row not listed), upright,
@@ -425,10 +431,11 @@ void cmplotdatainfo1(std::string_view datkind, std::string_view typnam, std::str
 // higher, as far as the page's top allows; its rows stand under its first
 // lines, down to the lowest line of a one-datum column and short of the
 // run information, in columns when one does not hold them, smaller (down
-// to 0.6 of the height) when columns do not either, and when even that
-// fails the rows that fit and a last one "+ N more " what.  Each line of a
-// data column is cut to the room it has (ending in "..."): no further than
-// the page's middle, and short of the lines of the run information (in the
+// to 0.6 of the height, never under 6 pt) when columns do not either, and
+// when even that fails the rows that fit and a last one "+ N more " what.
+// Each line of a data column is cut to the room it has (ending in "..."):
+// no further than the page's middle, and short of the lines of the run
+// information (in the
 // centre for kNone: a shared page draws them there with another datum) and
 // of the texts beside that the caller writes in the heading (their boxes,
 // text_extent), by half the height of the lines.

@@ -352,8 +352,9 @@ TEST_F(RunLines, PageHeadingColumns) {
 // column; two or three one under the other at the full height from the
 // place of a one-datum heading's number line down; more above the lowest
 // line of a one-datum heading, in columns that read down then from left to
-// right, smaller when the full height does not hold them, and with too many
-// the rows that fit and a last one for the others.
+// right, smaller when the full height does not hold them but never under 6
+// pt (the 7-pt lines go down to 6 pt, and here six of them fit at 7 pt as
+// at 6), and with too many the rows that fit and a last one for the others.
 TEST_F(RunLines, SharedPageRows) {
   runinfo2com.infocode = 3;
   const float s = 0.25f, step = 1.5f * s;
@@ -368,8 +369,8 @@ TEST_F(RunLines, SharedPageRows) {
   };
   for (const Case& c : {Case{2, true, true, "two down"}, Case{3, true, true, "three down"},
                         Case{3, false, true, "three lifted"}, Case{4, true, true, "four"},
-                        Case{6, true, true, "two columns"}, Case{12, false, true, "smaller"},
-                        Case{60, true, false, "cut"}}) {
+                        Case{6, true, true, "two columns"}, Case{7, true, false, "seven cut, not smaller"},
+                        Case{12, false, false, "twelve cut"}, Case{60, true, false, "cut"}}) {
     SCOPED_TRACE(c.why);
     std::vector<DeviceCall> rows;
     int firsts = 0;
@@ -403,7 +404,7 @@ TEST_F(RunLines, SharedPageRows) {
       if (k + 1 < rows.size() || !cut) {
         EXPECT_EQ(trimmed(r.str), "Data nb " + std::to_string(k + 1) + " from total of " + std::to_string(c.rows));
       }
-      EXPECT_GE(r.height, 0.6f * s - 1e-6f);
+      EXPECT_GE(text_points(r.height), 6);
       EXPECT_LE(r.height, s);
       EXPECT_EQ(r.justif, kRowRight);
       const RowArea b = text_extent(r.x[0] / kPt, r.y[0] / kPt, r.justif, trimmed(r.str), r.height);
