@@ -429,6 +429,65 @@ TEST_F(RunLines, SharedPageRows) {
   }
 }
 
+// A shared page headed once per datum that keeps its rows' layout
+// (HeadingRows) draws every heading as one that lays the rows out anew:
+// the same texts at the same places and sizes, call for call.  A layout
+// kept for other rows, another area (a text beside the column) or another
+// font is not taken: the heading lays its rows out again.
+TEST_F(RunLines, KeptRowsLayoutDrawsAsANewOne) {
+  runinfo2com.infocode = 3;
+  // the calls of headings 1 .. rows of a column, with the layout kept in
+  // kept (none: laid out at every heading)
+  auto page = [&](int rows, std::span<const RowArea> beside, HeadingRows* kept) {
+    std::vector<DeviceCall> calls;
+    for (int r = 1; r <= rows; ++r) {
+      HeadingData d{"STRESS TENSOR", "Euler", "t.txt", "three", r, rows, r, rows, "tensors", true, kept};
+      rec.clear();
+      page_heading(RunColumn::kNone, nullptr, &d, beside);
+      calls.insert(calls.end(), rec.calls.begin(), rec.calls.end());
+    }
+    return calls;
+  };
+  auto same = [](const std::vector<DeviceCall>& a, const std::vector<DeviceCall>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t k = 0; k < a.size(); ++k) {
+      EXPECT_EQ(a[k].str, b[k].str) << k;
+      EXPECT_EQ(a[k].x, b[k].x) << a[k].str;
+      EXPECT_EQ(a[k].y, b[k].y) << a[k].str;
+      EXPECT_EQ(a[k].height, b[k].height) << a[k].str;
+      EXPECT_EQ(a[k].justif, b[k].justif) << a[k].str;
+    }
+  };
+  RowArea beside;  // a text over the right column's rows
+  beside.x0 = 13.0f;
+  beside.x1 = 16.0f;
+  beside.y0 = 27.0f;
+  beside.y1 = 27.4f;
+  const std::span<const RowArea> none, one(&beside, 1);
+  HeadingRows kept;
+  struct Case {
+    int rows;
+    std::span<const RowArea> beside;
+    int font;
+    const char* why;
+  };
+  const Case cases[] = {
+      {3, none, 1, "three down"},
+      {40, none, 1, "forty: the rows that fit and the count"},
+      {12, none, 1, "twelve, after a layout kept for forty"},
+      {12, one, 1, "the same rows beside a text"},
+      {12, one, 5, "the same in Times"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    psparams.ipsfont = c.font;
+    const std::vector<DeviceCall> fresh = page(c.rows, c.beside, nullptr);
+    same(page(c.rows, c.beside, &kept), fresh);
+    EXPECT_TRUE(kept.made);
+  }
+  psparams.ipsfont = 1;
+}
+
 // A line longer than 60 characters (a long file name) is cut to 57 and a
 // visible mark.
 TEST_F(RunLines, LongLinesEndInAMark) {
