@@ -5,7 +5,9 @@
 //   A pending stop signal is acted on before each pair, and before each
 //   fault of the pass that sizes a shared page's s0 box; a page shared by
 //   several pairs then says how many it holds (its tensors when it has one
-//   fault, else its pairs; none when the pass was stopped).
+//   fault, else its pairs; none when the pass was stopped).  A shared
+//   page's heading rows are laid out once for the page (HeadingRows), so
+//   that a page of n faults takes time in proportion to n.
 //   Reads: fsxsttset, fsblk1, fsblk2, sttblk1, sttblk2.
 //   Writes: runinfo2com (command); the justification is restored.
 #include <optional>
@@ -58,11 +60,18 @@ void tensor_block(const FsxsttRun& r, int t) {
   out1x(equals);
 }
 
+// The layouts of the rows of a shared page's two columns, made at the
+// first heading of the page that needs each and kept for its others: a
+// page of n faults is headed n times.
+struct PageRows {
+  HeadingRows faults, tensors;
+};
+
 // The heading of pair (f, t); on a shared page the run information only at
 // the first tensor of every fault after the first, each fault's number line
 // with its first tensor and each tensor's with the first fault, each on a
 // row of its own (two or three going down from the number line's place).
-void heading(const FsxsttRun& r, int f, int t) {
+void heading(const FsxsttRun& r, int f, int t, PageRows& rows) {
   const bool superpose = fsxsttset.lsuperpose;
   const bool run = (t == r.it1 && f > r.if1) || !superpose;
   HeadingData fault = fault_heading(f);
@@ -74,6 +83,8 @@ void heading(const FsxsttRun& r, int f, int t) {
     tensor.rows = r.it2 - r.it1 + 1;
     // the nets under the heading keep room for a few rows going down
     fault.rows_down = tensor.rows_down = true;
+    fault.kept = &rows.faults;
+    tensor.kept = &rows.tensors;
   }
   const bool fault_line = !superpose || t == r.it1;
   const bool tensor_line = !superpose || f == r.if1;
@@ -100,6 +111,7 @@ void fsxstt_r0_pages(const FsxsttRun& r, int icmd) {
   // there leaves a page that holds none of them
   R0Page page;
   if (shared) page = r0_page(r.if1, r.if2, r.it1, r.it2, option, fsxsttset.rmu);
+  PageRows rows;
   int saved = 0;
   int pairs = 0;
   for (int f = r.if1; f <= r.if2; ++f) {
@@ -113,7 +125,7 @@ void fsxstt_r0_pages(const FsxsttRun& r, int icmd) {
       ++pairs;
       if (t > r.it1 && !superpose) newpage();
       tensor_block(r, t);
-      heading(r, f, t);
+      heading(r, f, t, rows);
       page.first_pair = f == r.if1 && t == r.it1;
       page.first_fault = f == r.if1;
       page.tensor = t - r.it1;

@@ -292,6 +292,7 @@ struct RowArea {
   float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;
   bool from_right = false;
   bool low = false;
+  bool operator==(const RowArea&) const = default;
 };
 // Where a row stands: its anchor (cm) and justification.
 struct RowPlace {
@@ -324,6 +325,10 @@ inline constexpr float kPageEdge = 0.6f;
 // file gives it (whole points): the sum of the font's advance widths.
 //   Reads: plt2blk.textheight, psparams.ipsfont.
 float text_width(std::string_view text, float h = plt2blk.textheight);
+// text_points -- the size the plot file gives a text h cm high: its height
+// in whole points (the fraction dropped), at least 1.
+//   Reads: plt1blk.cm2pt.
+int text_points(float h);
 // cut_to_width -- text when it is at most room cm long (text_width at the
 // current text height), else its longest start that is, with "..." after
 // it; empty when not even "..." is.
@@ -340,11 +345,13 @@ RowArea text_extent(float x, float y, int just, std::string_view text, float h);
 std::vector<RowArea> free_areas(const RowArea& strip, const std::vector<RowArea>& obstacles, float clear);
 // lay_out_rows -- rows (items of per_item rows each) in the areas, in
 // order, pitch x height from baseline to baseline, in columns from each
-// area's top and anchored side; at height h, else at 0.9 .. 0.6 h; when
-// even 0.6 h does not hold them, the whole items that fit and a last row
-// "+ N more " what (smaller when no area is wide enough for it).  Rows
-// that fit nowhere stand one under the other from the first area's top at
-// height h.
+// area's top and anchored side; at height h, else at 0.9 .. 0.6 h, but at
+// no height that the plot file writes under 6 pt (text_points; rows under
+// 6 pt at h stay at h); when the smallest height tried does not hold them,
+// the whole items that fit there and a last row "+ N more " what (smaller
+// when no area is wide enough for it, not under 6 pt either while an area
+// holds it at 6 pt).  Rows that fit nowhere stand one under the other from
+// the first area's top at height h.  Time in proportion to the rows.
 RowsLayout lay_out_rows(const std::vector<std::string>& rows, int per_item, const std::vector<RowArea>& areas,
                         float h, float pitch, std::string_view what);
 // draw_row -- row k of the layout (nothing for a row not listed), upright,
@@ -393,7 +400,10 @@ inline constexpr int kJustRight = -3;
 // in the row that counts those left out ("tensors" in "+ 14 more tensors").
 // A page that keeps room under its heading (rows_down) takes the number
 // lines of two or three data one under the other from the number line's
-// place down.
+// place down.  kept: where the page keeps the layout of the column's rows
+// from one of its headings to the next (HeadingRows), none to lay them out
+// at every heading.
+struct HeadingRows;
 struct HeadingData {
   std::string_view datkind, typnam, finnam, title;
   int idat = 0;
@@ -402,6 +412,29 @@ struct HeadingData {
   int rows = 1;
   std::string_view what = "data";
   bool rows_down = false;
+  HeadingRows* kept = nullptr;
+};
+// HeadingRows -- the layout of the number lines of one data column of a
+// shared page, kept by the page while it draws: a page of n data is headed
+// n times, once per datum, and laying the n rows out at each heading cost
+// n layouts of n rows (seconds for a few thousand faults).  page_heading
+// lays them out at the first heading that needs them and takes the layout
+// again while the rows, their area, height and font are the same; anything
+// else lays them out anew, so that a kept layout is always the one a new
+// layout would give.
+struct HeadingRows {
+  struct Made {  // what the layout was made from
+    int first = 0, rows = 0, ndata = 0;
+    std::string what;
+    RowArea area;
+    float height = 0.0f;
+    int font = 0;
+    float cm2pt = 0.0f;
+    bool operator==(const Made&) const = default;
+  };
+  bool made = false;
+  Made from;
+  RowsLayout layout;
 };
 // Where the run information of a heading stands.
 enum class RunColumn { kNone, kCentre, kRight };
@@ -425,14 +458,15 @@ void cmplotdatainfo1(std::string_view datkind, std::string_view typnam, std::str
 // higher, as far as the page's top allows; its rows stand under its first
 // lines, down to the lowest line of a one-datum column and short of the
 // run information, in columns when one does not hold them, smaller (down
-// to 0.6 of the height) when columns do not either, and when even that
-// fails the rows that fit and a last one "+ N more " what.  Each line of a
-// data column is cut to the room it has (ending in "..."): no further than
-// the page's middle, and short of the lines of the run information (in the
-// centre for kNone: a shared page draws them there with another datum) and
-// of the texts beside that the caller writes in the heading (their boxes,
-// text_extent), by half the height of the lines.
-//   Reads and writes: as cmplotruninfo2.
+// to 0.6 of the height, never under 6 pt) when columns do not either, and
+// when even that fails the rows that fit and a last one "+ N more " what;
+// laid out once for the page when the column keeps them (kept).  Each line
+// of a data column is cut to the room it has (ending in "..."): no further
+// than the page's middle, and short of the lines of the run information
+// (in the centre for kNone: a shared page draws them there with another
+// datum) and of the texts beside that the caller writes in the heading
+// (their boxes, text_extent), by half the height of the lines.
+//   Reads and writes: as cmplotruninfo2; the layouts the columns keep.
 void page_heading(RunColumn run, const HeadingData* left, const HeadingData* right,
                   std::span<const RowArea> beside = {});
 // heading_lift -- how far (cm) page_heading lifts the first line of column

@@ -12,14 +12,26 @@
 //   area when no column is left; the areas are filled in order and never
 //   revisited, so the rows keep their order; the rows of a low area then
 //   move down together onto its bottom.  They are tried at the full
-//   height, then at 0.9 .. 0.6 of it; when even 0.6 does not hold them, as
-//   many whole items as fit with one more row, which says how many items
-//   are left out ("+ 14 more tensors"), itself smaller when no area is wide
-//   enough for it.  When not even that row fits, every row stands one
-//   under the other at the full height from the top of the first area (a
-//   defined place, maybe too low).  The widths are text_width's at the
-//   height tried.
-//   Reads: plt2blk (textheight, textangle, justif), psparams.ipsfont.
+//   height, then at 0.9 .. 0.6 of it, but never at a height that the plot
+//   file writes under 6 pt (4-pt letters, 1.4 mm, do not read): the 7-pt
+//   rows of the headings go down to 0.9 (6 pt) only, 14-pt rows to 0.6 (8
+//   pt), and rows under 6 pt at their full height are not made smaller.
+//   When the smallest height tried does not hold them, as many whole items
+//   as fit at that height with one more row, which says how many items are
+//   left out ("+ 14 more tensors"), itself smaller when no area is wide
+//   enough for it, again not under 6 pt unless no area holds it at 6 pt.
+//   When not even that row fits, every row stands one under the other at
+//   the full height from the top of the first area (a defined place, maybe
+//   too low).  The widths are text_width's at the height tried.  Rows that
+//   fit at 6 pt or more, and cuts whose rows and last row stand at 6 pt or
+//   more, come out as they did before the 6-pt floor: the heights are tried
+//   in the same order, and only those under 6 pt are left out.
+//   The layout takes time in proportion to the rows (a page of 3000 data
+//   lays out 3000 rows): the widths once per height tried, and the cut
+//   tries only the counts of items that the fill at its height left room
+//   for.
+//   Reads: plt2blk (textheight, textangle, justif), psparams.ipsfont,
+//   plt1blk.cm2pt.
 //   Writes: nothing lasting (draw_row sets the text height, angle and
 //   justification and puts them back).
 #include <algorithm>
@@ -35,8 +47,13 @@ namespace {
 // Sizes tried, in tenths of the full height.
 constexpr int kLargest = 10;
 constexpr int kSmallest = 6;
+// The least size of a row made smaller than its own height, in the whole
+// points the plot file writes (text_points): the r0 dependence headings'
+// 7-pt rows came out at 4 pt, 1.4 mm letters, over five faults or more.
+constexpr int kLeastPoints = 6;
 // The least height of a row counting those left out, cm (half a millimetre:
-// still a mark on the page).
+// still a mark on the page); below kLeastPoints only where the rows' own
+// height is.
 constexpr float kLeastHeight = 0.05f;
 
 struct Fit {
@@ -178,44 +195,65 @@ RowsLayout lay_out_rows(const std::vector<std::string>& rows, int per_item, cons
     for (const std::string& r : rows) w.push_back(text_width(r, at));
     return w;
   };
+  // A height smaller than own (the rows' full height, or the height of the
+  // rows beside the last row) is taken only at kLeastPoints or more; the
+  // sizes fall with the height, so the first one refused ends the trials.
+  auto smaller_allowed = [](float at) { return text_points(at) >= kLeastPoints; };
+  std::vector<float> width;  // at the last height tried
+  Fit last;                  // the fill at that height
   for (int tenths = kLargest; tenths >= kSmallest; --tenths) {
-    l.h = h * static_cast<float>(tenths) / 10.0f;
-    Fit f = fill(widths(l.h), n, item, areas, l.h, pitch);
-    if (f.placed == n) {
-      l.at = std::move(f.at);
+    const float at = h * static_cast<float>(tenths) / 10.0f;
+    if (tenths < kLargest && !smaller_allowed(at)) break;
+    l.h = at;
+    width = widths(l.h);
+    last = fill(width, n, item, areas, l.h, pitch);
+    if (last.placed == n) {
+      l.at = std::move(last.at);
       return l;
     }
   }
-  // Whole items and one row for the items left out; that row, when too
-  // wide for every area, smaller still, down to the width of the widest.
-  l.h = h * static_cast<float>(kSmallest) / 10.0f;
+  // Whole items and one row for the items left out, at the last height
+  // tried; that row, when too wide for every area, smaller still, down to
+  // the width of the widest, and not under kLeastPoints while any count of
+  // items leaves it room at that size.  Only where no area holds it even
+  // then (an area some 2 cm wide) does it go smaller, as it always did: a
+  // count too small to read still says that rows are left out, where the
+  // last resort below would stack every row over the page.  No more items
+  // than that height's fill placed can stand before the last row: the fill
+  // places each item by those before it alone, and stopped at the one
+  // after them.
   float widest = 0.0f;
   for (const RowArea& a : areas) widest = std::max(widest, a.x1 - a.x0);
   const std::size_t items = n / item;
-  const std::vector<float> width = widths(l.h);
-  for (std::size_t shown = items; shown-- > 0;) {
-    const std::size_t rows_shown = shown * item;
-    const std::string last = more_text(items - shown, what);
-    // the last row's height: the rows' own, else smaller (the width goes
-    // by whole points) until it is no wider than the widest area
-    for (float hs = l.h; hs >= kLeastHeight;) {
-      const float wl = text_width(last, hs);
-      std::vector<float> w(width.begin(), width.begin() + static_cast<std::ptrdiff_t>(rows_shown));
-      w.push_back(wl);
-      Fit f = fill(w, rows_shown + 1, item, areas, l.h, pitch);
-      if (f.placed == rows_shown + 1) {
-        l.more_at = f.at.back();
-        f.at.pop_back();
-        l.at = std::move(f.at);
-        l.more = true;
-        l.more_h = hs;
-        l.more_text = last;
-        return l;
+  std::vector<float> w;  // the shown rows' widths, then the last row's
+  auto cut = [&](bool floor) {
+    for (std::size_t shown = std::min(items, last.placed / item + 1); shown-- > 0;) {
+      const std::size_t rows_shown = shown * item;
+      const std::string more = more_text(items - shown, what);
+      w.assign(width.begin(), width.begin() + static_cast<std::ptrdiff_t>(rows_shown));
+      w.push_back(0.0f);
+      // the last row's height: the rows' own, else smaller (the width goes
+      // by whole points) until it is no wider than the widest area
+      for (float hs = l.h; hs >= kLeastHeight && (!floor || hs == l.h || smaller_allowed(hs));) {
+        const float wl = text_width(more, hs);
+        w.back() = wl;
+        Fit f = fill(w, rows_shown + 1, item, areas, l.h, pitch);
+        if (f.placed == rows_shown + 1) {
+          l.more_at = f.at.back();
+          f.at.pop_back();
+          l.at = std::move(f.at);
+          l.more = true;
+          l.more_h = hs;
+          l.more_text = more;
+          return true;
+        }
+        if (wl <= widest) break;
+        hs = std::min(0.9f * hs, hs * widest / wl);
       }
-      if (wl <= widest) break;
-      hs = std::min(0.9f * hs, hs * widest / wl);
     }
-  }
+    return false;
+  };
+  if (cut(true) || cut(false)) return l;
   // Nothing fits: one under the other from the first area's top.
   l.h = h;
   const RowArea a = areas.empty() ? RowArea{} : areas.front();

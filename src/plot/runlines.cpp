@@ -19,11 +19,14 @@
 //   first lines where a one-datum column has them.  Each line of a data column is cut (and ends in
 //   "...") to the room it has: up to the page's middle, and short of every
 //   line of the run information and every text the caller names beside it,
-//   by half the line height; the rows keep a line height from them.
+//   by half the line height; the rows keep a line height from them.  A
+//   page headed once per datum that keeps the rows' layout (HeadingRows)
+//   has them laid out once, not at every heading: each heading then costs
+//   the same whatever the number of data.
 //   Reads: runinfo2com, plt2blk.textheight, plt2blk.justif (page_heading),
-//   psparams.ipsfont (text_width).
+//   psparams.ipsfont, plt1blk.cm2pt (text_width, the kept layout).
 //   Writes: runinfo2com.rundate, runtime (cmplotruninfo2, page_heading); the
-//   current subplot (page_heading).
+//   current subplot (page_heading); the layout a HeadingRows keeps.
 #include <algorithm>
 #include <span>
 #include <string>
@@ -249,6 +252,23 @@ int lift_of(const HeadingData& d, float s) {
   return extra + rows - 1;
 }
 
+// The layout of the number lines of data first .. first + d.rows - 1 of
+// d.ndata in area a at height s: the one d.kept holds when it was made from
+// the same, else a new one in made (and in d.kept, for the next heading).
+const RowsLayout& column_rows(const HeadingData& d, int first, const RowArea& a, float s, RowsLayout& made) {
+  HeadingRows::Made from{first, d.rows, d.ndata, std::string(d.what), a, s, psparams.ipsfont, plt1blk.cm2pt};
+  if (d.kept != nullptr && d.kept->made && d.kept->from == from) return d.kept->layout;
+  std::vector<std::string> texts;
+  texts.reserve(static_cast<std::size_t>(d.rows));
+  for (int r = 0; r < d.rows; ++r) texts.push_back(number_line(first + r, d.ndata));
+  made = lay_out_rows(texts, 1, {a}, s, 1.5f, d.what);
+  if (d.kept == nullptr) return made;
+  d.kept->made = true;
+  d.kept->from = std::move(from);
+  d.kept->layout = std::move(made);
+  return d.kept->layout;
+}
+
 }  // namespace
 
 void cmplotruninfo2(float x, float y) {
@@ -350,13 +370,12 @@ void page_heading(RunColumn run, const HeadingData* left, const HeadingData* rig
     if (goes_down(d)) a.y0 -= 1.5f * s * static_cast<float>(kRowsDown - 1);
     a.from_right = !on_left;
     std::tie(a.x0, a.x1) = room.between(a.y0, a.y1, s);
-    std::vector<std::string> texts;
     const int first = d.idat - row + 1;
-    for (int r = 0; r < d.rows; ++r) texts.push_back(number_line(first + r, d.ndata));
-    const RowsLayout l = lay_out_rows(texts, 1, {a}, s, 1.5f, d.what);
+    RowsLayout made;
+    const RowsLayout& l = column_rows(d, first, a, s, made);
     const std::size_t k = static_cast<std::size_t>(row - 1);
     if (k < l.at.size()) {
-      draw_row(l, k, texts[k]);
+      draw_row(l, k, number_line(d.idat, d.ndata));
     } else if (k == l.at.size()) {
       draw_more_row(l);
     }

@@ -1,7 +1,7 @@
 // textwidth -- how long a text stands on the paper, a text cut to a
 // length, and the box a text covers.  The length is the sum of the font's
-// advance widths at the size the plot file gives the text: its height in
-// whole points, at least 1 (pstext).  Widths in thousandths of the size, of the printable
+// advance widths at the size the plot file gives the text (text_points):
+// its height in whole points, at least 1 (pstext).  Widths in thousandths of the size, of the printable
 // ASCII characters (32 to 126) of the standard fonts' metrics; Ghostscript's
 // fonts give the same (tests/plot/textwidth_test.cpp).  Helvetica and
 // Times, each regular and bold (their slanted faces taken as these),
@@ -76,16 +76,19 @@ long units(std::string_view text, const Widths* w) {
   return sum;
 }
 
-// Centimetres per thousandth of the size, for a text h cm high.
-// Before the first plot file sets the device scale, the scale it will set.
-float cm_per_unit(float h) {
+// Points per cm.  Before the first plot file sets the device scale, the
+// scale it will set.
+float cm2pt() {
   constexpr float kCm2pt = 28.35f;
-  const float cm2pt = plt1blk.cm2pt > 0.0f ? plt1blk.cm2pt : kCm2pt;
-  const int size = std::max(1, saturating_trunc(h * cm2pt));
-  return static_cast<float>(size) / (1000.0f * cm2pt);
+  return plt1blk.cm2pt > 0.0f ? plt1blk.cm2pt : kCm2pt;
 }
 
+// Centimetres per thousandth of the size, for a text h cm high.
+float cm_per_unit(float h) { return static_cast<float>(text_points(h)) / (1000.0f * cm2pt()); }
+
 }  // namespace
+
+int text_points(float h) { return std::max(1, saturating_trunc(h * cm2pt())); }
 
 float text_width(std::string_view text, float h) { return static_cast<float>(units(text, widths())) * cm_per_unit(h); }
 

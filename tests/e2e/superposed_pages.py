@@ -3,8 +3,9 @@
 right, checked on the plot file of each whole run analysis_superposed_* (its
 keyboard and set-up; pages 300, 301, 310, 340, 345 and 346 of two, six and
 twenty tensors, 300, 310 and 345 of twelve, page 401 of one fault under
-two), and of the whole runs of one-tensor pages that draw the Mohr diagram
-(all but the counts):
+two), of the whole runs of one-tensor pages that draw the Mohr diagram
+(all but the counts), and of analysis_r0_heading_floor (page 401 of five
+faults under two tensors):
 
 - one scale per frame: the annotations of each side of each box run evenly,
   one value once (two scales in one frame give values out of step);
@@ -26,12 +27,14 @@ two), and of the whole runs of one-tensor pages that draw the Mohr diagram
 - every tensor has its rows beside the net, on the Mohr diagram and in the
   heading, or is counted in a last row "+ N more tensors"; with twelve
   and twenty tensors some are;
-- two or three data of one set in a heading column: their number lines in
-  one column, downward in order, at the heading's size, the column's first
-  line where a one-datum column has it;
+- two or three data of one set in a heading column, all listed: their
+  number lines in one column, downward in order, at the heading's size, the
+  column's first line where a one-datum column has it;
 - the r0 dependence pages (400, 401) count what they draw: the fault net
   says "N = " once, with the number of planes it draws, and the heading
-  lists as many faults (its rows and a last row "+ N more faults").
+  lists as many faults (its rows and a last row "+ N more faults");
+- no text of a heading under 6 pt: rows that do not fit at 6 pt are left
+  out and counted, never written smaller.
 
 Texts come from Ghostscript's txtwrite device (whole points; a text's box
 runs from 0.21 of its size under the baseline to 0.72 over it), paths from
@@ -58,9 +61,12 @@ CASES = [("analysis_superposed_two", 2, 2), ("analysis_superposed_six", 6, 6),
          ("analysis_full_mohr", None, None),
          # pages of one tensor: the Mohr diagram's r0 text clear of it too
          ("analysis_one_tensor", None, None), ("analysis_fps_pages", None, None),
-         ("analysis_r0_dependence", None, None), ("task_stress_search", None, None)]
+         ("analysis_r0_dependence", None, None), ("task_stress_search", None, None),
+         # five faults of a heading whose rows fit at 4 pt only: three and a count
+         ("analysis_r0_heading_floor", None, None)]
 TOL = 0.3            # points: a curve's point beyond its frame
 HEADING_LOW = 26.0 * CM  # points: no baseline of the heading lower, none of a net's labels higher
+LEAST_SIZE = 6.0     # points: no text of a heading smaller
 ROUND = 0.5          # points: txtwrite's whole points, half a point each way
 NUMBER = re.compile(r"^-?[0-9]+(\.[0-9]+)?$")
 MORE = re.compile(r"^\+ ([0-9]+) more tensors$")
@@ -317,7 +323,8 @@ def check_heading_rows(c, page, texts):
         side = [t for t in texts if t.upright() and t.y0 > HEADING_LOW and (t.x0 < 10.5 * CM) == left]
         rows = sorted((int(DATUM.match(t.s).group(1)), t) for t in side if DATUM.match(t.s))
         first = [t for t in side if t.s.endswith("data type: " + t.s.split("data type: ")[-1]) and "data type:" in t.s]
-        if not 2 <= len(rows) <= 3 or len(first) != 1:
+        counted = any(MORE.match(t.s) or MORE_FAULTS.match(t.s) for t in side)
+        if not 2 <= len(rows) <= 3 or len(first) != 1 or counted:
             continue
         where = "page %d, the %s column" % (page, "left" if left else "right")
         edge = lambda t: t.x0 if left else t.x1
@@ -333,6 +340,12 @@ def check_heading_rows(c, page, texts):
         lift = first[0].y0 - runs[0].y0 if runs else 0.0
         c.check(any(abs(lift - 1.5 * size * n) <= 1.5 for n in (0, 1, 2)),
                 "%s: the first line %.1f pt over the run information's" % (where, lift))
+
+
+def check_heading_sizes(c, page, texts):
+    """Every text of the heading at LEAST_SIZE or more."""
+    small = ["%s at %g pt" % (t.s, t.size) for t in texts if t.y0 > HEADING_LOW and t.size < LEAST_SIZE]
+    c.check(not small, "page %d: heading texts under %g pt" % (page, LEAST_SIZE), "\n".join(small))
 
 
 def check_counts(c, page, texts, paths):
@@ -383,6 +396,7 @@ def main():
                 left_out += check_rows(c, k, t, p, ntensors, total) or 0
                 check_counts(c, k, t, p)
                 check_heading_rows(c, k, t)
+                check_heading_sizes(c, k, t)
             if ntensors is not None:
                 c.check((left_out > 0) == (ntensors >= 12), "tensors counted in a last row only with twelve and more")
     c.done("superposed_pages")

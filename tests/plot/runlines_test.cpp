@@ -352,8 +352,9 @@ TEST_F(RunLines, PageHeadingColumns) {
 // column; two or three one under the other at the full height from the
 // place of a one-datum heading's number line down; more above the lowest
 // line of a one-datum heading, in columns that read down then from left to
-// right, smaller when the full height does not hold them, and with too many
-// the rows that fit and a last one for the others.
+// right, smaller when the full height does not hold them but never under 6
+// pt (the 7-pt lines go down to 6 pt, and here six of them fit at 7 pt as
+// at 6), and with too many the rows that fit and a last one for the others.
 TEST_F(RunLines, SharedPageRows) {
   runinfo2com.infocode = 3;
   const float s = 0.25f, step = 1.5f * s;
@@ -368,8 +369,8 @@ TEST_F(RunLines, SharedPageRows) {
   };
   for (const Case& c : {Case{2, true, true, "two down"}, Case{3, true, true, "three down"},
                         Case{3, false, true, "three lifted"}, Case{4, true, true, "four"},
-                        Case{6, true, true, "two columns"}, Case{12, false, true, "smaller"},
-                        Case{60, true, false, "cut"}}) {
+                        Case{6, true, true, "two columns"}, Case{7, true, false, "seven cut, not smaller"},
+                        Case{12, false, false, "twelve cut"}, Case{60, true, false, "cut"}}) {
     SCOPED_TRACE(c.why);
     std::vector<DeviceCall> rows;
     int firsts = 0;
@@ -403,7 +404,7 @@ TEST_F(RunLines, SharedPageRows) {
       if (k + 1 < rows.size() || !cut) {
         EXPECT_EQ(trimmed(r.str), "Data nb " + std::to_string(k + 1) + " from total of " + std::to_string(c.rows));
       }
-      EXPECT_GE(r.height, 0.6f * s - 1e-6f);
+      EXPECT_GE(text_points(r.height), 6);
       EXPECT_LE(r.height, s);
       EXPECT_EQ(r.justif, kRowRight);
       const RowArea b = text_extent(r.x[0] / kPt, r.y[0] / kPt, r.justif, trimmed(r.str), r.height);
@@ -426,6 +427,65 @@ TEST_F(RunLines, SharedPageRows) {
       boxes.push_back(b);
     }
   }
+}
+
+// A shared page headed once per datum that keeps its rows' layout
+// (HeadingRows) draws every heading as one that lays the rows out anew:
+// the same texts at the same places and sizes, call for call.  A layout
+// kept for other rows, another area (a text beside the column) or another
+// font is not taken: the heading lays its rows out again.
+TEST_F(RunLines, KeptRowsLayoutDrawsAsANewOne) {
+  runinfo2com.infocode = 3;
+  // the calls of headings 1 .. rows of a column, with the layout kept in
+  // kept (none: laid out at every heading)
+  auto page = [&](int rows, std::span<const RowArea> beside, HeadingRows* kept) {
+    std::vector<DeviceCall> calls;
+    for (int r = 1; r <= rows; ++r) {
+      HeadingData d{"STRESS TENSOR", "Euler", "t.txt", "three", r, rows, r, rows, "tensors", true, kept};
+      rec.clear();
+      page_heading(RunColumn::kNone, nullptr, &d, beside);
+      calls.insert(calls.end(), rec.calls.begin(), rec.calls.end());
+    }
+    return calls;
+  };
+  auto same = [](const std::vector<DeviceCall>& a, const std::vector<DeviceCall>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t k = 0; k < a.size(); ++k) {
+      EXPECT_EQ(a[k].str, b[k].str) << k;
+      EXPECT_EQ(a[k].x, b[k].x) << a[k].str;
+      EXPECT_EQ(a[k].y, b[k].y) << a[k].str;
+      EXPECT_EQ(a[k].height, b[k].height) << a[k].str;
+      EXPECT_EQ(a[k].justif, b[k].justif) << a[k].str;
+    }
+  };
+  RowArea beside;  // a text over the right column's rows
+  beside.x0 = 13.0f;
+  beside.x1 = 16.0f;
+  beside.y0 = 27.0f;
+  beside.y1 = 27.4f;
+  const std::span<const RowArea> none, one(&beside, 1);
+  HeadingRows kept;
+  struct Case {
+    int rows;
+    std::span<const RowArea> beside;
+    int font;
+    const char* why;
+  };
+  const Case cases[] = {
+      {3, none, 1, "three down"},
+      {40, none, 1, "forty: the rows that fit and the count"},
+      {12, none, 1, "twelve, after a layout kept for forty"},
+      {12, one, 1, "the same rows beside a text"},
+      {12, one, 5, "the same in Times"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    psparams.ipsfont = c.font;
+    const std::vector<DeviceCall> fresh = page(c.rows, c.beside, nullptr);
+    same(page(c.rows, c.beside, &kept), fresh);
+    EXPECT_TRUE(kept.made);
+  }
+  psparams.ipsfont = 1;
 }
 
 // A line longer than 60 characters (a long file name) is cut to 57 and a
