@@ -13,6 +13,6 @@ int main() {
   // whose reader has gone, fails as a write.
   qor::install_stop_signals();
   qor::platform_use_fixed();
-  qor::console_attach(std::cin, std::cout, std::cerr);
+  qor::console_attach(std::cin, qor::console_fd_stream(1), qor::console_fd_stream(2));
   return qor::qor_main();
 }

@@ -157,4 +157,12 @@ void flush_all_units();
 // Closes every file unit in its current state (used by the stops).
 void close_all_units();
 
+// --- console_fd.cpp ---------------------------------------------------------
+// The console output (fd 1) or error stream (fd 2) of the two mains, written
+// with write(2): a write that a stop signal breaks goes on where it stopped
+// (a failure only when the system refuses it, or when a stop waits over two
+// seconds for a reader that takes nothing); buffered as the C library's
+// streams are (the error stream flushed at each output).
+std::ostream& console_fd_stream(int fd);
+
 }  // namespace qor

@@ -158,6 +158,8 @@ void install_stop_signals() {
 
 int stop_signal_pending() { return g_pending_signal; }
 
+bool stop_signalled() { return g_pending_signal != 0 || g_ending_signal != 0; }
+
 void note_stop_signal(int signo) { g_pending_signal = signo; }
 
 void stop_if_signalled() {

@@ -89,6 +89,10 @@ void install_stop_signals();
 // run leave the acting to it.
 int stop_signal_pending();
 
+// True from a stop signal's coming to the end of the stop it asks for: the
+// signal pending, or its stop under way.
+bool stop_signalled();
+
 // Notes a stop request exactly as the signal handler does (tests play a
 // signal with it).
 void note_stop_signal(int signo);

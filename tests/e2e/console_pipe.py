@@ -10,6 +10,8 @@ byte for byte that of the same run with the console read whole (fourteen
 pages, its trailer, read by Ghostscript), exactly " ERROR WRITING CONSOLE
 OUTPUT" on the error stream and status 1.  With the keyboard kept open after
 the reader has gone, qor waits at its question and Ctrl-C ends it in order.
+A stop signal that comes while a console write waits for a slow reader does
+not lose the console text: the write goes on as the reader takes it.
 
 The keyboard is kept open until head has ended, so that the end of the run
 surely writes into the closed pipe (qor's whole output could otherwise fit
@@ -17,6 +19,7 @@ the pipe before head goes); the last answers follow.
 """
 
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -99,7 +102,83 @@ def main():
                 "the error stream", err)
         c.check(r.read("fs.ps").endswith(b"%%EOF\n") and gs_reads(r.path("fs.ps")),
                 "fs.ps finished and read by Ghostscript")
+    slow_reader(exe, c)
+    broken_write(exe, c)
     c.done("console_pipe")
+
+
+# A listing of 3000 faults (about 600 kB of console text, many times what a
+# pipe holds) that the console's reader does not take while it is written.
+LISTING = ["", "120", "10", "3000", "100", "99", "111", "800"]
+
+
+def slow_reader(exe, c):
+    """A stop signal that comes while the console's write waits for its
+    reader (the pipe full): the write goes on as the reader takes it, the
+    console text that of the same run read whole, and the stop says nothing
+    of the console; a reader that takes nothing at all fails the write and
+    the stop ends the run all the same (within two seconds)."""
+    with Run() as r:
+        r.run(exe, keys(*LISTING))
+        whole = r.out
+        c.check(len(whole) > 200000, "the listing is many pipes long (%d bytes)" % len(whole))
+    for reads in (True, False):
+        c.case = "SIGTERM while the console waits for a reader that " + ("reads" if reads else "takes nothing")
+        with Run() as r:
+            qor = subprocess.Popen([exe], cwd=r.dir, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE,
+                                   preexec_fn=lambda: signal.signal(signal.SIGTERM, signal.SIG_DFL))
+            qor.stdin.write(keys(*LISTING))
+            qor.stdin.flush()
+            # nobody reads: the listing's write fills the pipe and waits
+            t0 = time.time()
+            while not sleeping(qor.pid) and time.time() - t0 < limit(60):
+                time.sleep(0.01)
+            qor.send_signal(signal.SIGTERM)
+            if reads:
+                out = qor.stdout.read().decode("latin-1")
+            else:
+                try:
+                    qor.wait(limit(10))
+                except subprocess.TimeoutExpired:
+                    qor.kill()
+                out = qor.stdout.read().decode("latin-1")
+            err = qor.stderr.read().decode("latin-1")
+            qor.wait(limit(60))
+            qor.stdin.close()
+            c.check(qor.returncode == -signal.SIGTERM, "killed by SIGTERM: status %s" % qor.returncode, err)
+            if reads:
+                c.check(err == " RUN INTERRUPTED BY SIGNAL 15\n STOP\n", "the error stream", err)
+                c.check(out == whole, "the console text whole (%d of %d bytes)" % (len(out), len(whole)))
+            else:
+                c.check(err == " RUN INTERRUPTED BY SIGNAL 15\n ERROR WRITING CONSOLE OUTPUT\n STOP\n",
+                        "the error stream", err)
+
+
+def broken_write(exe, c):
+    """A console write broken before it wrote a byte (EINTR, which a stop
+    signal gives a write waiting on a full pipe; the signal alone cannot
+    choose that moment), made by strace's fault injection on the run's
+    first and fifth writes: each written again, the console text and the
+    error stream those of the same run unbroken.  Skipped, and said so,
+    without strace."""
+    c.case = "a console write broken by EINTR"
+    if shutil.which("strace") is None:
+        print("skipped: %s (strace is not on the PATH)" % c.case)
+        return
+    with Run() as r:
+        r.run(exe, keys(*LISTING))
+        want = (r.status, r.out, r.err)
+    for when in ("1", "5"):
+        with Run() as r:
+            p = subprocess.run(["strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=write",
+                                "-e", "inject=write:error=EINTR:when=" + when, exe],
+                               input=keys(*LISTING), cwd=r.dir, capture_output=True, timeout=limit(60))
+            got = (p.returncode, p.stdout.decode("latin-1"), p.stderr.decode("latin-1"))
+            c.check(got[0] == want[0] and got[2] == want[2],
+                    "write %s: status %s, want %s" % (when, got[0], want[0]), got[2])
+            c.check(got[1] == want[1], "write %s: the console text whole (%d of %d bytes)"
+                    % (when, len(got[1]), len(want[1])))
 
 
 if __name__ == "__main__":
