@@ -50,6 +50,8 @@
 //     outline does not turn or move them.
 // A box that is not finite stands for a label with no place on a page: it
 // meets no other and is never moved.
+// The ticks yield to the labels: a tick is drawn up to its last point
+// before it would meet the box of a label as drawn (tick_points_clear).
 //   Reads: nothing.   Writes: nothing.   Reports: none.
 //   Stops: a pending stop signal, before each label is placed
 //   (stop_if_signalled).
@@ -992,6 +994,32 @@ std::vector<std::vector<Placement>> place_labels(const std::vector<SideLabels>& 
     }
   }
   return placed;
+}
+
+std::vector<Box> drawn_boxes(const std::vector<SideLabels>& sides,
+                             const std::vector<std::vector<Placement>>& placed, float h) {
+  std::vector<Box> boxes;
+  for (std::size_t s = 0; s < sides.size() && s < placed.size(); ++s)
+    for (std::size_t k = 0; k < sides[s].labels.size() && k < placed[s].size(); ++k) {
+      const Placement& p = placed[s][k];
+      const Box b = shifted(placed_box(sides[s].labels[k], p.justif, h), p.dx, p.dy);
+      if (p.drawn && box_finite(b)) boxes.push_back(b);
+    }
+  return boxes;
+}
+
+std::size_t tick_points_clear(const std::vector<Pt>& tick, const std::vector<Box>& boxes) {
+  for (std::size_t j = 1; j < tick.size(); ++j) {
+    const Pt& a = tick[j - 1];
+    const Pt& b = tick[j];
+    if (!finite(a) || !finite(b)) continue;
+    const Box around{std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)};
+    for (const Box& r : boxes)
+      if (around.x1 >= r.x0 && around.x0 <= r.x1 && around.y1 >= r.y0 && around.y0 <= r.y1 &&
+          segment_meets(a, b, r))
+        return j;
+  }
+  return tick.size();
 }
 
 }  // namespace qor::grid
