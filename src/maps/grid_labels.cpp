@@ -686,7 +686,6 @@ class Shelf {
     for (int y = c.y0; y <= c.y1; ++y)
       for (int x = c.x0; x <= c.x1; ++x) cells_[slot(x, y)].push_back(i);
     where_[i] = c;
-    ++listed_;
   }
 
   // Label i no longer listed.
@@ -699,7 +698,6 @@ class Shelf {
         v.erase(std::find(v.begin(), v.end(), i));
       }
     where_[i] = Outline::Cells{1, 0, 0, 0};
-    --listed_;
   }
 
   template <class F>
@@ -714,7 +712,7 @@ class Shelf {
                              cy_.cell(dbl(q.y0) - dbl(g) - m), cy_.cell(dbl(q.y1) + dbl(g) + m)};
       const std::size_t covered = static_cast<std::size_t>(c.x1 - c.x0 + 1) *
                                   static_cast<std::size_t>(c.y1 - c.y0 + 1);
-      if (covered <= listed_) {
+      if (covered <= where_.size()) {
         for (int y = c.y0; y <= c.y1; ++y)
           for (int x = c.x0; x <= c.x1; ++x)
             for (std::uint32_t i : cells_[slot(x, y)]) {
@@ -739,7 +737,6 @@ class Shelf {
   Outline::Axis cx_, cy_;
   std::vector<std::vector<std::uint32_t>> cells_;  // the labels listed in each cell
   std::vector<Outline::Cells> where_;              // each label's cells (x0 > x1: not listed)
-  std::size_t listed_ = 0;
   mutable std::vector<std::uint32_t> seen_;  // the query that last met each label
   mutable std::uint32_t query_ = 0;
 };
