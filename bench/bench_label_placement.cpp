@@ -7,12 +7,22 @@
 //   Polar/n    a polar ring of radius 8 cm: 181 longitude labels around the
 //              ring and 8 latitude labels up the seam, the ring through n
 //              points.
+//   FarPole/n  the polar stereographic window -90..-89 by 359 degrees of
+//              longitude at n ticks a degree, under a scale set by hand
+//              (17.7 cm per unit of the sphere): the -89 parallel a ring of
+//              40 m on paper, its 359 n + 1 labels 24 m inside it, where
+//              the outline (open at the pole, which has no place on a page)
+//              holds every place a label may move to; the -90 side and the
+//              two meridian sides have no label with a place on a page.
+//              Every label is tried at its tick and along its side, then
+//              left out.
 // "per_label" is the time per label of the sides (the fit of a page places
 // its labels up to 37 times, each drawing once more).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -95,8 +105,44 @@ void Polar(benchmark::State& state) {
   state.counters["points"] = static_cast<double>(frame.size());
 }
 
+void FarPole(benchmark::State& state) {
+  const int per_degree = static_cast<int>(state.range(0));
+  const double scale = 17.7;  // cm per unit of the sphere
+  const double east = 468.09, span = 359.0;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  // (lat, lon) in degrees on paper: the stereographic map about the north
+  // pole, the east side's ticks 21 degrees up from the x axis
+  auto at = [&](double lat, double lon) {
+    const double r = scale * 2.0 * std::tan((90.0 - lat) * std::numbers::pi / 360.0);
+    const double a = (lon - east + 21.0) * std::numbers::pi / 180.0;
+    return Pt{f(r * std::cos(a)), f(r * std::sin(a))};
+  };
+  const double west = east - span;
+  std::vector<Pt> frame = {{nan, nan}, at(-89.0 - 2.0 / 3.0, east), at(-89.0 - 1.0 / 3.0, east)};
+  for (int j = 0; j <= 718; ++j) frame.push_back(at(-89.0, east - span * j / 718.0));
+  for (const Pt& p : {at(-89.0 - 1.0 / 3.0, west), at(-89.0 - 2.0 / 3.0, west), Pt{nan, nan}})
+    frame.push_back(p);
+  const int m = 359 * per_degree;
+  SideLabels south, north, east_side, west_side;
+  for (int i = 0; i <= m; ++i) {
+    const double lon = east - span * i / m;
+    south.labels.push_back({{nan, nan}, {nan, nan}, 5, kJustSouth, true});
+    north.labels.push_back({at(-89.0, lon), at(-87.5, lon), 5, kJustNorth, false});
+  }
+  east_side.labels.push_back({{nan, nan}, {nan, nan}, 5, kJustEast, true});
+  west_side.labels.push_back({{nan, nan}, {nan, nan}, 5, kJustWest, true});
+  const std::vector<SideLabels> sides = {south, north, east_side, west_side};
+  const double labels = 2.0 * (m + 1) + 2.0;
+  const float h = 0.5f;
+  for (auto _ : state) benchmark::DoNotOptimize(place_labels(sides, frame, h));
+  state.counters["per_label"] = benchmark::Counter(
+      labels, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["labels"] = labels;
+}
+
 BENCHMARK(Strip)->Arg(40)->Arg(800)->Arg(8000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Polar)->Arg(40)->Arg(800)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FarPole)->Arg(1)->Arg(2)->Arg(4)->Arg(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qor::grid

@@ -47,7 +47,9 @@
 // beyond a pole or at one the meridians meet in, and every west label when
 // the west side's ticks stand where the east side's do (within 0.01 cm: the
 // latitudes are written once).  A label moved has its anchor taken back to
-// user units (cm2us).  Every other tick is drawn.  A label of the X-Y grid
+// user units (cm2us).  Every other tick is drawn, up to its last point
+// before it would meet the box of a label as drawn (tick_points_clear; a
+// tick that meets no label box is drawn whole, as before).  A label of the X-Y grid
 // whose anchor is not finite has no place on a page: it goes to the device
 // as before (which reports it) and is passed over when the others are
 // placed.
@@ -695,16 +697,22 @@ class Drawer {
   }
 
   // A tick of a side, left out whole where one of its points cannot be
-  // drawn or lies beyond a pole.
+  // drawn or lies beyond a pole, and drawn only up to its last point
+  // before it would meet a label as drawn (tick_points_clear): a tick
+  // meets no label box (every tick that meets none is drawn as before).
   void draw_tick(const Side& side, const Mark& mk) {
+    std::vector<Pt> tick;
     for (int j = 0; j <= d_.npttick; ++j) {
       float px = 0.0f, py = 0.0f;
       const float y = mk.y + sample(j, side.ty);
       to_map(d_, mk.x + sample(j, side.tx), y, px, py);
       if (!can_draw(px, py) || beyond_pole(d_, y)) return;
+      const Paper c = on_paper(mk.x + sample(j, side.tx), y);
+      tick.push_back({c.x, c.y});
     }
+    const std::size_t n = tick_points_clear(tick, boxes_);
     plot(mk.x, mk.y, 0);
-    for (int j = 0; j <= d_.npttick; ++j)
+    for (int j = 0; j < static_cast<int>(n); ++j)
       plot(mk.x + sample(j, side.tx), mk.y + sample(j, side.ty), 1);
   }
 
@@ -729,6 +737,7 @@ class Drawer {
   void prepare(const std::vector<Side>& all) {
     placed_.clear();
     anchors_.clear();
+    boxes_.clear();
     if (all.empty()) return;
     const float nan = std::numeric_limits<float>::quiet_NaN();
     std::vector<SideLabels> in(all.size());
@@ -753,6 +762,7 @@ class Drawer {
       frame.push_back({c.x, c.y});
     }
     placed_ = place_labels(in, frame, plt2blk.textheight);
+    boxes_ = drawn_boxes(in, placed_, plt2blk.textheight);
     for (const SideLabels& side : in) {
       anchors_.emplace_back();
       for (const SideLabel& l : side.labels) anchors_.back().push_back(l.at);
@@ -813,6 +823,7 @@ class Drawer {
   const Plan pl_;
   std::vector<std::vector<Placement>> placed_;  // where the labels of each side are drawn
   std::vector<std::vector<Pt>> anchors_;        // their anchors on paper, before a move
+  std::vector<Box> boxes_;                      // the boxes of those drawn, on paper
   bool lifted_ = false;  // the last point was not drawn: the next draw moves
   long long budget_ = kMostAdded;  // points the lines may still add to their curves
 };

@@ -50,6 +50,8 @@
 //     outline does not turn or move them.
 // A box that is not finite stands for a label with no place on a page: it
 // meets no other and is never moved.
+// The ticks yield to the labels: a tick is drawn up to its last point
+// before it would meet the box of a label as drawn (tick_points_clear).
 //   Reads: nothing.   Writes: nothing.   Reports: none.
 //   Stops: a pending stop signal, before each label is placed
 //   (stop_if_signalled).
@@ -241,7 +243,7 @@ constexpr int kMostCells = 64;
 constexpr int kMostRows = 64;
 
 // The rounding margin of a box whose coordinates reach v in size.
-double margin(double v) { return std::ldexp(v, -48); }
+double margin(double v) { return v * 0x1p-48; }
 
 double largest(const Box& b) {
   return std::max({std::fabs(dbl(b.x0)), std::fabs(dbl(b.x1)), std::fabs(dbl(b.y0)),
@@ -395,25 +397,26 @@ bool reaches(const Box& b0, const Outline& o, float slack) {
   return inside_ring({0.5f * (b.x0 + b.x1), 0.5f * (b.y0 + b.y1)}, o);
 }
 
-// The point t cm along the line p from its start.
-Pt point_along(const std::vector<Pt>& p, double t) {
+// The lengths of the pieces of the line p, cm: piece i from p[i] to p[i + 1].
+std::vector<double> pieces_of(const std::vector<Pt>& p) {
+  std::vector<double> len;
+  for (std::size_t i = 1; i < p.size(); ++i)
+    len.push_back(std::hypot(dbl(p[i].x) - dbl(p[i - 1].x), dbl(p[i].y) - dbl(p[i - 1].y)));
+  return len;
+}
+
+// The point t cm along the line p from its start, its pieces `len` long.
+Pt point_along(const std::vector<Pt>& p, const std::vector<double>& len, double t) {
   for (std::size_t i = 1; i < p.size(); ++i) {
-    const double len = std::hypot(dbl(p[i].x) - dbl(p[i - 1].x), dbl(p[i].y) - dbl(p[i - 1].y));
-    if (t <= len || i + 1 == p.size()) {
-      const double f = len > 0.0 ? std::min(t / len, 1.0) : 0.0;
+    const double li = len[i - 1];
+    if (t <= li || i + 1 == p.size()) {
+      const double f = li > 0.0 ? std::min(t / li, 1.0) : 0.0;
       return {static_cast<float>(dbl(p[i - 1].x) + f * (dbl(p[i].x) - dbl(p[i - 1].x))),
               static_cast<float>(dbl(p[i - 1].y) + f * (dbl(p[i].y) - dbl(p[i - 1].y)))};
     }
-    t -= len;
+    t -= li;
   }
   return p.front();
-}
-
-double length_of(const std::vector<Pt>& p) {
-  double len = 0.0;
-  for (std::size_t i = 1; i < p.size(); ++i)
-    len += std::hypot(dbl(p[i].x) - dbl(p[i - 1].x), dbl(p[i].y) - dbl(p[i - 1].y));
-  return len;
 }
 
 // A label's box at its anchor with justification j, at text height h.
@@ -470,13 +473,34 @@ std::vector<Pt> path_to_next_tick(const std::vector<SideLabel>& l, std::size_t k
   return {};
 }
 
+// The box that holds every place of `box` moved along the line p (its
+// anchor from p's first point to any point of p): the moves along p lie
+// within the bounds of p's points, and a box moved by any of them within
+// this one, each bound rounded as the move and the shift round it (float
+// subtraction and addition round monotonically), so that a box apart from
+// it is apart from every place of the label on p.
+Box swept_along(const Box& box, const std::vector<Pt>& p) {
+  float x0 = p.front().x, x1 = x0, y0 = p.front().y, y1 = y0;
+  for (const Pt& q : p) {
+    x0 = std::min(x0, q.x);
+    x1 = std::max(x1, q.x);
+    y0 = std::min(y0, q.y);
+    y1 = std::max(y1, q.y);
+  }
+  const Pt& a = p.front();
+  return {box.x0 + (x0 - a.x), box.x1 + (x1 - a.x), box.y0 + (y0 - a.y), box.y1 + (y1 - a.y)};
+}
+
 // The least move of label k of a side along the line of its anchors, away
 // from the nearer end of the side (both ways from its middle), that makes
-// its box pass `clear`: at most the larger of (s - kMoveRoom) / 2 and s / 3,
-// s the distance to the next tick that way, so that it stays nearer its
-// own tick than the next.  False when there is none.
-template <class Clear>
-bool least_move(const std::vector<SideLabel>& l, const Box& box, std::size_t k, const Clear& clear,
+// its box pass the test: at most the larger of (s - kMoveRoom) / 2 and
+// s / 3, s the distance to the next tick that way, so that it stays nearer
+// its own tick than the next.  False when there is none.
+//   `near(swept)` gives the test of a place of the box for the places
+// within `swept` (swept_along): it need weigh only what can reach them.
+// A way is searched no farther than the least move found the other way.
+template <class Near>
+bool least_move(const std::vector<SideLabel>& l, const Box& box, std::size_t k, const Near& near,
                 Pt& move) {
   const std::size_t last = l.size() - 1;
   std::vector<int> dirs;
@@ -487,18 +511,22 @@ bool least_move(const std::vector<SideLabel>& l, const Box& box, std::size_t k, 
   for (int dir : dirs) {
     const std::vector<Pt> p = path_to_next_tick(l, k, dir);
     if (p.size() < 2 || !finite(p.front())) continue;
-    const double to_next = length_of(p);
+    const std::vector<double> len = pieces_of(p);
+    double to_next = 0.0;
+    for (double li : len) to_next += li;
     const double most = std::max(0.5 * (to_next - dbl(kMoveRoom)), to_next / 3.0);
     if (!(most > 0.0) || !std::isfinite(most)) continue;
     const int steps =
         static_cast<int>(std::clamp(std::ceil(most / dbl(kMoveStep)), 1.0, static_cast<double>(kMostSteps)));
+    const auto clear = near(swept_along(box, p));
     auto passes = [&](double t, Pt& d) {
-      const Pt q = point_along(p, t);
+      const Pt q = point_along(p, len, t);
       d = {q.x - p.front().x, q.y - p.front().y};
       return clear(shifted(box, d.x, d.y));
     };
     double lo = 0.0;
-    for (int j = 1; j <= steps; ++j) {
+    // a move refined from beyond the best one found is no less than it
+    for (int j = 1; j <= steps && lo < best; ++j) {
       const double t = most * static_cast<double>(j) / static_cast<double>(steps);
       Pt d{0.0f, 0.0f};
       if (!passes(t, d)) {
@@ -526,6 +554,37 @@ bool least_move(const std::vector<SideLabel>& l, const Box& box, std::size_t k, 
     }
   }
   return found;
+}
+
+// Whether the boxes b[i], i in `row` (finite), stand apart two by two (gap
+// g).  They are taken in the order of their lower bounds along the axis on
+// which they spread more, each weighed only against the boxes before it
+// that it has not yet passed by g there: a box passed stays passed by every
+// later one, whose lower bound is no less (the rounded difference grows
+// with it).  A side's labels in a row along a line or a ring then meet
+// only their neighbours.
+bool all_apart(const std::vector<Box>& b, std::vector<std::size_t> row, float g) {
+  if (row.size() < 2) return true;
+  float lo_x = HUGE_VALF, hi_x = -HUGE_VALF, lo_y = HUGE_VALF, hi_y = -HUGE_VALF;
+  for (std::size_t i : row) {
+    lo_x = std::min(lo_x, b[i].x0);
+    hi_x = std::max(hi_x, b[i].x0);
+    lo_y = std::min(lo_y, b[i].y0);
+    hi_y = std::max(hi_y, b[i].y0);
+  }
+  const bool along_x = dbl(hi_x) - dbl(lo_x) >= dbl(hi_y) - dbl(lo_y);
+  auto lower = [&](std::size_t i) { return along_x ? b[i].x0 : b[i].y0; };
+  auto upper = [&](std::size_t i) { return along_x ? b[i].x1 : b[i].y1; };
+  std::sort(row.begin(), row.end(),
+            [&](std::size_t i, std::size_t j) { return lower(i) < lower(j); });
+  std::vector<std::size_t> open;
+  for (std::size_t i : row) {
+    std::erase_if(open, [&](std::size_t j) { return lower(i) - upper(j) >= g; });
+    for (std::size_t j : open)
+      if (!boxes_apart(b[j], b[i], g)) return false;
+    open.push_back(i);
+  }
+  return true;
 }
 
 // A side whose neighbouring tick spacings on paper differ by more than
@@ -567,6 +626,121 @@ std::vector<std::size_t> widening_row(const std::vector<Box>& b, const std::vect
   return row;
 }
 
+// The labels kept on paper, listed by the cells of a grid that their boxes
+// cover, so that a box is weighed only against the labels that can reach
+// it (as the outline's sides are).  The grid spans the labels' anchors
+// (those within kGridReach cm of the origin; a box beyond counts in the
+// border cells), with about two cells a label, none narrower than a
+// label's box, so that a box covers at most two cells each way.
+//   find(q, g, f) calls f on every label listed whose box may come within
+// g of q, each once, until f says true (and then says true): the others
+// stand apart from q.  Two boxes that are not apart overlap, widened by g
+// and by the rounding of their differences (under g * 2^-22, and 2^-48 of
+// q's largest coordinate for the subtraction of g in double), so their
+// cell ranges meet.  A box q that is not finite, or that covers more cells
+// than there are labels, is weighed against every label listed.
+class Shelf {
+ public:
+  Shelf(const std::vector<SideLabels>& sides, float h) {
+    std::size_t n = 0, nchar = 0;
+    double x0 = HUGE_VAL, x1 = -HUGE_VAL, y0 = HUGE_VAL, y1 = -HUGE_VAL;
+    for (const SideLabels& side : sides)
+      for (const SideLabel& l : side.labels) {
+        ++n;
+        nchar = std::max(nchar, l.nchar);
+        if (finite(l.at) && std::fabs(dbl(l.at.x)) <= kGridReach &&
+            std::fabs(dbl(l.at.y)) <= kGridReach) {
+          x0 = std::min(x0, dbl(l.at.x));
+          x1 = std::max(x1, dbl(l.at.x));
+          y0 = std::min(y0, dbl(l.at.y));
+          y1 = std::max(y1, dbl(l.at.y));
+        }
+      }
+    const double w = x1 > x0 ? x1 - x0 : 0.0, hh = y1 > y0 ? y1 - y0 : 0.0;
+    const double box = std::max(0.6 * dbl(h) * static_cast<double>(nchar), dbl(h));
+    const double cells = 2.0 * static_cast<double>(std::max<std::size_t>(n, 1));
+    const double edge = std::max(std::sqrt(w * hh / cells), box);
+    auto axis = [edge](double lo, double len) {
+      Outline::Axis a;
+      if (!(len > 0.0) || !(edge > 0.0) || !std::isfinite(edge)) return a;
+      a.lo = lo;
+      const double most = static_cast<double>(kMostAxisCells);
+      a.n = static_cast<int>(std::clamp(std::floor(len / edge), 1.0, most));
+      a.width = len / static_cast<double>(a.n);
+      return a;
+    };
+    cx_ = axis(x0, w);
+    cy_ = axis(y0, hh);
+    cells_.resize(static_cast<std::size_t>(cx_.n) * static_cast<std::size_t>(cy_.n));
+    where_.assign(n, Outline::Cells{1, 0, 0, 0});
+    seen_.assign(n, 0);
+  }
+
+  // Lists label i at box b, where it was listed before or not (a box that
+  // is not finite meets no other: it is not listed).
+  void put(std::uint32_t i, const Box& b) {
+    take(i);
+    if (!box_finite(b)) return;
+    const Outline::Cells c{cx_.cell(dbl(b.x0)), cx_.cell(dbl(b.x1)), cy_.cell(dbl(b.y0)),
+                           cy_.cell(dbl(b.y1))};
+    for (int y = c.y0; y <= c.y1; ++y)
+      for (int x = c.x0; x <= c.x1; ++x) cells_[slot(x, y)].push_back(i);
+    where_[i] = c;
+  }
+
+  // Label i no longer listed.
+  void take(std::uint32_t i) {
+    const Outline::Cells c = where_[i];
+    if (c.x0 > c.x1) return;
+    for (int y = c.y0; y <= c.y1; ++y)
+      for (int x = c.x0; x <= c.x1; ++x) {
+        std::vector<std::uint32_t>& v = cells_[slot(x, y)];
+        v.erase(std::find(v.begin(), v.end(), i));
+      }
+    where_[i] = Outline::Cells{1, 0, 0, 0};
+  }
+
+  template <class F>
+  bool find(const Box& q, float g, const F& f) const {
+    if (++query_ == 0) {
+      std::fill(seen_.begin(), seen_.end(), 0u);
+      query_ = 1;
+    }
+    if (box_finite(q)) {
+      const double m = dbl(g) * 0x1p-22 + margin(largest(q));
+      const Outline::Cells c{cx_.cell(dbl(q.x0) - dbl(g) - m), cx_.cell(dbl(q.x1) + dbl(g) + m),
+                             cy_.cell(dbl(q.y0) - dbl(g) - m), cy_.cell(dbl(q.y1) + dbl(g) + m)};
+      const std::size_t covered = static_cast<std::size_t>(c.x1 - c.x0 + 1) *
+                                  static_cast<std::size_t>(c.y1 - c.y0 + 1);
+      if (covered <= where_.size()) {
+        for (int y = c.y0; y <= c.y1; ++y)
+          for (int x = c.x0; x <= c.x1; ++x)
+            for (std::uint32_t i : cells_[slot(x, y)]) {
+              if (seen_[i] == query_) continue;
+              seen_[i] = query_;
+              if (f(i)) return true;
+            }
+        return false;
+      }
+    }
+    for (std::uint32_t i = 0; i < where_.size(); ++i)
+      if (where_[i].x0 <= where_[i].x1 && f(i)) return true;
+    return false;
+  }
+
+ private:
+  std::size_t slot(int x, int y) const {
+    const std::size_t w = static_cast<std::size_t>(cx_.n);
+    return static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x);
+  }
+
+  Outline::Axis cx_, cy_;
+  std::vector<std::vector<std::uint32_t>> cells_;  // the labels listed in each cell
+  std::vector<Outline::Cells> where_;              // each label's cells (x0 > x1: not listed)
+  mutable std::vector<std::uint32_t> seen_;  // the query that last met each label
+  mutable std::uint32_t query_ = 0;
+};
+
 }  // namespace
 
 bool reaches_into(const Box& b, const std::vector<Pt>& ring, float slack) {
@@ -594,10 +768,7 @@ std::size_t thinning_step(const std::vector<Box>& b, const std::vector<bool>& ou
     bool apart = true;
     for (std::size_t i = 1; i < row.size() && apart; ++i)
       apart = boxes_apart(b[row[i - 1]], b[row[i]], g);
-    for (std::size_t i = 0; i < row.size() && apart; ++i)
-      for (std::size_t j = i + 2; j < row.size() && apart; ++j)
-        apart = boxes_apart(b[row[i]], b[row[j]], g);
-    if (apart) return n;
+    if (apart && all_apart(b, row, g)) return n;
   }
   return std::max<std::size_t>(n_all, 1);
 }
@@ -627,36 +798,85 @@ std::vector<std::vector<Placement>> place_labels(const std::vector<SideLabels>& 
   if (seam) out[3].assign(out[3].size(), true);
 
   // Where each label stands (its box), whether it is still kept, each
-  // side's row and its label at 0.
+  // side's row and its label at 0.  Every label also has one number, side
+  // s's label k being first[s] + k: the shelf lists by it the labels kept
+  // that have a place on a page, at their boxes.
   std::vector<std::vector<Placement>> placed(ns);
   std::vector<std::vector<Box>> now(ns);
   std::vector<std::vector<bool>> keep(ns);
   std::vector<std::vector<std::size_t>> row(ns);  // the positions of each side's row
+  std::vector<std::size_t> kept(ns, 0);           // the labels each side keeps
   std::vector<std::size_t> zero(ns, kNoZero);
   std::vector<bool> framed(ns, true);
   struct At {
     std::size_t s, k;
     bool operator==(const At&) const = default;
   };
-  std::vector<At> drawn;  // the labels drawn so far that have a place on a page
+  std::vector<std::uint32_t> first(ns + 1, 0);
+  std::vector<At> label_at;
+  for (std::size_t s = 0; s < ns; ++s) {
+    first[s + 1] = first[s] + static_cast<std::uint32_t>(sides[s].labels.size());
+    for (std::size_t k = 0; k < sides[s].labels.size(); ++k) label_at.push_back({s, k});
+  }
+  auto id = [&](const At& a) { return first[a.s] + static_cast<std::uint32_t>(a.k); };
+  Shelf shelf(sides, h);
+  // The labels drawn so far that have a place on a page, by the order in
+  // which they were drawn (0: not drawn).
+  std::vector<std::uint64_t> drawn(label_at.size(), 0);
+  std::uint64_t drawn_last = 0;
+  auto draw = [&](const At& a) { drawn[id(a)] = ++drawn_last; };
+  auto set_box = [&](const At& a, const Box& b) {
+    now[a.s][a.k] = b;
+    shelf.put(id(a), b);
+  };
+  auto leave_out = [&](const At& a) {
+    drawn[id(a)] = 0;
+    placed[a.s][a.k].drawn = false;
+    keep[a.s][a.k] = false;
+    --kept[a.s];
+    shelf.take(id(a));
+  };
+  // Whether label c weighs on label (s, k): drawn and not in `except`, or
+  // kept on the same side (drawn or still to be placed), not itself.
+  auto weighs = [&](std::uint32_t c, std::size_t s, std::size_t k, const std::vector<At>& except) {
+    const At a = label_at[c];
+    if (a == At{s, k}) return false;
+    if (a.s == s && keep[a.s][a.k]) return true;
+    return drawn[c] != 0 && std::find(except.begin(), except.end(), a) == except.end();
+  };
   // Whether box b of label (s, k) stands apart from every label drawn but
   // itself and those in `except`, from the other labels kept on its side,
-  // and, where its side keeps out of the outline, clear of it.
+  // and, where its side keeps out of the outline, clear of it.  Only the
+  // labels on the shelf near b are weighed: the others stand apart from it.
   auto clear = [&](std::size_t s, std::size_t k, const Box& b, const std::vector<At>& except) {
-    for (const At& o : drawn) {
-      if (o == At{s, k} || std::find(except.begin(), except.end(), o) != except.end()) continue;
-      if (!boxes_apart(b, now[o.s][o.k], g)) return false;
-    }
-    for (std::size_t j : row[s])
-      if (j != k && keep[s][j] && box_finite(now[s][j]) && !boxes_apart(b, now[s][j], g))
-        return false;
-    return !framed[s] || !reaches(b, outline, kFrameSlack);
+    const bool met = shelf.find(b, g, [&](std::uint32_t c) {
+      const At a = label_at[c];
+      return weighs(c, s, k, except) && !boxes_apart(b, now[a.s][a.k], g);
+    });
+    return !met && (!framed[s] || !reaches(b, outline, kFrameSlack));
   };
-  auto kept_on = [&](std::size_t s) {
-    return std::count_if(row[s].begin(), row[s].end(), [&](std::size_t j) { return keep[s][j]; });
+  // The same test for the places of label (s, k) within `swept`: the labels
+  // whose boxes stand apart from `swept` stand apart from each of them, and
+  // are not weighed again at every step of a move (where the side runs far
+  // off the page a label meets hundreds of others on its way).  A box that
+  // is not finite bounds nothing: then every label is weighed.
+  auto clear_within = [&](std::size_t s, std::size_t k, const std::vector<At>& except,
+                          const Box& swept) {
+    const bool bounded = box_finite(swept);
+    std::vector<Box> near;
+    shelf.find(swept, g, [&](std::uint32_t c) {
+      const Box& o = now[label_at[c].s][label_at[c].k];
+      if (weighs(c, s, k, except) && (!bounded || !boxes_apart(swept, o, g))) near.push_back(o);
+      return false;
+    });
+    return [&, s, near = std::move(near)](const Box& b) {
+      for (const Box& o : near)
+        if (!boxes_apart(b, o, g)) return false;
+      return !framed[s] || !reaches(b, outline, kFrameSlack);
+    };
   };
   // The label at 0 of its side, or its side's only label: kept first.
-  auto first_kept = [&](const At& a) { return a.k == zero[a.s] || kept_on(a.s) == 1; };
+  auto first_kept = [&](const At& a) { return a.k == zero[a.s] || kept[a.s] == 1; };
   // A label at its tick again, its move undone.
   auto at_tick = [&](const At& a) {
     return shifted(now[a.s][a.k], -placed[a.s][a.k].dx, -placed[a.s][a.k].dy);
@@ -687,7 +907,11 @@ std::vector<std::vector<Placement>> place_labels(const std::vector<SideLabels>& 
       for (std::size_t k = origin % step; k < nl; k += step)
         if (!out[s][k]) row[s].push_back(k);
     }
-    for (std::size_t k : row[s]) keep[s][k] = true;
+    for (std::size_t k : row[s]) {
+      keep[s][k] = true;
+      shelf.put(id({s, k}), now[s][k]);
+    }
+    kept[s] = row[s].size();
     for (std::size_t k : row[s]) {
       stop_if_signalled();  // a stop signal ends the run between two labels
       if (!keep[s][k]) continue;
@@ -695,32 +919,42 @@ std::vector<std::vector<Placement>> place_labels(const std::vector<SideLabels>& 
       if (!box_finite(now[s][k])) continue;
       // At its tick; else moved along its side.
       if (clear(s, k, now[s][k], {})) {
-        drawn.push_back({s, k});
+        draw({s, k});
         continue;
       }
       Pt d{0.0f, 0.0f};
-      if (least_move(l, now[s][k], k, [&](const Box& b) { return clear(s, k, b, {}); }, d)) {
+      const auto search = [&](const Box& w) { return clear_within(s, k, {}, w); };
+      if (least_move(l, now[s][k], k, search, d)) {
         placed[s][k].dx = d.x;
         placed[s][k].dy = d.y;
-        now[s][k] = shifted(now[s][k], d.x, d.y);
-        drawn.push_back({s, k});
+        set_box({s, k}, shifted(now[s][k], d.x, d.y));
+        draw({s, k});
         continue;
       }
       // Else at its tick, each label of another side that it meets moved
-      // along its own side instead (those not moved before); where one
-      // cannot move and this label is its side's label at 0 or its only
-      // one, that label is left out, unless it is itself kept first: then
-      // the one of the side with fewer labels is kept (the earlier on a
-      // tie).
+      // along its own side instead (those not moved before), in the order
+      // in which they were drawn; where one cannot move and this label is
+      // its side's label at 0 or its only one, that label is left out,
+      // unless it is itself kept first: then the one of the side with fewer
+      // labels is kept (the earlier on a tie).
+      std::vector<std::uint32_t> meeting;
+      shelf.find(now[s][k], g, [&](std::uint32_t c) {
+        const At a = label_at[c];
+        if (drawn[c] != 0 && a.s != s && !boxes_apart(now[s][k], now[a.s][a.k], g))
+          meeting.push_back(c);
+        return false;
+      });
+      std::sort(meeting.begin(), meeting.end(),
+                [&](std::uint32_t x, std::uint32_t y) { return drawn[x] < drawn[y]; });
       std::vector<At> met;
       bool unmoved = true;
-      for (const At& o : drawn)
-        if (o.s != s && !boxes_apart(now[s][k], now[o.s][o.k], g)) {
-          met.push_back(o);
-          unmoved = unmoved && placed[o.s][o.k].dx == 0.0f && placed[o.s][o.k].dy == 0.0f;
-        }
-      const bool first = first_kept({s, k});
-      bool placeable = !met.empty() && (unmoved || first) && clear(s, k, now[s][k], met);
+      for (std::uint32_t c : meeting) {
+        const At o = label_at[c];
+        met.push_back(o);
+        unmoved = unmoved && placed[o.s][o.k].dx == 0.0f && placed[o.s][o.k].dy == 0.0f;
+      }
+      const bool first_here = first_kept({s, k});
+      bool placeable = !met.empty() && (unmoved || first_here) && clear(s, k, now[s][k], met);
       struct Move {
         At m;
         Box from;  // its box at its tick
@@ -728,18 +962,18 @@ std::vector<std::vector<Placement>> place_labels(const std::vector<SideLabels>& 
       };
       std::vector<Move> moves;
       std::vector<At> dropped;
-      drawn.push_back({s, k});
+      draw({s, k});
       for (std::size_t i = 0; placeable && i < met.size(); ++i) {
         const At m = met[i];
         const Box b0 = at_tick(m);
         Pt dm{0.0f, 0.0f};
         if (least_move(sides[m.s].labels, b0, m.k,
-                       [&](const Box& b) { return clear(m.s, m.k, b, dropped); }, dm)) {
+                       [&](const Box& w) { return clear_within(m.s, m.k, dropped, w); }, dm)) {
           moves.push_back({m, b0, dm});
-          now[m.s][m.k] = shifted(b0, dm.x, dm.y);
+          set_box(m, shifted(b0, dm.x, dm.y));
           continue;
         }
-        if (!first || (first_kept(m) && kept_on(m.s) <= kept_on(s))) placeable = false;
+        if (!first_here || (first_kept(m) && kept[m.s] <= kept[s])) placeable = false;
         else dropped.push_back(m);
       }
       if (placeable) {
@@ -747,22 +981,42 @@ std::vector<std::vector<Placement>> place_labels(const std::vector<SideLabels>& 
           placed[v.m.s][v.m.k].dx = v.d.x;
           placed[v.m.s][v.m.k].dy = v.d.y;
         }
-        for (const At& m : dropped) {
-          placed[m.s][m.k].drawn = false;
-          keep[m.s][m.k] = false;
-          drawn.erase(std::find(drawn.begin(), drawn.end(), m));
-        }
+        for (const At& m : dropped) leave_out(m);
         continue;
       }
       // Else left out.
       for (const Move& v : moves)
-        now[v.m.s][v.m.k] = shifted(v.from, placed[v.m.s][v.m.k].dx, placed[v.m.s][v.m.k].dy);
-      drawn.pop_back();
-      placed[s][k].drawn = false;
-      keep[s][k] = false;
+        set_box(v.m, shifted(v.from, placed[v.m.s][v.m.k].dx, placed[v.m.s][v.m.k].dy));
+      leave_out({s, k});
     }
   }
   return placed;
+}
+
+std::vector<Box> drawn_boxes(const std::vector<SideLabels>& sides,
+                             const std::vector<std::vector<Placement>>& placed, float h) {
+  std::vector<Box> boxes;
+  for (std::size_t s = 0; s < sides.size() && s < placed.size(); ++s)
+    for (std::size_t k = 0; k < sides[s].labels.size() && k < placed[s].size(); ++k) {
+      const Placement& p = placed[s][k];
+      const Box b = shifted(placed_box(sides[s].labels[k], p.justif, h), p.dx, p.dy);
+      if (p.drawn && box_finite(b)) boxes.push_back(b);
+    }
+  return boxes;
+}
+
+std::size_t tick_points_clear(const std::vector<Pt>& tick, const std::vector<Box>& boxes) {
+  for (std::size_t j = 1; j < tick.size(); ++j) {
+    const Pt& a = tick[j - 1];
+    const Pt& b = tick[j];
+    if (!finite(a) || !finite(b)) continue;
+    const Box around{std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)};
+    for (const Box& r : boxes)
+      if (around.x1 >= r.x0 && around.x0 <= r.x1 && around.y1 >= r.y0 && around.y0 <= r.y1 &&
+          segment_meets(a, b, r))
+        return j;
+  }
+  return tick.size();
 }
 
 }  // namespace qor::grid

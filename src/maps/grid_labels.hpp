@@ -108,4 +108,19 @@ std::size_t thinning_step(const std::vector<Box>& boxes, const std::vector<bool>
 std::vector<std::vector<Placement>> place_labels(const std::vector<SideLabels>& sides,
                                                  const std::vector<Pt>& frame, float h);
 
+// The boxes on paper of the labels drawn (placed, of the sides given at
+// text height h): each justified and moved as placed, at its anchor; a
+// label with no place on a page has none.
+std::vector<Box> drawn_boxes(const std::vector<SideLabels>& sides,
+                             const std::vector<std::vector<Placement>>& placed, float h);
+
+// How many of a tick's points are drawn (on paper, its base first; the pen
+// moves to the base, then draws through the points): those up to the first
+// segment between two of them that would meet one of the label boxes
+// (closed), so that no tick crosses a label as drawn.  The base is always
+// drawn (a path of no length where the next point is not: nothing shows,
+// and every tick keeps its path).  A segment with an end that is not
+// finite meets none.  All of them where no box is met.
+std::size_t tick_points_clear(const std::vector<Pt>& tick, const std::vector<Box>& boxes);
+
 }  // namespace qor::grid

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -286,6 +287,45 @@ TEST(GridLabels, OutlineTestAnswersAsEverySide) {
     }
   EXPECT_GT(reaching, tried / 10) << "boxes on both sides of the answer";
   EXPECT_LT(reaching, tried * 9 / 10);
+}
+
+// A tick stops short of every label box as drawn: its points up to the
+// first segment that meets a box (closed); its base always (the path of
+// no length that every tick starts with).  Ticks of three points rising
+// from y = 0 to 0.4 at x = 1 against the box 0.5..1.5 x 0.3..0.8.
+TEST(GridLabels, TickStopsShortOfALabel) {
+  const std::vector<Box> label = {{0.5f, 1.5f, 0.3f, 0.8f}};
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct TickCase {
+    std::vector<Pt> tick;
+    std::size_t drawn;
+    const char* why;
+  };
+  const TickCase cases[] = {
+      {{{1, 0}, {1, 0.1f}, {1, 0.2f}}, 3, "clear of the box: drawn whole"},
+      {{{1, 0}, {1, 0.2f}, {1, 0.4f}}, 2, "its tip 0.1 cm into the box: up to its middle"},
+      {{{1, 0}, {1, 0.15f}, {1, 0.3f}}, 2, "its tip on the box's edge: touching counts"},
+      {{{0, 0.5f}, {0.8f, 0.5f}, {2, 0.5f}}, 1, "across the box from outside: its base alone"},
+      {{{1, 0.5f}, {1, 0.6f}, {1, 0.7f}}, 1, "its base in the box: its base alone"},
+      {{{1, 0}, {nan, nan}, {1, 0.4f}}, 3, "a point with no place on a page meets nothing"},
+  };
+  for (const TickCase& c : cases) {
+    SCOPED_TRACE(c.why);
+    EXPECT_EQ(tick_points_clear(c.tick, label), c.drawn);
+  }
+  EXPECT_EQ(tick_points_clear(cases[1].tick, {}), 3u) << "no label";
+  // the boxes of the labels drawn, each where it is placed
+  const SideLabels s = south({2, 4, 6}, 3, 0);
+  std::vector<std::vector<Placement>> placed(1, std::vector<Placement>(3));
+  placed[0][0] = {true, kJustSouth, 0.0f, 0.0f};
+  placed[0][2] = {true, kJustSouthWest, 0.25f, 0.0f};
+  const std::vector<Box> boxes = drawn_boxes({s}, placed, kH);
+  ASSERT_EQ(boxes.size(), 2u) << "the label left out has none";
+  EXPECT_FLOAT_EQ(boxes[0].x0, 1.55f);
+  EXPECT_FLOAT_EQ(boxes[0].y1, -0.3f);
+  EXPECT_FLOAT_EQ(boxes[1].x0, 6.25f - 0.9f);
+  EXPECT_FLOAT_EQ(boxes[1].x1, 6.25f);
+  EXPECT_FLOAT_EQ(boxes[1].y0, -0.8f);
 }
 
 // A stop signal pending while the labels are placed ends the run there.

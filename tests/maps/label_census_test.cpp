@@ -15,13 +15,14 @@
 //
 // A label belongs to the side of the tick drawn just before it.  A tick is
 // drawn as a move to its base and npttick + 1 points from it (the first on
-// the base): a pen polyline of npttick + 2 points, its first two equal, and
-// short.  The grid draws its meridians (south to north), the ticks of the
-// south and the north side, its parallels (east to west), the ticks of the
-// east and the west side: a tick of the first run stands where a meridian
-// starts (south) or ends (north), one of the second where a parallel starts
-// (east) or ends (west).  A label whose tick is at no such place fails the
-// test rather than being counted on the wrong side.
+// the base), or fewer where it stops short of a label: a pen polyline of 2
+// to npttick + 2 points, its first two equal, and short.  The grid draws
+// its meridians (south to north), the ticks of the south and the north
+// side, its parallels (east to west), the ticks of the east and the west
+// side: a tick of the first run stands where a meridian starts (south) or
+// ends (north), one of the second where a parallel starts (east) or ends
+// (west).  A label whose tick is at no such place fails the test rather
+// than being counted on the wrong side.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -117,7 +118,8 @@ std::vector<int> census(const WholeRun& r, std::string& why) {
     }
   }
   for (Polyline& l : pl) {
-    if (static_cast<int>(l.x.size()) != kTickPoints || l.x[0] != l.x[1] || l.y[0] != l.y[1]) continue;
+    const int n = static_cast<int>(l.x.size());
+    if (n < 2 || n > kTickPoints || l.x[0] != l.x[1] || l.y[0] != l.y[1]) continue;
     float len = 0.0f;
     for (std::size_t k = 1; k < l.x.size(); ++k)
       len += std::hypot(l.x[k] - l.x[k - 1], l.y[k] - l.y[k - 1]);

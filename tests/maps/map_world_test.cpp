@@ -967,10 +967,11 @@ double worst_middle(const Line& l, const Line& c) {
 // the middle of every segment drawn within 0.01 cm of PROJ's curve, after
 // the scale and translation that take PROJ's samples onto those drawn (as
 // 3 chords a line the middles lay up to 0.68 cm off); its parallels are
-// straight and draw their 4 samples alone.  The default Albers: no line as
-// drawn runs through a label (the chords of its north side crossed "0.0",
-// "70.0" and "-70.0").  Sanson-Flamsteed -90..0: no stroke below the pole,
-// where its south ticks reached.
+// straight and draw their 4 samples alone.  The default Albers: no line or
+// tick as drawn runs through a label (the chords of its north side crossed
+// "0.0", "70.0" and "-70.0"; the north side's ticks at 10 and -10, which
+// rise with the parallel, reached 0.005 cm into "0.0").  Sanson-Flamsteed
+// -90..0: no stroke below the pole, where its south ticks reached.
 TEST(MapWorld, GridLinesDrawnAsTheirCurves) {
   const Page pg = read_page(run_whole_map(
       empty_map({"13", "1", "14", "24", "99", "99", "99", "53", "10", "-90 90 30", "20",
@@ -1013,11 +1014,9 @@ TEST(MapWorld, GridLinesDrawnAsTheirCurves) {
       read_page(run_whole_map(empty_map({"13", "1", "14", "19", "99", "99", "99"}), "albers"));
   const Grid ga(albers, 16, 16, 16, 16);
   ASSERT_FALSE(albers.labels.empty());
-  for (const auto* ls : {&ga.meridians, &ga.parallels})
-    for (const Line& line : *ls)
-      for (std::size_t i = 2; i < line.size(); ++i)
-        for (const Label& l : albers.labels)
-          EXPECT_FALSE(crosses({line[i - 1], line[i]}, l.box)) << l.text;
+  for (const std::pair<P, P>& s : ga.segments())
+    for (const Label& l : albers.labels)
+      EXPECT_FALSE(crosses(s, l.box)) << l.text << " " << s.first.x << "," << s.first.y;
 
   const Page sf = read_page(run_whole_map(
       empty_map({"13", "1", "14", "22", "99", "99", "53", "10", "-90 0 15", "20", "-60 60 30", "99"}),

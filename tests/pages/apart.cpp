@@ -208,8 +208,16 @@ double distance(const ShownText& a, const ShownText& b) {
   return d;
 }
 
-double distance(const ShownText& a, const PaintedPath& p) {
-  const Quad q = text_area(a);
+Quad text_body(const ShownText& t) {
+  const Point end = add(t.start, t.advance);
+  return {{t.start, end, add(end, t.up), add(t.start, t.up)}};
+}
+
+namespace {
+
+// Least distance between a quadrilateral and a path (0 when they meet or
+// one holds the other).
+double quad_path(const Quad& q, const PaintedPath& p) {
   double d = 1e30;
   for (std::size_t k = 0; k < p.parts.size(); ++k) {
     const std::vector<Point>& part = p.parts[k];
@@ -223,6 +231,12 @@ double distance(const ShownText& a, const PaintedPath& p) {
   }
   return d;
 }
+
+}  // namespace
+
+double distance(const ShownText& a, const PaintedPath& p) { return quad_path(text_area(a), p); }
+
+bool reaches_body(const PaintedPath& p, const ShownText& t) { return quad_path(text_body(t), p) <= 0.0; }
 
 bool read_apart(std::istream& in, const std::string& name, std::vector<ApartEntry>& out, std::string& error) {
   std::string line;
@@ -251,8 +265,10 @@ bool read_apart(std::istream& in, const std::string& name, std::vector<ApartEntr
     e.second = f[4];
     e.reason = f[5];
     if (!is_quoted(e.first) ||
-        !(is_quoted(e.second) || e.second == "*" || e.second == "paths" || e.second == "curves")) {
-      error = where + ": first is \"words\" (a trailing * matches any end), second the same, *, paths or curves";
+        !(is_quoted(e.second) || e.second == "*" || e.second == "paths" || e.second == "curves" ||
+          e.second == "strokes")) {
+      error = where +
+              ": first is \"words\" (a trailing * matches any end), second the same, *, paths, curves or strokes";
       return false;
     }
     if (e.case_name.empty() || e.file.empty() || e.reason.empty()) {
@@ -279,6 +295,15 @@ std::vector<std::string> check_apart(const ApartEntry& e, const std::vector<Meas
         out.push_back(e.file + " page " + std::to_string(n) + ": " + named(ta) + " and " + what + " " + fmt(d) +
                       " pt apart, less than " + fmt(kApart) + " (" + e.source + ")");
       };
+      if (e.second == "strokes") {
+        for (const PaintedPath& p : pg.paths)
+          if (reaches_body(p, ta)) {
+            const Point at = p.parts.front().front();
+            out.push_back(e.file + " page " + std::to_string(n) + ": a path from " + fmt(at.x) + "," + fmt(at.y) +
+                          " reaches into " + named(ta) + " (" + e.source + ")");
+          }
+        continue;
+      }
       if (e.second == "paths" || e.second == "curves") {
         for (const PaintedPath& p : pg.paths) {
           if (e.second == "curves" && !is_curve(p)) continue;

@@ -60,6 +60,12 @@ Quad text_area(const ShownText& t);
 double distance(const ShownText& a, const ShownText& b);
 double distance(const ShownText& a, const PaintedPath& p);
 
+// The body of a text: its advance from its baseline up to its size (the
+// box a label is placed by, without the descenders digits do not have),
+// in order around it; and a path that reaches into it (touching counts).
+Quad text_body(const ShownText& t);
+bool reaches_body(const PaintedPath& p, const ShownText& t);
+
 // One pair of the list:
 //   case | plot file | page | first | second | reason
 // page: a number, or * for every page of the file.  first: a text, "words"
@@ -69,9 +75,11 @@ double distance(const ShownText& a, const PaintedPath& p);
 // two-point lines of frames and ticks nor the closed outlines of symbols).  Every text
 // matching first must stand apart from everything second names, on every
 // page the entry covers; the same text drawn again at its own place is not
-// a second thing.  An entry whose first text is on none of its pages fails:
-// the list must not pass what a page no longer draws.  '#' starts a
-// comment line.
+// a second thing.  second may also be strokes: then no painted path may
+// reach into the body of a text matching first (text_body; no gap asked:
+// a map's labels stand half a tick beyond their ticks).  An entry whose
+// first text is on none of its pages fails: the list must not pass what a
+// page no longer draws.  '#' starts a comment line.
 struct ApartEntry {
   std::string source;  // file:line, for the messages
   std::string case_name;

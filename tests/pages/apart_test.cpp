@@ -124,6 +124,35 @@ std::vector<std::string> found(const std::string& entry, const std::vector<Measu
   return check_apart(list[0], pages);
 }
 
+// Strokes against a text's body, its advance from the baseline up to its
+// size (AB: x 100 to 113.34, y 700 to 710), touching counts; the gap of
+// `paths` is not asked.
+TEST(Apart, StrokesKeepOutOfTheBody) {
+  const ShownText ab = text("AB", 100, 700, 13.34, 10);
+  struct Case {
+    PaintedPath path;
+    bool reaches;
+    const char* why;
+  };
+  const Case cases[] = {
+      {{{{{100, 699.5}, {200, 699.5}}}, {false}}, false, "a line 0.5 pt under the baseline (too near for paths)"},
+      {{{{{105, 695}, {105, 699.73}}}, {false}}, false, "a tick ending 0.27 pt under the baseline"},
+      {{{{{112, 695}, {112, 700.14}}}, {false}}, true, "a tick whose tip rises 0.14 pt over the baseline"},
+      {{{{{90, 705}, {130, 705}}}, {false}}, true, "a line through it, both ends outside"},
+      {{{{{113.34, 705}, {120, 705}}}, {false}}, true, "a line from its end: touching"},
+      {{{{{50, 650}, {150, 650}, {150, 750}, {50, 750}}}, {true}}, true, "a closed outline around it"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    EXPECT_EQ(reaches_body(c.path, ab), c.reaches);
+  }
+  EXPECT_EQ(found("c | f.ps | 1 | \"AB\" | strokes | r", {page_of({ab}, {cases[0].path, cases[1].path})}).size(),
+            0u);
+  const std::vector<std::string> m = found("c | f.ps | 1 | \"A*\" | strokes | r", {page_of({ab}, {cases[2].path})});
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_NE(m[0].find("a path from 112.00,695.00 reaches into \"AB\""), std::string::npos) << m[0];
+}
+
 TEST(Apart, EntriesOfTheList) {
   const ShownText ab = text("AB", 100, 700, 13.34, 10);
   const ShownText near = text("Near", 114, 700, 20, 10);  // 0.66 pt after AB
