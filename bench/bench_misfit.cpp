@@ -30,16 +30,9 @@ namespace {
 
 using bench::Lcg;
 
-std::istringstream no_keyboard;
-std::ostringstream quiet;
-
 // Console output goes nowhere; angle constants, table layers, settings.
 void start_up() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  console_attach(no_keyboard, quiet, std::cerr);
-  initsio2(5);
+  if (!bench::first_start_up()) return;
   trigoset();
   sfsxstt(5);
   float pct = 0.0f;

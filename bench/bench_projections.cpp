@@ -18,6 +18,7 @@
 #include <sstream>
 #include <vector>
 
+#include "bench_support.hpp"
 #include "maps/maps.hpp"
 #include "math/math.hpp"
 #include "platform/console.hpp"
@@ -43,9 +44,6 @@ class Lcg {
   std::uint64_t state_ = 2013;
 };
 
-std::istringstream no_keyboard;
-std::ostringstream quiet;
-
 double central_longitude(int p) {
   switch (p) {
     case 1: case 2: case 3: case 4: case 13: case 14: case 24: case 25: return 10.0;
@@ -54,11 +52,7 @@ double central_longitude(int p) {
 }
 
 void start_up() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  console_attach(no_keyboard, quiet, std::cerr);
-  initsio2(5);
+  if (!bench::first_start_up()) return;
   trigoset();
   store_ellipsoid(1);
   store_oblique_centre(10.0f, 40.0f);

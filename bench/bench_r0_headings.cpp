@@ -37,17 +37,10 @@ using bench::Lcg;
 
 constexpr int kMostFaults = 3000;
 
-std::istringstream keyboard;
-std::ostringstream quiet;
-
 // Start-up of the records as the program's, 3000 faults with slip (type
 // 100) of which each benchmark takes the first n, one tensor.
 void start_up() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  console_attach(keyboard, quiet, std::cerr);
-  initsio2(5);
+  if (!bench::first_start_up()) return;
   smaininfo2("qor", "35.2", "2013-06-24");
   int code = 2;
   swpinfo(code, 1);
@@ -86,9 +79,7 @@ void Page(benchmark::State& state) {
     state.PauseTiming();
     // superpose (16, y), item 401 (the plot file opened with the default
     // settings and name), close the plot file (20), leave (99)
-    keyboard.clear();
-    keyboard.str("16\ny\n401\n\n\n20\n\n99\n");
-    quiet.str("");
+    bench::answer("16\ny\n401\n\n\n20\n\n99\n");
     state.ResumeTiming();
     fsxsttanalyse(0);
   }

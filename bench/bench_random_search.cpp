@@ -47,26 +47,14 @@ using bench::Lcg;
 constexpr int kFaults = 3000;
 constexpr int kTries = 100000;
 
-std::istringstream keyboard;
-std::ostringstream quiet;
-
 // Wall seconds of each row, by name, and the table's largest size seen
 // right after a search row.
 std::map<std::string, double> g_seconds;
 std::size_t g_table_bytes = 0;
 
-void answer(const std::string& keys) {
-  keyboard.clear();
-  keyboard.str(keys);
-  quiet.str("");
-}
-
 // The program's start-up, then 3000 random type-100 faults.
 void start_up() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  console_attach(keyboard, quiet, std::cerr);
+  if (!bench::first_start_up(false)) return;
   iocom_set_defaults();
   initialisation_pass();
   int id = 100;
@@ -110,7 +98,7 @@ void Search(benchmark::State& state, const char* nthreads) {
   const int nsave = static_cast<int>(state.range(0));
   double wall = 0.0;
   for (auto _ : state) {
-    answer("2\n" + std::to_string(kTries) + "\n1\n" + std::to_string(nsave) + "\n14\n0\n3\n100\n99\n");
+    bench::answer("2\n" + std::to_string(kTries) + "\n1\n" + std::to_string(nsave) + "\n14\n0\n3\n100\n99\n");
     const auto t0 = std::chrono::steady_clock::now();
     sttransearch(0);
     wall += seconds_since(t0);

@@ -36,17 +36,10 @@ using bench::Lcg;
 constexpr int kFaults = 100;
 constexpr int kTensors = 3000;
 
-std::istringstream keyboard;
-std::ostringstream quiet;
-
 // Start-up of the records, two-plane faults (type 300), tensors of type 200,
 // the table filled as the analysis fills it.
 void start_up() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  console_attach(keyboard, quiet, std::cerr);
-  initsio2(5);
+  if (!bench::first_start_up()) return;
   iocom.ipause = 0;
   trigoset();
   int id = 0;
@@ -86,17 +79,14 @@ void Write(benchmark::State& state, bool tabulated) {
       std::filesystem::temp_directory_path() / ("qor_bench_results_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   // Mode 0 once to set the format: answer 1, the format, 99.
-  keyboard.clear();
-  keyboard.str(std::string("1\n") + (tabulated ? "y" : "n") + "\n99\n");
+  bench::answer(std::string("1\n") + (tabulated ? "y" : "n") + "\n99\n");
   fsxsttwrite(kTensors, 1, kTensors, 1, kFaults, 302, 0);
   const std::string name = (dir / "fsxstt_out.txt").string();
   std::uintmax_t size = 0;
   for (auto _ : state) {
     state.PauseTiming();
     std::filesystem::remove(name);
-    keyboard.clear();
-    keyboard.str(name + "\n");
-    quiet.str("");
+    bench::answer(name + "\n");
     state.ResumeTiming();
     fsxsttwrite(kTensors, 1, kTensors, 1, kFaults, 302, 1);
     state.PauseTiming();

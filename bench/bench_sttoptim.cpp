@@ -31,15 +31,8 @@ namespace {
 
 using bench::Lcg;
 
-std::istringstream keyboard;
-std::ostringstream quiet;
-
 void start_up() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  console_attach(keyboard, quiet, std::cerr);
-  initsio2(5);
+  if (!bench::first_start_up()) return;
   iocom.ipause = 0;
   trigoset();
   sfsxstt(5);
@@ -103,9 +96,7 @@ void Optimise(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     sttblk1.nstt = nt;
-    quiet.str("");
-    keyboard.clear();
-    keyboard.str(script);
+    bench::answer(script);
     state.ResumeTiming();
     sttoptim(0);
   }

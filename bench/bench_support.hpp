@@ -1,17 +1,46 @@
-// bench_support -- what the benchmarks share: a fixed-seed generator, the
-// random fault planes and tensors they load, and the resident set of the
-// process.
+// bench_support -- what the benchmarks share: the console they answer on, a
+// fixed-seed generator, the random fault planes and tensors they load, and
+// the resident set of the process.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <iostream>
+#include <sstream>
+#include <string>
 #include <unistd.h>
 
 #include "faults/faults.hpp"
 #include "math/math.hpp"
+#include "platform/console.hpp"
+#include "shell/iocom.hpp"
 #include "tensors/tensors.hpp"
 
 namespace qor::bench {
+
+// The console of a benchmark: a keyboard holding the answers of the next
+// step, the output thrown away, errors on the process's own stream.
+inline std::istringstream keyboard;
+inline std::ostringstream quiet;
+
+// The answers of the next step, one per line; the output so far dropped.
+inline void answer(const std::string& keys) {
+  keyboard.clear();
+  keyboard.str(keys);
+  quiet.str("");
+}
+
+// The first call attaches that console (and, with units, opens the
+// program's units as initsio2(5)) and returns true; every later call
+// returns false: a benchmark's start-up runs once per process.
+inline bool first_start_up(bool units = true) {
+  static bool done = false;
+  if (done) return false;
+  done = true;
+  console_attach(keyboard, quiet, std::cerr);
+  if (units) initsio2(5);
+  return true;
+}
 
 // A 64-bit linear congruential generator: the same numbers on every run.
 class Lcg {
