@@ -19,13 +19,12 @@ the pipe before head goes); the last answers follow.
 """
 
 import os
-import shutil
 import signal
 import subprocess
 import sys
 import time
 
-from wholerun import EXAMPLES, Checks, Run, gs_pages, gs_reads, keys, limit
+from wholerun import EXAMPLES, Checks, Run, gs_pages, gs_reads, keys, limit, strace_traces, untraced_leaks_env
 
 PAGES = ["", "100", "1000", "faults.txt", "99", "99", "1000", "99", "111", "100", "", "", "",
          "101", "", "102", "", "110", "", "111", "", "112", "", "120", "", "121", "", "122", "",
@@ -163,8 +162,8 @@ def broken_write(exe, c):
     error stream those of the same run unbroken.  Skipped, and said so,
     without strace."""
     c.case = "a console write broken by EINTR"
-    if shutil.which("strace") is None:
-        print("skipped: %s (strace is not on the PATH)" % c.case)
+    if not strace_traces():
+        print("skipped: %s (strace is missing or may not trace here)" % c.case)
         return
     with Run() as r:
         r.run(exe, keys(*LISTING))
@@ -173,7 +172,8 @@ def broken_write(exe, c):
         with Run() as r:
             p = subprocess.run(["strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=write",
                                 "-e", "inject=write:error=EINTR:when=" + when, exe],
-                               input=keys(*LISTING), cwd=r.dir, capture_output=True, timeout=limit(60))
+                               input=keys(*LISTING), cwd=r.dir, capture_output=True, timeout=limit(60),
+                               env=untraced_leaks_env())
             got = (p.returncode, p.stdout.decode("latin-1"), p.stderr.decode("latin-1"))
             c.check(got[0] == want[0] and got[2] == want[2],
                     "write %s: status %s, want %s" % (when, got[0], want[0]), got[2])

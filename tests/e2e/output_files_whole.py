@@ -44,7 +44,7 @@ import sys
 import tempfile
 
 from stop_signals import Live
-from wholerun import EXAMPLES, Checks, Run, gs_reads, keys, limit
+from wholerun import EXAMPLES, Checks, Run, gs_reads, keys, limit, strace_traces
 
 UMASK = 0o027
 FAULTS = ("", "120", "10", "3000", "100", "99")           # 3000 generated faults
@@ -459,13 +459,6 @@ SAVE_CALLS = ("pwrite64", "write", "ftruncate")
 # The settings the runs below save: 3 copies, landscape A4, type 2.
 SAVE = ("", "30", "n", "n", "3", "LA4", "2", "P.ps", "20", "", "", "9999")
 SAVED = b"  F   3 LA4  2\n \n"
-
-
-def strace_traces():
-    """strace is installed and may trace here (a container may forbid it)."""
-    if shutil.which("strace") is None:
-        return False
-    return subprocess.run(["strace", "-qq", "-o", "/dev/null", "true"], capture_output=True).returncode == 0
 
 
 def calls_on(exe, r, path, trace):

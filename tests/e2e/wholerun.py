@@ -104,6 +104,22 @@ def gs_pages(path):
     return len(re.findall(r"^%%BoundingBox:", err, re.M))
 
 
+def strace_traces():
+    """strace is installed and may trace here (a container may forbid it)."""
+    if shutil.which("strace") is None:
+        return False
+    return subprocess.run(["strace", "-qq", "-o", "/dev/null", "true"], capture_output=True).returncode == 0
+
+
+def untraced_leaks_env():
+    """The environment for a run of qor_fixed under strace that must end as
+    it would untraced: the leak check of the sanitizer build, which cannot
+    work under ptrace and then fails the run, left out (nothing else)."""
+    env = dict(os.environ)
+    env["ASAN_OPTIONS"] = (env.get("ASAN_OPTIONS", "") + ":detect_leaks=0").lstrip(":")
+    return env
+
+
 class Checks:
     """Failed checks are printed with the case they belong to; the script
     ends with status 1 when one failed."""
