@@ -108,6 +108,12 @@ OpenResult unit_open(int unit, const std::string& path, FileStatus status);
 // last name compared: "./NAME", "DIR/../NAME", a link to nothing that points
 // at NAME).  False when that place cannot be told (a folder not there).
 bool names_same_file(const std::string& path, const std::string& other);
+// Where a file written under `path` lands: `path` followed through its
+// symbolic links (a link to nothing: the file its open would create), then
+// the real path of the folder and the last name ("/real/dir/NAME").  "" when
+// that cannot be told: a folder that is not there, a loop of links, a name
+// that is no file's ("", ".", "..", a trailing slash).
+std::string landing_place(std::string path);
 // Closes a unit; false when a write on it or the close failed.  Closing a
 // unit that is not open is a no-op returning true.  Units 5 and 6 are never
 // closed.

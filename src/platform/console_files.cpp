@@ -423,11 +423,8 @@ namespace {
 // looping: the system's own limit (ELOOP past 40).
 constexpr int kLinkHops = 40;
 
-// Where a file written under `p` lands: `p` followed through its symbolic
-// links (a link to nothing: the file its open would create), then the real
-// path of the folder and the last name.  "" when that cannot be told: a
-// folder that is not there, a loop of links, a name that is no file's
-// ("", ".", "..", a trailing slash).
+}  // namespace
+
 std::string landing_place(std::string p) {
   for (int hop = 0;; ++hop) {
     struct stat st {};
@@ -451,8 +448,6 @@ std::string landing_place(std::string p) {
   if (place.back() != '/') place += '/';
   return place + base;
 }
-
-}  // namespace
 
 bool names_same_file(const std::string& path, const std::string& other) {
   struct stat a {};

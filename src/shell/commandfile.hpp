@@ -26,14 +26,17 @@ inline constexpr const char* kPlotSettingsFile = "kolam7_ini.txt";
 //   fstatus "old", "new" or "unknown"; "unknown" (the plot file) replaces
 //   only an earlier plot file, and a failure on any other existing file adds
 //   "FILE EXISTS AND IS NOT A PLOT FILE".  A file opened "new" or "unknown"
-//   never takes the settings file's name (the same file by any path or link,
-//   or, while it does not exist, the place it would be created): the open
-//   fails with "NAME KEPT FOR THE PLOT SETTINGS", as the settings would
-//   replace the file at the next plot opening; reading a file of that name
-//   ("old") is allowed.  inter 0: a name is asked (the chooser line at the
-//   keyboard, the name prompt from a command file), a failure is reported
-//   and asked again; any other inter: fname is opened as it is and a failure
-//   stops the run (exit status 1).
+//   never takes the settings file's name: a name whose last part is it, in
+//   any folder; a name that lands on a file of that name through its links;
+//   the settings file of its own folder or of the current one by any other
+//   path (a hard link).  The open fails with "NAME KEPT FOR THE PLOT
+//   SETTINGS", as the settings would replace the file at a plot opening in
+//   that folder, and the question's default goes back to the name proposed
+//   before the refused one; reading a file of that name ("old") is allowed.
+//   inter 0: a name is asked (the chooser line at the keyboard, the name
+//   prompt from a command file), a failure is reported and asked again; any
+//   other inter: fname is opened as it is and a failure stops the run (exit
+//   status 1).
 void opef2(std::string& fname, std::string_view desc, int iunit, std::string_view fstatus, int inter);
 
 }  // namespace qor

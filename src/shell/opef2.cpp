@@ -25,13 +25,32 @@ FileStatus status_of(std::string_view fstatus) {
   return FileStatus::old_file;
 }
 
-// Every opening of a plot file reads the settings file and rewrites it, or
-// replaces it when its first line is no settings record: a file written
-// under its name, or through another path or a link to it, would be lost at
-// the next opening.  Only the files opened for writing are refused; every
-// other name, and every read, opens exactly as before.
+// Every opening of a plot file reads the settings file of the current
+// folder and rewrites it, or replaces it when its first line is no settings
+// record: a file written under its name in any folder would be lost at the
+// first plot opening of a later run there, and one written through another
+// path or a link to a settings file would be lost the same way.  A file
+// opened for writing is therefore refused when
+//   - the last part of its name is the settings file's, in any folder, there
+//     or not ("sub/NAME", "/abs/dir/NAME", "./NAME", "DIR/../NAME", a link
+//     of that name wherever it points);
+//   - it lands, through its symbolic links, on a file of that name;
+//   - it is, by another name, the settings file of the folder it lands in or
+//     of the current folder (a hard link).
+// Left exactly as before: every read ("old"); a name that only contains the
+// settings file's ("my_kolam7_ini.txt") or differs from it in case
+// ("KOLAM7_INI.TXT", another file on this file system); a name ending in '/',
+// which names a folder and fails to open as any folder's name does.
 bool kept_for_settings(FileStatus status, const std::string& path) {
-  return status != FileStatus::old_file && names_same_file(path, kPlotSettingsFile);
+  if (status == FileStatus::old_file) return false;
+  if (base_name(path) == kPlotSettingsFile) return true;
+  const std::string place = landing_place(path);
+  if (!place.empty()) {
+    const std::string folder = place.substr(0, place.rfind('/') + 1);
+    if (place.substr(folder.size()) == kPlotSettingsFile) return true;
+    if (names_same_file(path, folder + kPlotSettingsFile)) return true;
+  }
+  return names_same_file(path, kPlotSettingsFile);
 }
 
 }  // namespace
@@ -47,6 +66,8 @@ void opef2(std::string& fname, std::string_view desc, int iunit, std::string_vie
     out1x("OPENING " + tdesc + " FILE");
     menutail();
     const std::string name_prompt = padded(tdesc + " file name", 40);
+    // The question's default: what a refused settings name gives back.
+    const std::string proposed = fname;
     if (ask) {
       // On a console the file chooser is a question: its line, then the
       // name, with the current name as the default.
@@ -79,6 +100,11 @@ void opef2(std::string& fname, std::string_view desc, int iunit, std::string_vie
     if (why != nullptr) out1x(why);
     out1x("===> RETRYING");
     warningtail00();
+    // A refused settings name is no proposal: Return at the next question
+    // takes the name proposed before it, not the refused one again (which,
+    // at output level 1, shows no default to warn of it).  A name that
+    // failed for any other reason stays the default, as before.
+    if (kept) fname = proposed;
   }
 }
 

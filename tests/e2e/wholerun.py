@@ -54,11 +54,12 @@ class Run:
     def exists(self, name):
         return os.path.exists(self.path(name))
 
-    def run(self, exe, keyboard, timeout=60, **popen):
-        """Runs to its end; keeps .status, .out, .err (texts).  timeout is
-        the Release build's limit (see limit())."""
-        p = subprocess.run([exe], input=keyboard, cwd=self.dir, capture_output=True,
-                           timeout=limit(timeout), **popen)
+    def run(self, exe, keyboard, timeout=60, folder=None, **popen):
+        """Runs to its end, in the directory or in its `folder`; keeps
+        .status, .out, .err (texts).  timeout is the Release build's limit
+        (see limit())."""
+        p = subprocess.run([exe], input=keyboard, cwd=self.path(folder) if folder else self.dir,
+                           capture_output=True, timeout=limit(timeout), **popen)
         self.status, self.out, self.err = p.returncode, p.stdout.decode("latin-1"), \
             p.stderr.decode("latin-1")
         return self

@@ -12,6 +12,8 @@
 #include "support/test_console.hpp"
 
 #include <filesystem>
+#include <map>
+#include <sstream>
 
 namespace qor {
 namespace {
@@ -261,51 +263,127 @@ TEST(FileOpening, ThePlotFileNeverReplacesAnotherFile) {
   EXPECT_EQ(TempDir::read(data), "'Example faults'\n'strike' 'dip' 'rake'\n30 60 -90\n");
 }
 
+// What a folder holds, file by file and folder by folder (a file's bytes, a
+// link's target), links not followed: what an open left behind.
+std::map<std::string, std::string> tree(const std::filesystem::path& top) {
+  std::map<std::string, std::string> t;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(top)) {
+    const std::string rel = std::filesystem::relative(e.path(), top).string();
+    if (e.is_symlink()) {
+      t[rel] = "-> " + std::filesystem::read_symlink(e.path()).string();
+    } else if (e.is_directory()) {
+      t[rel] = "folder";
+    } else {
+      t[rel] = TempDir::read(e.path().string());
+    }
+  }
+  return t;
+}
+
 // 2026-12-15: 50 faults written as kolam7_ini.txt were lost at the next plot
-// opening, which replaced the file it could not read as settings.  No file
-// opened for writing takes the settings file's name, by any path; a file of
-// that name is read as any other.
+// opening, which replaced the file it could not read as settings; written
+// as data/kolam7_ini.txt, at the first plot opening of a run in data/.
+// No file opened for writing takes the settings file's name in any folder,
+// by any path or link; a name that only looks like it opens as before, and
+// a file of that name is read as any other.
 TEST(FileOpening, TheSettingsFileNameIsKeptForTheSettings) {
+  enum class Then { refused, opened, fails };
   struct Case {
-    const char* status;
-    const char* name;  // typed at the question
-    bool settings;     // the settings file exists
+    const char* name;  // typed at the question, from the case's folder
+    bool absolute;     // typed as the full name instead
+    bool here;         // the current folder holds a settings file
+    Then then;
     const char* why;
   };
   const Case cases[] = {
-      {"new", "kolam7_ini.txt", false, "a data output file, no settings file yet"},
-      {"new", "./kolam7_ini.txt", true, "a data output file by another path"},
-      {"unknown", "kolam7_ini.txt", true, "the plot file"},
-      {"unknown", "sub/../kolam7_ini.txt", false, "the plot file by another path, no settings file yet"},
+      {"kolam7_ini.txt", false, false, Then::refused, "here, no settings file yet"},
+      {"kolam7_ini.txt", false, true, Then::refused, "here, over the settings file"},
+      {"./kolam7_ini.txt", false, true, Then::refused, "here through ."},
+      {"sub/../kolam7_ini.txt", false, false, Then::refused, "here through a folder and .."},
+      {"nodir/../kolam7_ini.txt", false, false, Then::refused, "through a folder not there"},
+      {"sub/kolam7_ini.txt", false, true, Then::refused, "over another folder's settings file"},
+      {"empty/kolam7_ini.txt", false, false, Then::refused, "another folder, none there yet"},
+      {"sub//kolam7_ini.txt", false, false, Then::refused, "two slashes"},
+      {"nodir/kolam7_ini.txt", false, false, Then::refused, "a folder not there"},
+      {"sub/kolam7_ini.txt", true, false, Then::refused, "a full name"},
+      {"empty/kolam7_ini.txt", true, true, Then::refused, "a full name, none there yet"},
+      {"links/kolam7_ini.txt", false, false, Then::refused, "a link of that name to nothing"},
+      {"to_sub.txt", false, false, Then::refused, "a link to another folder's settings file"},
+      {"to_empty.txt", false, false, Then::refused, "a link to nothing that would create one"},
+      {"sub/hard.txt", false, false, Then::refused, "a hard link to its folder's settings file"},
+      {"sub/here_hard.txt", false, true, Then::refused, "a hard link to the current folder's"},
+      {"my_kolam7_ini.txt", false, true, Then::opened, "the name inside another"},
+      {"sub/my_kolam7_ini.txt", false, false, Then::opened, "the name inside another, in a folder"},
+      {"sub/kolam7_ini.txt.bak", false, false, Then::opened, "the name and more"},
+      {"kolam7_ini", false, true, Then::opened, "the name cut"},
+      {"KOLAM7_INI.TXT", false, true, Then::opened, "another case: another file here"},
+      {"sub/KOLAM7_INI.TXT", false, false, Then::opened, "another case, in a folder"},
+      {"empty/out.txt", true, true, Then::opened, "any other full name"},
+      {"kolam7_ini.txt/", false, false, Then::fails, "a folder's name, as any"},
+      {"sub/kolam7_ini.txt/", false, false, Then::fails, "a folder's name in a folder, as any"},
   };
+  const std::string settings = "  F   1 P    2\n \n";
   const std::filesystem::path here = std::filesystem::current_path();
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.why);
-    TempDir d;
-    std::filesystem::create_directory(d.name("sub"));
-    std::filesystem::current_path(d.path());
-    const std::string settings = "  F   1 P    2\n \n";
-    if (c.settings) d.file("kolam7_ini.txt", settings);
-    const std::string refused = " COULD NOT OPEN FILE " + std::string(c.name) + "\n NAME KEPT FOR THE PLOT SETTINGS\n";
-    {
-      TestConsole tc(std::string(c.name) + "\n\nout.ps\n");
-      std::string fname = "first.ps";
-      opef2(fname, "some output", 55, c.status, 0);
-      EXPECT_EQ(fname, "out.ps") << "asked again";
-      unit_close(55);
-      EXPECT_TRUE(contains(tc.out(), refused + " ===> RETRYING\n")) << tc.out();
+    for (const char* status : {"new", "unknown"}) {
+      SCOPED_TRACE(std::string(c.why) + ", " + status);
+      TempDir d;
+      std::filesystem::current_path(d.path());
+      std::filesystem::create_directory("sub");
+      std::filesystem::create_directory("empty");
+      std::filesystem::create_directory("links");
+      d.file("sub/kolam7_ini.txt", settings);
+      std::filesystem::create_hard_link("sub/kolam7_ini.txt", "sub/hard.txt");
+      std::filesystem::create_symlink("gone.txt", "links/kolam7_ini.txt");
+      std::filesystem::create_symlink("sub/kolam7_ini.txt", "to_sub.txt");
+      std::filesystem::create_symlink("empty/kolam7_ini.txt", "to_empty.txt");
+      if (c.here) {
+        d.file("kolam7_ini.txt", settings);
+        std::filesystem::create_hard_link("kolam7_ini.txt", "sub/here_hard.txt");
+      }
+      const std::string name = c.absolute ? d.name(c.name) : c.name;
+      const auto before = tree(d.path());
+      // The name, the pause, Return; after a failure that is no refusal,
+      // the pause again and another name.
+      {
+        TestConsole tc(name + "\n\n\n\nout.ps\n");
+        std::string fname = "first.ps";
+        opef2(fname, "some output", 55, status, 0);
+        unit_close(55);
+        const std::string out = tc.out();
+        const std::string failed = " COULD NOT OPEN FILE " + name + "\n";
+        const std::string kept = "NAME KEPT FOR THE PLOT SETTINGS";
+        auto after = before;
+        switch (c.then) {
+          case Then::refused:
+            EXPECT_EQ(fname, "first.ps") << "Return takes the name proposed before";
+            EXPECT_TRUE(contains(out, failed + " " + kept + "\n ===> RETRYING\n")) << out;
+            after["first.ps"] = "";
+            break;
+          case Then::opened:
+            EXPECT_EQ(fname, name);
+            EXPECT_FALSE(contains(out, "COULD NOT OPEN")) << out;
+            after[std::filesystem::relative(name, d.path()).string()] = "";
+            break;
+          case Then::fails:
+            EXPECT_EQ(fname, "out.ps") << "the failed name stays the default, and fails again";
+            EXPECT_FALSE(contains(out, kept)) << out;
+            EXPECT_TRUE(contains(out, failed + " ===> RETRYING\n")) << out;
+            after["out.ps"] = "";
+            break;
+        }
+        EXPECT_EQ(tree(d.path()), after) << "nothing written but the file opened";
+      }
+      if (c.then == Then::refused) {
+        TestConsole tc("\n");
+        std::string fname = name;
+        EXPECT_EQ(run_to_stop([&] { opef2(fname, "some output", 55, status, 1); }), 1) << "opened without asking";
+        EXPECT_TRUE(contains(tc.out(), " COULD NOT OPEN FILE " + name + "\n for unit =   55\n"
+                                       " NAME KEPT FOR THE PLOT SETTINGS\n ===> STOPPING EXECUTION\n"))
+            << tc.out();
+      }
+      std::filesystem::current_path(here);
     }
-    EXPECT_EQ(TempDir::read(d.name("kolam7_ini.txt")), c.settings ? settings : "") << "nothing written under it";
-    EXPECT_EQ(std::filesystem::exists(d.name("kolam7_ini.txt")), c.settings);
-    {
-      TestConsole tc("\n");
-      std::string fname = c.name;
-      EXPECT_EQ(run_to_stop([&] { opef2(fname, "some output", 55, c.status, 1); }), 1) << "opened without asking";
-      EXPECT_TRUE(contains(tc.out(), " COULD NOT OPEN FILE " + std::string(c.name) + "\n for unit =   55\n"
-                                     " NAME KEPT FOR THE PLOT SETTINGS\n ===> STOPPING EXECUTION\n"))
-          << tc.out();
-    }
-    std::filesystem::current_path(here);
   }
   TempDir d;
   const std::string data = d.file("kolam7_ini.txt", "'Faults'\n'strike' 'dip' 'rake'\n30 60 -90\n");
@@ -316,6 +394,62 @@ TEST(FileOpening, TheSettingsFileNameIsKeptForTheSettings) {
   EXPECT_TRUE(unit_is_open(12)) << "read as any file";
   unit_close(12);
   std::filesystem::current_path(here);
+}
+
+// 2026-12-15: after a refused settings name, Return took the refused name
+// again (and at output level 1, where no default shows, nothing told so).
+// The default goes back to the name proposed before the refused answer; a
+// name that failed otherwise stays the default, as it always did.
+TEST(FileOpening, ARefusedSettingsNameIsNoDefault) {
+  struct Case {
+    bool level2;
+    bool command_file;       // the names come from a command file
+    const char* keyboard;    // names and pauses, "\n" after each
+    const char* opened;      // the name opened in the end
+    const char* defaults;    // every "Default =" line, in order
+    const char* why;
+  };
+  const Case cases[] = {
+      {true, false, "sub/kolam7_ini.txt\n\n\n", "first.ps",
+       " Default = first.ps\n Default = first.ps\n", "level 2: the earlier default shown again"},
+      {false, false, "sub/kolam7_ini.txt\n\n\n", "first.ps", "", "level 1: no default shows, Return takes it"},
+      {true, false, "kolam7_ini.txt\n\nsub/kolam7_ini.txt\n\n\n", "first.ps",
+       " Default = first.ps\n Default = first.ps\n Default = first.ps\n", "two refusals in a row"},
+      {true, false, "taken.txt\n\nkolam7_ini.txt\n\nout.txt\n", "out.txt",
+       " Default = first.ps\n Default = taken.txt\n Default = taken.txt\n",
+       "a name that failed otherwise, then a refused one: the failed name, as before the refusal"},
+      {false, true, "\n", "first.ps", "", "from a command file: its empty line takes the earlier default"},
+  };
+  const std::filesystem::path here = std::filesystem::current_path();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    TempDir d;
+    std::filesystem::current_path(d.path());
+    std::filesystem::create_directory("sub");
+    d.file("taken.txt", "keep me\n");
+    TestConsole tc(c.keyboard);
+    if (c.command_file) {
+      std::string cname = d.file("cmd.txt", "sub/kolam7_ini.txt\n\n");
+      beginaltsi(15, cname, 1);
+    }
+    iocom.lwito(2) = c.level2 ? 1 : 0;
+    tc.clear();
+    std::string fname = "first.ps";
+    opef2(fname, "some output", 55, "new", 0);
+    EXPECT_EQ(fname, c.opened);
+    EXPECT_TRUE(unit_is_open(55));
+    unit_close(55);
+    std::string defaults;
+    std::istringstream out(tc.out());
+    for (std::string l; std::getline(out, l);) {
+      if (l.starts_with(" Default = ")) defaults += l + "\n";
+    }
+    EXPECT_EQ(defaults, c.defaults) << tc.out();
+    EXPECT_TRUE(contains(tc.out(), "NAME KEPT FOR THE PLOT SETTINGS"));
+    EXPECT_FALSE(std::filesystem::exists("sub/kolam7_ini.txt"));
+    EXPECT_EQ(TempDir::read("taken.txt"), "keep me\n");
+    std::filesystem::current_path(here);
+  }
 }
 
 TEST(FileOpening, BlankDescription) {
