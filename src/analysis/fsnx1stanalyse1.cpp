@@ -15,7 +15,10 @@
 //   the scale that holds every tensor (set before the first is drawn); the
 //   texts that each tensor adds (its number line in the heading, its id
 //   and r0 beside the axes net, its r0 on the Mohr diagram) stand one under
-//   the other, each once.
+//   the other, each once.  The rows of the heading are laid out once for the
+//   page (HeadingRows), as are those beside the net and on the Mohr
+//   diagram, so that a page of n tensors takes time in proportion to n; a
+//   page of one tensor, or of each tensor alone, has no rows to keep.
 //   A pending stop signal is acted on before each tensor (one tensor's
 //   pages take about a tenth of a second on 3000 faults); a shared page then
 //   says how many of its tensors it holds.
@@ -110,14 +113,16 @@ void summary(int it, int jtheta, int jphi, int jpsi, int jr0, int jftm, const FA
 }
 
 // The page heading: the tensor lines for every tensor (on a shared page
-// each tensor's number line on a row of its own), the run information, the
+// each tensor's number line on a row of its own, their layout made at the
+// first tensor and kept in rows for the others), the run information, the
 // fault lines and the legends of 360 once.
-void heading(const Fsnx1Page& pg) {
+void heading(const Fsnx1Page& pg, HeadingRows& rows) {
   const HeadingData faults = fault_heading(0);
   HeadingData tensor = tensor_heading(pg.it, sttblk1.nstt);
   if (pg.lsuperpose) {
     tensor.row = pg.it - pg.it1 + 1;
     tensor.rows = pg.it2 - pg.it1 + 1;
+    tensor.kept = &rows;
   }
   const bool once = pg.once();
   page_heading(once ? RunColumn::kCentre : RunColumn::kNone, once ? &faults : nullptr, &tensor);
@@ -281,6 +286,9 @@ void fsnx1stanalyse1(int it1, int it2, int jtheta, int jphi, int jpsi, int jr0, 
   pg.icmd = icmd;
   pg.panels = box_subplots(icmd, ip1, ip2);
   if (const Panels* p = panels_of(icmd)) pg.nets_on_top = p->fault_net == 3 || p->axes_net == 6;
+  // A shared page is headed once per tensor: the layout of the tensors'
+  // rows is made once for the page, not once per tensor.
+  HeadingRows rows;
   std::optional<PageCutAtStop> cut;
   if (pg.superposed()) {
     share_page(pg);
@@ -293,7 +301,7 @@ void fsnx1stanalyse1(int it1, int it2, int jtheta, int jphi, int jpsi, int jr0, 
     pg.it = it;
     summary(it, jtheta, jphi, jpsi, jr0, jftm, jazs, jpls);
     if (it > it1 && !lsuperpose) newpage();
-    heading(pg);
+    heading(pg, rows);
     if (fsxsttparam1.icolorcode == 2) fsnx1_classify(it);
     draw_panels(pg);
   }

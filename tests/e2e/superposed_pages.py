@@ -4,8 +4,9 @@ right, checked on the plot file of each whole run analysis_superposed_* (its
 keyboard and set-up; pages 300, 301, 310, 340, 345 and 346 of two, six and
 twenty tensors, 300, 310 and 345 of twelve, page 401 of one fault under
 two), of the whole runs of one-tensor pages that draw the Mohr diagram
-(all but the counts), and of analysis_r0_heading_floor (page 401 of five
-faults under two tensors):
+(all but the counts), of analysis_r0_heading_floor (page 401 of five
+faults under two tensors) and of analysis_superposed_three_hundred (page 350
+of five faults under 300 tensors):
 
 - one scale per frame: the annotations of each side of each box run evenly,
   one value once (two scales in one frame give values out of step);
@@ -63,7 +64,9 @@ CASES = [("analysis_superposed_two", 2, 2), ("analysis_superposed_six", 6, 6),
          ("analysis_one_tensor", None, None), ("analysis_fps_pages", None, None),
          ("analysis_r0_dependence", None, None), ("task_stress_search", None, None),
          # five faults of a heading whose rows fit at 4 pt only: three and a count
-         ("analysis_r0_heading_floor", None, None)]
+         ("analysis_r0_heading_floor", None, None),
+         # three hundred tensors: the heading's rows laid out once for the page
+         ("analysis_superposed_three_hundred", None, None)]
 TOL = 0.3            # points: a curve's point beyond its frame
 HEADING_LOW = 26.0 * CM  # points: no baseline of the heading lower, none of a net's labels higher
 LEAST_SIZE = 6.0     # points: no text of a heading smaller
