@@ -9,6 +9,10 @@
 //   file of its name (an overlay too), never a data or command file given in
 //   its place.  The settings file is replaced whole or not at all: a rewrite
 //   that fails leaves the earlier settings as they were.
+//   Landscape ("LUS", "LA4"): the prolog turns the sheet, and every page,
+//   laid out for the portrait sheet, undoes the turn (psfile::page_upright):
+//   said once on the console, " PAGES ARE LAID OUT FOR PORTRAIT: DRAWN
+//   UPRIGHT".  Portrait files are written as they always were.
 //   Reads: iocom (level 2).   Writes: psparams, the settings file, the plot
 //   file (unit 50).
 #include <string>
@@ -223,10 +227,22 @@ void update_dialogue(Settings& s) {
   inintegvindef(s.type, "your choice", type, 1, 3, ierr);
 }
 
+// The turn of each landscape sheet and its undoing (the width of the sheet
+// in points: the turned page's origin stands at its lower right corner).
+constexpr const char* kTurnLUS = " 612 0 translate 90 rotate";
+constexpr const char* kTurnLA4 = " 595 0 translate 90 rotate";
+constexpr const char* kUprightLUS = " -90 rotate -612 0 translate";
+constexpr const char* kUprightLA4 = " -90 rotate -595 0 translate";
+
+bool landscape(const std::string& orient) { return orient == "LUS" || orient == "LA4"; }
+
 void write_landscape(const std::string& orient) {
-  if (orient == "LUS") psfile::line(" 612 0 translate 90 rotate");
-  if (orient == "LA4") psfile::line(" 595 0 translate 90 rotate");
+  if (orient == "LUS") psfile::line(kTurnLUS);
+  if (orient == "LA4") psfile::line(kTurnLA4);
 }
+
+// The open file is an overlay of type 1 or 2: no prolog, so no turn to undo.
+bool g_no_prolog = false;
 
 bool known_orientation(const std::string& orient) {
   return orient == "P  " || orient == "LUS" || orient == "LA4";
@@ -277,6 +293,22 @@ void write_prolog(const Settings& s, const std::string& fname, int width) {
 
 }  // namespace
 
+namespace psfile {
+
+void set_sheet_turn(bool prolog_written) { g_no_prolog = !prolog_written; }
+
+void page_upright() {
+  if (g_no_prolog) return;
+  if (psparams.cpsorient == "LUS") line(kUprightLUS);
+  if (psparams.cpsorient == "LA4") line(kUprightLA4);
+}
+
+void page_turned_back() {
+  if (!g_no_prolog) write_landscape(psparams.cpsorient);
+}
+
+}  // namespace psfile
+
 void intplinit(std::string& fname, int imode, int width) {
   psparams.ipsunit = kPlotUnit;
   Settings s;
@@ -316,11 +348,18 @@ void intplinit(std::string& fname, int imode, int width) {
     }
   }
   psfile::forget_fonts();
+  // Every layout is the portrait sheet's: a landscape choice is kept (the
+  // settings, the prolog's turn) and its pages drawn upright, said once per
+  // file.
+  if (landscape(s.orient)) out1x("PAGES ARE LAID OUT FOR PORTRAIT: DRAWN UPRIGHT");
   if (s.overlay && s.type != 3) {
+    psfile::set_sheet_turn(false);
     psfile::line("% Ready to go");
     return;
   }
   write_prolog(s, fname, width);
+  psfile::set_sheet_turn(true);
+  psfile::page_upright();
 }
 
 }  // namespace qor

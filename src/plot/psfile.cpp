@@ -4,7 +4,8 @@
 //   Page break, all types: gsave showpage / %%End Page / grestore / %%Page:.
 //   Trailer, types 1 and 2: showpage / %%End Page / %%Trailer / %%Pages: n /
 //   %%EOF.  Type 3: %%PageTrailer / %%Trailer / the four terminate calls /
-//   %%EOF.
+//   %%EOF.  A landscape file turns the sheet back before both and undoes the
+//   turn after the page comment (psfile::page_upright): its pages upright.
 //   Reads: psparams.   Writes: iocom.iplotopen (the only writer), psparams.
 #include <string>
 #include <string_view>
@@ -100,6 +101,7 @@ void intplend() {
 
 bool psend() {
   psstrokepath();
+  psfile::page_turned_back();
   if (psparams.ipstype == 3) {
     psfile::line("%%PageTrailer");
     psfile::line("%%Trailer");
@@ -140,11 +142,13 @@ void newpage() {
 
 void intnewpage() {
   psstrokepath();
+  psfile::page_turned_back();
   psfile::line("gsave showpage");
   psfile::line("%%End Page");
   psfile::line("grestore");
   psparams.ipspage += 1;
   psfile::line(psfile::page_comment(psparams.ipspage));
+  psfile::page_upright();
 }
 
 }  // namespace qor

@@ -36,4 +36,26 @@ DeviceSink* installed_sink();
 // Forgets the fonts re-encoded in the previous file (each opening).
 void forget_fonts();
 
+// The turn of a landscape sheet.  The prolog of an "LA4" or "LUS" file turns
+// the sheet (" 595 0 translate 90 rotate", " 612 0 translate 90 rotate"),
+// while every page is laid out for the portrait A4 sheet: turned, a page
+// would lose its upper quarter off the sheet.  So each page undoes the turn
+// at its start (page_upright, after its page comment, or after the prolog of
+// an Illustrator file) and makes it again at its end (page_turned_back, after
+// its last stroke, before the break or the trailer): the page is the portrait
+// page's drawing, and at every break and at the trailer the prolog's turn is
+// in force as before.  Both are exact (quarter turns and whole points).
+// Undone and made again, not saved and restored: the colour, line width and
+// font a page sets hold after its break (the colour cache of psrgbcolor
+// counts on it), which a restore would take back.
+// Portrait files, overlays of types 1 and 2 (which write no prolog, so no
+// turn) and a code of the settings file that names no sheet write neither,
+// and stay as they were.
+//   Reads: psparams.cpsorient.
+//   set_sheet_turn  at each opening: the file's prolog is written (false for
+//                   an overlay of type 1 or 2)
+void set_sheet_turn(bool prolog_written);
+void page_upright();
+void page_turned_back();
+
 }  // namespace qor::psfile

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -141,8 +143,9 @@ TEST_F(PlotFile, DialogueStoresTheNewDefaults) {
   EXPECT_EQ(con2.out().find("updated or created"), std::string::npos);
 }
 
-// The header and prolog of each type, for the orientations; the font table
-// follows the type of the last opening.
+// The header and prolog of each type, for the orientations (a landscape
+// page undoes the prolog's turn at its start and makes it again at its end);
+// the font table follows the type of the last opening.
 TEST_F(PlotFile, PrologPerTypeAndOrientation) {
   struct Case {
     const char* record;
@@ -159,7 +162,8 @@ TEST_F(PlotFile, PrologPerTypeAndOrientation) {
       {"  F   5 LUS  2",
        {"%!", "% Initialize coordinate system and scales", "%%Pages: (atend)", "%%BoundingBox: 0 0 595 842",
         " 612 0 translate 90 rotate", " 0.000  0.000  0.000 setrgbcolor", "% Ready to go", "%%Page:   1   1",
-        "0.57 setlinewidth", "showpage", "%%End Page", "%%Trailer", "%%Pages:   1", "%%EOF"},
+        " -90 rotate -612 0 translate", "0.57 setlinewidth", " 612 0 translate 90 rotate", "showpage",
+        "%%End Page", "%%Trailer", "%%Pages:   1", "%%EOF"},
        "/Times-Roman",
        ""},
       {"  F   1 LA4  3",
@@ -188,7 +192,9 @@ TEST_F(PlotFile, PrologPerTypeAndOrientation) {
         " 0.00 G",
         " 0.00 g",
         " 0.000  0.000  0.000 setrgbcolor",
+        " -90 rotate -595 0 translate",
         "0.57 w",
+        " 595 0 translate 90 rotate",
         "%%PageTrailer",
         "%%Trailer",
         "Adobe_Illustrator881 /terminate get exec",
@@ -210,6 +216,121 @@ TEST_F(PlotFile, PrologPerTypeAndOrientation) {
     }
     EXPECT_EQ(psparams.fonts(5), test::padded22(c.font5));
     EXPECT_TRUE(test::gs_accepts("t.ps", c.prelude));
+  }
+}
+
+// A landscape sheet holds the whole page: every page, laid out for the
+// portrait A4 sheet, undoes the prolog's turn for itself, so each page of a
+// landscape file is the portrait file's page.  One keyboard through every
+// way a page starts and ends: a line up to the layout's top (824 pt) and a
+// text, a page break, an appended drawing, an opening while open (appends),
+// a new file from the page dialogue ("Next_plot"), and a stop with a path
+// still open.  Judged against the same keyboard on the portrait sheet: the
+// file less its turn lines is the portrait file, every page renders to the
+// portrait page's bitmap, and its ink lies on the sheet (0..595 by 0..842,
+// measured on a sheet 400 pt larger on every side, so nothing is cut away).
+TEST_F(PlotFile, LandscapePagesAreDrawnUpright) {
+  struct Case {
+    const char* orient;
+    int type;
+    int copies;  // type 1 with two copies: each page shown twice
+    const char* turn;
+    const char* upright;
+  } cases[] = {
+      {"LA4", 1, 2, " 595 0 translate 90 rotate", " -90 rotate -595 0 translate"},
+      {"LUS", 2, 1, " 612 0 translate 90 rotate", " -90 rotate -612 0 translate"},
+      {"LA4", 3, 1, " 595 0 translate 90 rotate", " -90 rotate -595 0 translate"},
+  };
+  const std::string message = " PAGES ARE LAID OUT FOR PORTRAIT: DRAWN UPRIGHT\n";
+  const auto draw = [] {
+    const float x[2] = {56.7f, 538.6f}, y[2] = {59.0f, 824.0f};
+    deline(x, y, 2);
+    detext2(56.7f, 815.0f, "TOP OF THE PAGE");
+  };
+  // The keyboard's run in the current folder; its console.
+  const auto run = [&](const std::string& orient, int type, int copies) {
+    write(kPlotSettingsFile, "  F " + std::to_string(copies + 100).substr(1).insert(0, " ") + " " + orient + " " +
+                                 std::to_string(type) + "\n \n");
+    TestConsole con(test::lines({"", "", "0", "2", "", "1", "", "", ""}));
+    std::string name = "u.ps";
+    plinit(name, 2);
+    draw();
+    newpage();  // 0: a page break
+    draw();
+    newpage();  // 2: onto the same page
+    std::string again = "v.ps";
+    plinit(again, 2);  // open: a warning, and the drawing goes on
+    draw();
+    newpage();  // 1: closes u.ps, opens Next_plot
+    draw();
+    deplot(100.0f, 100.0f, 0);
+    deplot(500.0f, 830.0f, 1);
+    EXPECT_EQ(test::run_to_stop([] { orderly_stop(kExitError); }), kExitError);
+    return con.out();
+  };
+  const auto count = [](const std::string& text, const std::string& what) {
+    int n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.orient) + " type " + std::to_string(c.type));
+    for (const char* f : {"u.ps", "Next_plot"}) fs::remove(f);
+    fs::create_directory("p");
+    fs::current_path("p");
+    EXPECT_EQ(count(run("P  ", c.type, c.copies), message), 0);
+    fs::current_path("..");
+    EXPECT_EQ(count(run(c.orient, c.type, c.copies), message), 2);  // once per plot file
+    std::string files = c.type == 3 ? test::shell_quoted(std::string(QOR_TEST_DATA_DIR) +
+                                                               "/plot/illustrator88_prelude.ps") + " "
+                                          : std::string();
+    // an Illustrator file's trailer shows no page: its last page is shown
+    // here (and not by Ghostscript's own way with an EPS file, which shows
+    // one only where the file showed none)
+    const std::string shown = c.type == 3 ? " -c showpage" : "";
+    if (c.type == 3) files.insert(0, "-dNOEPS ");
+    for (const std::string f : {"u.ps", "Next_plot"}) {
+      SCOPED_TRACE(f);
+      Lines portrait = file_lines("p/" + f), landscape = file_lines(f);
+      ASSERT_FALSE(landscape.empty());
+      EXPECT_EQ(landscape.back(), "%%EOF");
+      Lines less = landscape;
+      std::erase_if(less, [&](const std::string& l) { return l == c.turn || l == c.upright; });
+      EXPECT_EQ(less, portrait);
+      EXPECT_EQ(std::count(landscape.begin(), landscape.end(), c.upright), f == "u.ps" ? 2 : 1);
+      for (const std::string dir : {"p/", "./"}) {
+        ASSERT_EQ(test::gs_run("-sDEVICE=pnggray -r20 -o " + dir + "page%d.png " + files + dir + f + shown).status, 0);
+      }
+      const int pages_made = f == "u.ps" ? 2 : 1;
+      const int shows = pages_made * c.copies;  // the bitmaps: each copy of each page
+      for (int k = 1; k <= shows; ++k) {
+        const std::string png = "page" + std::to_string(k) + ".png";
+        ASSERT_TRUE(fs::exists(png));
+        EXPECT_EQ(read_file(png), read_file("p/" + png)) << "page " << k;
+      }
+      EXPECT_FALSE(fs::exists("page" + std::to_string(shows + 1) + ".png"));
+      for (const std::string dir : {"p/", "./"}) {
+        for (int k = 1; k <= shows + 1; ++k) fs::remove(dir + "page" + std::to_string(k) + ".png");
+      }
+      // the bbox device measures each page once, whatever the copies
+      const test::GsRun ink = test::gs_run(
+          "-sDEVICE=bbox -dDEVICEWIDTHPOINTS=1395 -dDEVICEHEIGHTPOINTS=1642 -dFIXEDMEDIA -c '<< /BeginPage { pop "
+          "400 400 translate } >> setpagedevice' -f " + files + f + shown,
+          test::GsKeep::err);
+      ASSERT_EQ(ink.status, 0);
+      std::istringstream boxes(ink.output);
+      int pages = 0;
+      for (std::string tag; boxes >> tag;) {
+        if (tag != "%%HiResBoundingBox:") continue;
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        boxes >> x0 >> y0 >> x1 >> y1;
+        ++pages;
+        EXPECT_TRUE(x0 >= 400 && y0 >= 400 && x1 <= 400 + 595 && y1 <= 400 + 842)
+            << "page " << pages << ": ink " << x0 - 400 << " " << y0 - 400 << " " << x1 - 400 << " " << y1 - 400;
+        EXPECT_GT(y1, 400 + 800) << "page " << pages << " has its top";
+      }
+      EXPECT_EQ(pages, pages_made);
+    }
   }
 }
 
