@@ -386,9 +386,9 @@ std::vector<std::size_t> widening_row(const std::vector<Box>& b, const std::vect
 // The labels kept on paper, listed by the cells of a grid that their boxes
 // cover, so that a box is weighed only against the labels that can reach
 // it (as the outline's sides are).  The grid spans the labels' anchors
-// (those within kGridReach cm of the origin; a box beyond counts in the
-// border cells), with about two cells a label, none narrower than a
-// label's box, so that a box covers at most two cells each way.
+// (grid_spans: a few far ones count in the border cells), with about two
+// cells a label, none narrower than a label's box, so that a box covers at
+// most two cells each way.
 //   find(q, g, f) calls f on every label listed whose box may come within
 // g of q, each once, until f says true (and then says true): the others
 // stand apart from q.  Two boxes that are not apart overlap, widened by g
@@ -399,20 +399,22 @@ std::vector<std::size_t> widening_row(const std::vector<Box>& b, const std::vect
 class Shelf {
  public:
   Shelf(const std::vector<SideLabels>& sides, float h) {
-    std::size_t n = 0, nchar = 0;
-    double x0 = HUGE_VAL, x1 = -HUGE_VAL, y0 = HUGE_VAL, y1 = -HUGE_VAL;
+    std::size_t nchar = 0;
+    std::vector<Pt> at;
+    for (const SideLabels& side : sides) at.reserve(at.capacity() + side.labels.size());
+    Box around{HUGE_VALF, -HUGE_VALF, HUGE_VALF, -HUGE_VALF};
     for (const SideLabels& side : sides)
       for (const SideLabel& l : side.labels) {
-        ++n;
         nchar = std::max(nchar, l.nchar);
-        if (finite(l.at) && std::fabs(dbl(l.at.x)) <= kGridReach &&
-            std::fabs(dbl(l.at.y)) <= kGridReach) {
-          x0 = std::min(x0, dbl(l.at.x));
-          x1 = std::max(x1, dbl(l.at.x));
-          y0 = std::min(y0, dbl(l.at.y));
-          y1 = std::max(y1, dbl(l.at.y));
-        }
+        at.push_back(l.at);
+        if (finite(l.at))
+          around = {std::min(around.x0, l.at.x), std::max(around.x1, l.at.x),
+                    std::min(around.y0, l.at.y), std::max(around.y1, l.at.y)};
       }
+    const std::size_t n = at.size();
+    Span sx, sy;
+    grid_spans(at, around, sx, sy);
+    const double x0 = sx.lo, x1 = sx.hi, y0 = sy.lo, y1 = sy.hi;
     const double w = x1 > x0 ? x1 - x0 : 0.0, hh = y1 > y0 ? y1 - y0 : 0.0;
     const double box = std::max(0.6 * dbl(h) * static_cast<double>(nchar), dbl(h));
     const double cells = 2.0 * static_cast<double>(std::max<std::size_t>(n, 1));
@@ -611,8 +613,10 @@ std::vector<std::vector<Placement>> place_labels(const std::vector<SideLabels>& 
   // The same test for the places of label (s, k) within `swept`: the labels
   // whose boxes stand apart from `swept` stand apart from each of them, and
   // are not weighed again at every step of a move (where the side runs far
-  // off the page a label meets hundreds of others on its way).  A box that
-  // is not finite bounds nothing: then every label is weighed.
+  // off the page a label meets hundreds of others on its way); the outline
+  // is tested over `swept` once where it can be (OutlineOver).  A box that
+  // is not finite bounds nothing: then every label is weighed, and the
+  // outline tested at each place.
   auto clear_within = [&](std::size_t s, std::size_t k, const std::vector<At>& except,
                           const Box& swept) {
     const bool bounded = box_finite(swept);
@@ -622,10 +626,11 @@ std::vector<std::vector<Placement>> place_labels(const std::vector<SideLabels>& 
       if (weighs(c, s, k, except) && (!bounded || !boxes_apart(swept, o, g))) near.push_back(o);
       return false;
     });
-    return [&, s, near = std::move(near)](const Box& b) {
+    return [&, s, near = std::move(near), over = OutlineOver(swept, outline, kFrameSlack)](
+               const Box& b) {
       for (const Box& o : near)
         if (!boxes_apart(b, o, g)) return false;
-      return !framed[s] || !reaches_outline(b, outline, kFrameSlack);
+      return !framed[s] || !over(b);
     };
   };
   // The label at 0 of its side, or its side's only label: kept first.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -43,6 +44,23 @@ namespace {
 
 constexpr int kMostCells = 64;
 constexpr int kMostRows = 64;
+// The middle of a grid's places: from the k-th least coordinate to the
+// k-th greatest, k = n / kOutlying of n places taken evenly from them, at
+// most kSpanSample (grid_spans).
+constexpr std::size_t kSpanSample = 64;
+constexpr std::size_t kOutlying = 32;
+
+// The middle of the sample t, widened by half its width each way, within
+// [lo, hi].
+Span middle_of(std::vector<double>& t, double lo, double hi) {
+  if (t.empty()) return {lo, hi};
+  const std::size_t k = t.size() / kOutlying, last = t.size() - 1 - k;
+  std::nth_element(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(k), t.end());
+  const double a = t[k];
+  std::nth_element(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(last), t.end());
+  const double b = t[last], half = 0.5 * (b - a);
+  return {std::max(lo, a - half), std::min(hi, b + half)};
+}
 
 // Lists each side in the cells of a grid of nx by ny cells that `cells`
 // gives it, by counting then filling (cell k's sides from list[at[k]] to
@@ -79,6 +97,23 @@ void list_sides(const std::vector<std::uint32_t>& sides, int nx, int ny, int mos
 
 }  // namespace
 
+void grid_spans(const std::vector<Pt>& p, const Box& around, Span& x, Span& y) {
+  x = {dbl(around.x0), dbl(around.x1)};
+  y = {dbl(around.y0), dbl(around.y1)};
+  if (p.size() < kOutlying) return;  // the middle is all of them
+  const std::size_t every = (p.size() + kSpanSample - 1) / kSpanSample;
+  std::vector<double> tx, ty;
+  tx.reserve(kSpanSample);
+  ty.reserve(kSpanSample);
+  for (std::size_t i = 0; i < p.size(); i += every)
+    if (finite(p[i])) {
+      tx.push_back(dbl(p[i].x));
+      ty.push_back(dbl(p[i].y));
+    }
+  x = middle_of(tx, x.lo, x.hi);
+  y = middle_of(ty, y.lo, y.hi);
+}
+
 Outline::Outline(const std::vector<Pt>& r) : ring(r) {
   for (const Pt& a : ring)
     if (finite(a))
@@ -89,14 +124,9 @@ Outline::Outline(const std::vector<Pt>& r) : ring(r) {
 void Outline::build() const {
   built = true;
   const std::size_t n = ring.size();
-  double x0 = HUGE_VAL, x1 = -HUGE_VAL, y0 = HUGE_VAL, y1 = -HUGE_VAL;
-  for (const Pt& a : ring)
-    if (finite(a) && std::fabs(dbl(a.x)) <= kGridReach && std::fabs(dbl(a.y)) <= kGridReach) {
-      x0 = std::min(x0, dbl(a.x));
-      x1 = std::max(x1, dbl(a.x));
-      y0 = std::min(y0, dbl(a.y));
-      y1 = std::max(y1, dbl(a.y));
-    }
+  Span sx, sy;
+  grid_spans(ring, around, sx, sy);
+  const double x0 = sx.lo, x1 = sx.hi, y0 = sy.lo, y1 = sy.hi;
   std::vector<std::uint32_t> sides;
   sides.reserve(n);
   for (std::size_t i = 0; n >= 3 && i < n; ++i)
@@ -192,6 +222,65 @@ bool reaches_outline(const Box& b0, const Outline& o, float slack) {
   if (!o.built) o.build();
   if (meets_a_side(b, o)) return true;
   return inside_ring({0.5f * (b.x0 + b.x1), 0.5f * (b.y0 + b.y1)}, o);
+}
+
+OutlineOver::Mode OutlineOver::over_swept() const {
+  const Outline& o = o_;
+  if (o.ring.size() < 3 || !box_finite(swept_)) return kEach;
+  const Box s{swept_.x0 + slack_, swept_.x1 - slack_, swept_.y0 + slack_, swept_.y1 - slack_};
+  // (the middle of two coordinates this large would overflow)
+  if (!(s.x0 < s.x1) || !(s.y0 < s.y1) || !(largest_coordinate(s) < 0.25 * dbl(HUGE_VALF)))
+    return kEach;
+  if (s.x1 < o.around.x0 || s.x0 > o.around.x1 || s.y1 < o.around.y0 || s.y0 > o.around.y1)
+    return kNone;
+  if (!o.built) o.build();
+  if (o.seen.empty()) return kNone;  // no side
+  const double ms = rounding_margin(largest_coordinate(s));
+  // How side i lies to s: within the margins (the clip may meet it), above
+  // or below it or level, or beside it to its left or to its right.
+  enum Lie { kNear, kAway, kLeft, kRight };
+  auto lie = [&](std::uint32_t i) {
+    const Pt& a = o.from(i);
+    const Pt& b = o.to(i);
+    if (!finite(a) || !finite(b)) return kAway;  // no side
+    const Box e{std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)};
+    const double m = ms + rounding_margin(largest_coordinate(e));
+    const bool left = dbl(s.x0) - dbl(e.x1) > m, right = dbl(e.x0) - dbl(s.x1) > m;
+    if (!left && !right && !(dbl(e.y0) - dbl(s.y1) > m) && !(dbl(s.y0) - dbl(e.y1) > m))
+      return kNear;
+    if ((a.y > s.y1 && b.y > s.y1) || (a.y <= s.y0 && b.y <= s.y0) || a.y == b.y) return kAway;
+    return left ? kLeft : right ? kRight : kNear;
+  };
+  for (std::uint32_t i : o.wide)
+    if (lie(i) == kNear) return kEach;
+  const Outline::Cells c{o.cx.cell(dbl(s.x0) - ms), o.cx.cell(dbl(s.x1) + ms),
+                         o.cy.cell(dbl(s.y0) - ms), o.cy.cell(dbl(s.y1) + ms)};
+  const std::size_t w = static_cast<std::size_t>(o.cx.n);
+  for (int y = c.y0; y <= c.y1; ++y)
+    for (int x = c.x0; x <= c.x1; ++x) {
+      const std::size_t k = static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x);
+      for (std::uint32_t j = o.cell_at[k]; j < o.cell_at[k + 1]; ++j)
+        if (lie(o.cell_sides[j]) == kNear) return kEach;
+    }
+  // The sides whose y range meets the height of s: each to its right with
+  // an end within that height has a side to its right at that end too.
+  const std::uint32_t n = static_cast<std::uint32_t>(o.ring.size());
+  auto paired = [&](std::uint32_t i) {
+    const Lie l = lie(i);
+    if (l == kNear) return false;
+    if (l != kRight) return true;
+    const float ya = o.from(i).y, yb = o.to(i).y;
+    return (!(ya > s.y0 && ya <= s.y1) || lie((i + n - 1) % n) == kRight) &&
+           (!(yb > s.y0 && yb <= s.y1) || lie((i + 1) % n) == kRight);
+  };
+  for (std::uint32_t i : o.tall)
+    if (!paired(i)) return kEach;
+  for (int r = o.rows.cell(dbl(s.y0)); r <= o.rows.cell(dbl(s.y1)); ++r) {
+    const std::size_t k = static_cast<std::size_t>(r);
+    for (std::uint32_t j = o.row_at[k]; j < o.row_at[k + 1]; ++j)
+      if (!paired(o.row_sides[j])) return kEach;
+  }
+  return inside_ring({s.x0, s.y0}, o) ? kInside : kNone;
 }
 
 bool reaches_into(const Box& b, const std::vector<Pt>& ring, float slack) {
