@@ -7,15 +7,17 @@
 //   Polar/n    a polar ring of radius 8 cm: 181 longitude labels around the
 //              ring and 8 latitude labels up the seam, the ring through n
 //              points.
-//   FarPole/n  the polar stereographic window -90..-89 by 359 degrees of
-//              longitude at n ticks a degree, under a scale set by hand
-//              (17.7 cm per unit of the sphere): the -89 parallel a ring of
-//              40 m on paper, its 359 n + 1 labels 24 m inside it, where
-//              the outline (open at the pole, which has no place on a page)
-//              holds every place a label may move to; the -90 side and the
-//              two meridian sides have no label with a place on a page.
-//              Every label is tried at its tick and along its side, then
-//              left out.
+//   FarPole/n/s  the polar stereographic window -90..-89 by 359 degrees
+//              of longitude at n ticks a degree, under a scale set by hand
+//              of s / 10 cm per unit of the sphere (at 17.7 cm the -89
+//              parallel a ring of radius 40 m on paper, its 359 n + 1
+//              labels 24 m inside it; at 300 to 3000 cm rings of 0.7 to
+//              7 km, twice those of the far-pole page under the scales 300
+//              to 3000 typed at the map's scaling), where the outline (open
+//              at the pole, which has no place on a page) holds every place
+//              a label may move to; the -90 side and the two meridian sides
+//              have no label with a place on a page.  Every label is tried
+//              at its tick and along its side, then left out.
 // "per_label" is the time per label of the sides (the fit of a page places
 // its labels up to 37 times, each drawing once more).
 #include <benchmark/benchmark.h>
@@ -107,7 +109,7 @@ void Polar(benchmark::State& state) {
 
 void FarPole(benchmark::State& state) {
   const int per_degree = static_cast<int>(state.range(0));
-  const double scale = 17.7;  // cm per unit of the sphere
+  const double scale = static_cast<double>(state.range(1)) / 10.0;  // cm per unit of the sphere
   const double east = 468.09, span = 359.0;
   const float nan = std::numeric_limits<float>::quiet_NaN();
   // (lat, lon) in degrees on paper: the stereographic map about the north
@@ -142,7 +144,9 @@ void FarPole(benchmark::State& state) {
 
 BENCHMARK(Strip)->Arg(40)->Arg(800)->Arg(8000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Polar)->Arg(40)->Arg(800)->Arg(8000)->Unit(benchmark::kMillisecond);
-BENCHMARK(FarPole)->Arg(1)->Arg(2)->Arg(4)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(FarPole)
+    ->ArgsProduct({{1, 2, 4, 10}, {177, 3000, 10000, 30000}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qor::grid

@@ -84,6 +84,8 @@
 //   Reads: the values passed (the map's turn among them), what projlln
 //   reads, plt2blk.textheight, the current subplot's transform.   Writes: the plot, the text justification
 //   (-7 after a grid of type 1 to 3).
+//   Stops: a pending stop signal, before each line the extent samples
+//   (stop_if_signalled).
 #include "maps/grid_common.hpp"
 
 #include <algorithm>
@@ -100,6 +102,7 @@
 #include "platform/console.hpp"
 #include "platform/numconv.hpp"
 #include "platform/numtext.hpp"
+#include "platform/stop.hpp"
 #include "plot/draw.hpp"
 #include "shell/iocom.hpp"
 #include "shell/prompts.hpp"
@@ -906,6 +909,10 @@ void extent(const Drawing& d, float h, GridExtent& e) {
       static_cast<double>(lines.size()) * (static_cast<double>(d.nptgrid) + 1.0);
   const int npt = sides_only && side_samples > kMostSamples ? -1 : d.nptgrid;
   for (const Line& l : lines) {
+    // Types 2 and 3 sample here every line of the grid's positions, which
+    // they do not draw: tens of thousands at nptgrid points each on a fine
+    // grid.  A stop signal ends the run between two lines.
+    stop_if_signalled();
     if (l.meridian) {
       for (int j = 0; j <= npt; ++j) add(l.at, d.ymin + sample(j, sy));
       for (int j = 0; j <= ny; ++j)

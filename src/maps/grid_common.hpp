@@ -79,6 +79,7 @@ struct Drawing {
 void draw(const Drawing& d);
 
 // The extent of the grid as draw draws it, its labels at text height h cm.
+// A pending stop signal ends the run between two of the lines it samples.
 void extent(const Drawing& d, float h, GridExtent& e);
 
 // A grid line drawn as its projection's curve departs at most 0.01 cm on

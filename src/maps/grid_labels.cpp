@@ -64,6 +64,7 @@
 #include <numbers>
 #include <utility>
 
+#include "maps/grid_outline.hpp"
 #include "maps/maps.hpp"
 #include "platform/stop.hpp"
 
@@ -132,27 +133,6 @@ bool boxes_apart(const Box& a, const Box& b, float g) {
   return std::max(a.x0 - b.x1, b.x0 - a.x1) >= g || std::max(a.y0 - b.y1, b.y0 - a.y1) >= g;
 }
 
-// A segment that meets the box (closed), by clipping.
-bool segment_meets(const Pt& a, const Pt& b, const Box& r) {
-  auto dbl = [](float v) { return static_cast<double>(v); };
-  const double dx = dbl(b.x) - dbl(a.x), dy = dbl(b.y) - dbl(a.y);
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {dbl(a.x) - dbl(r.x0), dbl(r.x1) - dbl(a.x), dbl(a.y) - dbl(r.y0),
-                       dbl(r.y1) - dbl(a.y)};
-  double t0 = 0.0, t1 = 1.0;
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0.0) {
-      if (q[i] < 0.0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0.0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
-    if (t0 > t1) return false;
-  }
-  return true;
-}
-
 namespace {
 
 // The move of a label is searched in steps of this many cm along its side
@@ -173,229 +153,6 @@ bool finite(const Pt& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 double dbl(float v) { return static_cast<double>(v); }
 
 Box shifted(const Box& b, float dx, float dy) { return {b.x0 + dx, b.x1 + dx, b.y0 + dy, b.y1 + dy}; }
-
-
-// The window's outline on paper (a closed ring: side i runs from point i to
-// the next, the last back to the first; a side with an end that is not
-// finite is no side), the box around it, and where its sides lie, so that a
-// label box is tested only against the sides that can reach it:
-//   - cells: a grid over the outline's points (those within kGridReach cm
-//     of the origin; a place beyond it counts in the border cells), each
-//     side listed in every cell that its box, widened by its rounding
-//     margin, covers; a side over more than kMostCells cells is tested every
-//     time (`wide`);
-//   - rows: the outline cut in rows of y, each side listed in every row its
-//     y range covers (a level side in none: it never counts), for the
-//     even-odd test of a point, which counts only the sides whose y range
-//     holds the point's y; a side over more than kMostRows rows is counted
-//     every time (`tall`).
-// A side is left out of a test only where it cannot change the answer.
-// segment_meets clips in double, where differences of far apart floats
-// round (a side from a point 1.0e20 away may then seem to touch a box its
-// end stops short of); a side whose box stays more than the margins (2^-48
-// of each one's largest coordinate, eight times that rounding) from the
-// label box is rejected by the clip too.  So the sides tested give the
-// answer every side gives, and each label stands where the scan of every
-// side put it.
-struct Outline {
-  explicit Outline(const std::vector<Pt>& r);
-  // The cells and rows, made when a box first needs them (a placement whose
-  // labels all stand off the box around the outline never does).
-  void build() const;
-
-  // n cells along one axis from lo, each `width` wide; a place beyond them
-  // counts in the end cell (the cell grows with the place: a box that
-  // meets another covers a cell range that meets the other's).
-  struct Axis {
-    double lo = 0.0, width = 1.0;
-    int n = 1;
-    int cell(double v) const {
-      const double t = (v - lo) / width;
-      if (!(t > 0.0)) return 0;
-      if (t >= static_cast<double>(n)) return n - 1;
-      return std::min(static_cast<int>(t), n - 1);
-    }
-  };
-  // A range of cells, both ends included.
-  struct Cells {
-    int x0, x1, y0, y1;
-  };
-  // Side i's points.
-  const Pt& from(std::uint32_t i) const { return ring[i]; }
-  const Pt& to(std::uint32_t i) const { return ring[(i + 1) % ring.size()]; }
-
-  const std::vector<Pt>& ring;
-  Box around{HUGE_VALF, -HUGE_VALF, HUGE_VALF, -HUGE_VALF};
-  mutable bool built = false;
-  mutable Axis cx, cy, rows;
-  // cell k's sides: cell_sides[cell_at[k]] up to cell_sides[cell_at[k + 1]]
-  mutable std::vector<std::uint32_t> cell_at, cell_sides, wide;
-  mutable std::vector<std::uint32_t> row_at, row_sides, tall;
-  mutable std::vector<std::uint32_t> seen;  // the query that last tested each side
-  mutable std::uint32_t query = 0;
-};
-
-// Beyond this distance from the origin (cm) a point only widens the border
-// cells: a page's drawing lies well within it.
-constexpr double kGridReach = 1.0e4;
-constexpr int kMostAxisCells = 1024;
-constexpr int kMostCells = 64;
-constexpr int kMostRows = 64;
-
-// The rounding margin of a box whose coordinates reach v in size.
-double margin(double v) { return v * 0x1p-48; }
-
-double largest(const Box& b) {
-  return std::max({std::fabs(dbl(b.x0)), std::fabs(dbl(b.x1)), std::fabs(dbl(b.y0)),
-                   std::fabs(dbl(b.y1))});
-}
-
-// Lists each side in the cells of a grid of nx by ny cells that `cells`
-// gives it, by counting then filling (cell k's sides from list[at[k]] to
-// list[at[k + 1]]); one with more than `most` cells goes to `always`.
-template <class CellsOf>
-void list_sides(const std::vector<std::uint32_t>& sides, int nx, int ny, int most,
-                const CellsOf& cells, std::vector<std::uint32_t>& at,
-                std::vector<std::uint32_t>& list, std::vector<std::uint32_t>& always) {
-  const std::size_t w = static_cast<std::size_t>(nx);
-  auto slot = [w](int x, int y) {
-    return static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x);
-  };
-  at.assign(w * static_cast<std::size_t>(ny) + 1, 0);
-  std::vector<std::pair<std::uint32_t, Outline::Cells>> kept;
-  kept.reserve(sides.size());
-  for (std::uint32_t i : sides) {
-    const Outline::Cells c = cells(i);
-    if (c.x0 > c.x1) continue;  // in no cell
-    if ((c.x1 - c.x0 + 1) * (c.y1 - c.y0 + 1) > most) {
-      always.push_back(i);
-      continue;
-    }
-    kept.push_back({i, c});
-    for (int y = c.y0; y <= c.y1; ++y)
-      for (int x = c.x0; x <= c.x1; ++x) ++at[slot(x, y) + 1];
-  }
-  for (std::size_t k = 1; k < at.size(); ++k) at[k] += at[k - 1];
-  list.resize(at.back());
-  std::vector<std::uint32_t> next(at.begin(), at.end() - 1);
-  for (const auto& [i, c] : kept)
-    for (int y = c.y0; y <= c.y1; ++y)
-      for (int x = c.x0; x <= c.x1; ++x) list[next[slot(x, y)]++] = i;
-}
-
-Outline::Outline(const std::vector<Pt>& r) : ring(r) {
-  for (const Pt& a : ring)
-    if (finite(a))
-      around = {std::min(around.x0, a.x), std::max(around.x1, a.x), std::min(around.y0, a.y),
-                std::max(around.y1, a.y)};
-}
-
-void Outline::build() const {
-  built = true;
-  const std::size_t n = ring.size();
-  double x0 = HUGE_VAL, x1 = -HUGE_VAL, y0 = HUGE_VAL, y1 = -HUGE_VAL;
-  for (const Pt& a : ring)
-    if (finite(a) && std::fabs(dbl(a.x)) <= kGridReach && std::fabs(dbl(a.y)) <= kGridReach) {
-      x0 = std::min(x0, dbl(a.x));
-      x1 = std::max(x1, dbl(a.x));
-      y0 = std::min(y0, dbl(a.y));
-      y1 = std::max(y1, dbl(a.y));
-    }
-  std::vector<std::uint32_t> sides;
-  sides.reserve(n);
-  for (std::size_t i = 0; n >= 3 && i < n; ++i)
-    if (finite(ring[i]) && finite(ring[(i + 1) % n]))
-      sides.push_back(static_cast<std::uint32_t>(i));
-  if (sides.empty()) return;
-  seen.assign(n, 0);
-  // About as many cells as sides, near square; as many rows as sides.
-  const double ns = static_cast<double>(sides.size());
-  const double w = x1 > x0 ? x1 - x0 : 0.0, h = y1 > y0 ? y1 - y0 : 0.0;
-  const double edge = w > 0.0 && h > 0.0 ? std::sqrt(w * h / ns) : std::max(w, h) / ns;
-  auto axis = [](double lo, double len, double cells) {
-    Axis a;
-    if (!(len > 0.0) || !(cells >= 1.0)) return a;
-    a.lo = lo;
-    a.n = static_cast<int>(std::min(std::round(cells), static_cast<double>(kMostAxisCells)));
-    a.width = len / static_cast<double>(a.n);
-    return a;
-  };
-  cx = axis(x0, w, edge > 0.0 ? w / edge : 1.0);
-  cy = axis(y0, h, edge > 0.0 ? h / edge : 1.0);
-  rows = axis(y0, h, ns);
-  auto cells_of = [&](std::uint32_t i) {
-    const Box s{std::min(from(i).x, to(i).x), std::max(from(i).x, to(i).x),
-                std::min(from(i).y, to(i).y), std::max(from(i).y, to(i).y)};
-    const double m = margin(largest(s));
-    return Cells{cx.cell(dbl(s.x0) - m), cx.cell(dbl(s.x1) + m), cy.cell(dbl(s.y0) - m),
-                 cy.cell(dbl(s.y1) + m)};
-  };
-  auto rows_of = [&](std::uint32_t i) {
-    const float lo = std::min(from(i).y, to(i).y), hi = std::max(from(i).y, to(i).y);
-    if (lo == hi) return Cells{1, 0, 0, 0};  // level: in no row
-    return Cells{0, 0, rows.cell(dbl(lo)), rows.cell(dbl(hi))};
-  };
-  list_sides(sides, cx.n, cy.n, kMostCells, cells_of, cell_at, cell_sides, wide);
-  list_sides(sides, 1, rows.n, kMostRows, rows_of, row_at, row_sides, tall);
-}
-
-// A side of the outline that meets the box (closed).
-bool meets_a_side(const Box& b, const Outline& o) {
-  if (o.seen.empty()) return false;
-  if (++o.query == 0) {
-    std::fill(o.seen.begin(), o.seen.end(), 0u);
-    o.query = 1;
-  }
-  for (std::uint32_t i : o.wide)
-    if (segment_meets(o.from(i), o.to(i), b)) return true;
-  const double m = margin(largest(b));
-  const Outline::Cells c{o.cx.cell(dbl(b.x0) - m), o.cx.cell(dbl(b.x1) + m),
-                         o.cy.cell(dbl(b.y0) - m), o.cy.cell(dbl(b.y1) + m)};
-  const std::size_t w = static_cast<std::size_t>(o.cx.n);
-  for (int y = c.y0; y <= c.y1; ++y)
-    for (int x = c.x0; x <= c.x1; ++x) {
-      const std::size_t k = static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x);
-      for (std::uint32_t j = o.cell_at[k]; j < o.cell_at[k + 1]; ++j) {
-        const std::uint32_t i = o.cell_sides[j];
-        if (o.seen[i] == o.query) continue;
-        o.seen[i] = o.query;
-        if (segment_meets(o.from(i), o.to(i), b)) return true;
-      }
-    }
-  return false;
-}
-
-// A point inside the outline, by the even-odd rule: the sides whose y range
-// holds the point's y, crossed to the right of it.
-bool inside_ring(const Pt& q, const Outline& o) {
-  if (o.seen.empty()) return false;
-  bool in = false;
-  auto cross = [&](std::uint32_t i) {
-    const Pt& a = o.to(i);
-    const Pt& b = o.from(i);
-    if ((a.y > q.y) != (b.y > q.y) &&
-        dbl(q.x) < (dbl(b.x) - dbl(a.x)) * (dbl(q.y) - dbl(a.y)) / (dbl(b.y) - dbl(a.y)) + dbl(a.x))
-      in = !in;
-  };
-  for (std::uint32_t i : o.tall) cross(i);
-  const std::size_t k = static_cast<std::size_t>(o.rows.cell(dbl(q.y)));
-  for (std::uint32_t j = o.row_at[k]; j < o.row_at[k + 1]; ++j) cross(o.row_sides[j]);
-  return in;
-}
-
-
-// A box that reaches more than slack into the outline: shrunk by slack, it
-// meets a side of the outline or lies inside it.
-bool reaches(const Box& b0, const Outline& o, float slack) {
-  if (o.ring.size() < 3 || !box_finite(b0)) return false;
-  const Box b{b0.x0 + slack, b0.x1 - slack, b0.y0 + slack, b0.y1 - slack};
-  if (!(b.x0 < b.x1) || !(b.y0 < b.y1)) return false;
-  if (b.x1 < o.around.x0 || b.x0 > o.around.x1 || b.y1 < o.around.y0 || b.y0 > o.around.y1)
-    return false;
-  if (!o.built) o.build();
-  if (meets_a_side(b, o)) return true;
-  return inside_ring({0.5f * (b.x0 + b.x1), 0.5f * (b.y0 + b.y1)}, o);
-}
 
 // The lengths of the pieces of the line p, cm: piece i from p[i] to p[i + 1].
 std::vector<double> pieces_of(const std::vector<Pt>& p) {
@@ -450,7 +207,7 @@ int justified(const SideLabel& l, float h, const Outline& frame) {
   std::stable_sort(near.begin(), near.end(),
                    [](const auto& x, const auto& y) { return x.first < y.first; });
   for (const auto& [d, j] : near)
-    if (j != j0 && !reaches(placed_box(l, j, h), frame, kFrameSlack)) return j;
+    if (j != j0 && !reaches_outline(placed_box(l, j, h), frame, kFrameSlack)) return j;
   return j0;
 }
 
@@ -629,9 +386,9 @@ std::vector<std::size_t> widening_row(const std::vector<Box>& b, const std::vect
 // The labels kept on paper, listed by the cells of a grid that their boxes
 // cover, so that a box is weighed only against the labels that can reach
 // it (as the outline's sides are).  The grid spans the labels' anchors
-// (those within kGridReach cm of the origin; a box beyond counts in the
-// border cells), with about two cells a label, none narrower than a
-// label's box, so that a box covers at most two cells each way.
+// (grid_spans: a few far ones count in the border cells), with about two
+// cells a label, none narrower than a label's box, so that a box covers at
+// most two cells each way.
 //   find(q, g, f) calls f on every label listed whose box may come within
 // g of q, each once, until f says true (and then says true): the others
 // stand apart from q.  Two boxes that are not apart overlap, widened by g
@@ -642,20 +399,22 @@ std::vector<std::size_t> widening_row(const std::vector<Box>& b, const std::vect
 class Shelf {
  public:
   Shelf(const std::vector<SideLabels>& sides, float h) {
-    std::size_t n = 0, nchar = 0;
-    double x0 = HUGE_VAL, x1 = -HUGE_VAL, y0 = HUGE_VAL, y1 = -HUGE_VAL;
+    std::size_t nchar = 0;
+    std::vector<Pt> at;
+    for (const SideLabels& side : sides) at.reserve(at.capacity() + side.labels.size());
+    Box around{HUGE_VALF, -HUGE_VALF, HUGE_VALF, -HUGE_VALF};
     for (const SideLabels& side : sides)
       for (const SideLabel& l : side.labels) {
-        ++n;
         nchar = std::max(nchar, l.nchar);
-        if (finite(l.at) && std::fabs(dbl(l.at.x)) <= kGridReach &&
-            std::fabs(dbl(l.at.y)) <= kGridReach) {
-          x0 = std::min(x0, dbl(l.at.x));
-          x1 = std::max(x1, dbl(l.at.x));
-          y0 = std::min(y0, dbl(l.at.y));
-          y1 = std::max(y1, dbl(l.at.y));
-        }
+        at.push_back(l.at);
+        if (finite(l.at))
+          around = {std::min(around.x0, l.at.x), std::max(around.x1, l.at.x),
+                    std::min(around.y0, l.at.y), std::max(around.y1, l.at.y)};
       }
+    const std::size_t n = at.size();
+    Span sx, sy;
+    grid_spans(at, around, sx, sy);
+    const double x0 = sx.lo, x1 = sx.hi, y0 = sy.lo, y1 = sy.hi;
     const double w = x1 > x0 ? x1 - x0 : 0.0, hh = y1 > y0 ? y1 - y0 : 0.0;
     const double box = std::max(0.6 * dbl(h) * static_cast<double>(nchar), dbl(h));
     const double cells = 2.0 * static_cast<double>(std::max<std::size_t>(n, 1));
@@ -707,7 +466,7 @@ class Shelf {
       query_ = 1;
     }
     if (box_finite(q)) {
-      const double m = dbl(g) * 0x1p-22 + margin(largest(q));
+      const double m = dbl(g) * 0x1p-22 + rounding_margin(largest_coordinate(q));
       const Outline::Cells c{cx_.cell(dbl(q.x0) - dbl(g) - m), cx_.cell(dbl(q.x1) + dbl(g) + m),
                              cy_.cell(dbl(q.y0) - dbl(g) - m), cy_.cell(dbl(q.y1) + dbl(g) + m)};
       const std::size_t covered = static_cast<std::size_t>(c.x1 - c.x0 + 1) *
@@ -742,10 +501,6 @@ class Shelf {
 };
 
 }  // namespace
-
-bool reaches_into(const Box& b, const std::vector<Pt>& ring, float slack) {
-  return reaches(b, Outline(ring), slack);
-}
 
 std::size_t origin_of(const std::vector<float>& v) {
   if (v.empty()) return kNoZero;
@@ -853,13 +608,15 @@ std::vector<std::vector<Placement>> place_labels(const std::vector<SideLabels>& 
       const At a = label_at[c];
       return weighs(c, s, k, except) && !boxes_apart(b, now[a.s][a.k], g);
     });
-    return !met && (!framed[s] || !reaches(b, outline, kFrameSlack));
+    return !met && (!framed[s] || !reaches_outline(b, outline, kFrameSlack));
   };
   // The same test for the places of label (s, k) within `swept`: the labels
   // whose boxes stand apart from `swept` stand apart from each of them, and
   // are not weighed again at every step of a move (where the side runs far
-  // off the page a label meets hundreds of others on its way).  A box that
-  // is not finite bounds nothing: then every label is weighed.
+  // off the page a label meets hundreds of others on its way); the outline
+  // is tested over `swept` once where it can be (OutlineOver).  A box that
+  // is not finite bounds nothing: then every label is weighed, and the
+  // outline tested at each place.
   auto clear_within = [&](std::size_t s, std::size_t k, const std::vector<At>& except,
                           const Box& swept) {
     const bool bounded = box_finite(swept);
@@ -869,10 +626,11 @@ std::vector<std::vector<Placement>> place_labels(const std::vector<SideLabels>& 
       if (weighs(c, s, k, except) && (!bounded || !boxes_apart(swept, o, g))) near.push_back(o);
       return false;
     });
-    return [&, s, near = std::move(near)](const Box& b) {
+    return [&, s, near = std::move(near), over = OutlineOver(swept, outline, kFrameSlack)](
+               const Box& b) {
       for (const Box& o : near)
         if (!boxes_apart(b, o, g)) return false;
-      return !framed[s] || !reaches(b, outline, kFrameSlack);
+      return !framed[s] || !over(b);
     };
   };
   // The label at 0 of its side, or its side's only label: kept first.
@@ -893,7 +651,7 @@ std::vector<std::vector<Placement>> place_labels(const std::vector<SideLabels>& 
       placed[s][k].justif = away_from_side(x.usual, x.at.x - x.base.x, x.at.y - x.base.y);
       now[s].push_back(placed_box(x, placed[s][k].justif, h));
       // one whose box reaches into the outline turns, where it can, to keep out of it
-      if (!out[s][k] && framed[s] && reaches(now[s][k], outline, kFrameSlack)) {
+      if (!out[s][k] && framed[s] && reaches_outline(now[s][k], outline, kFrameSlack)) {
         placed[s][k].justif = justified(x, h, outline);
         now[s][k] = placed_box(x, placed[s][k].justif, h);
       }

@@ -16,11 +16,13 @@ program starts (nohup) stays ignored.  A search that draws finishes its page
 before the trailer; the long steps of the analysis act on the signal inside
 the step (the pass that sizes the s0 box of an r0 dependence page among
 them), and an analysis page cut short says so.  A map stops the same way
-(its fit and its label placement ask between their steps).
+(its fit and its label placement ask between their steps, the fit's pass
+over a grid's lines between two lines).
 
 Nothing here waits a fixed time but the map's 0.1 s: the signal is sent once
 the console shows the awaited text and the process sleeps (in its keyboard
-read, or between two batches of the search).
+read, or between two batches of the search), or has spent a given time of
+CPU since (inside a long pass).
 """
 
 import os
@@ -330,6 +332,53 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
+def map_grid_fit(exe, c):
+    """Grid type 2 on Mercator over -80..80 by 0..360 every 0.01 degree,
+    10^4 points a line: the page fit samples every one of its 52002 lines
+    (some 18 s of CPU in a Release build, all but a hair of the run).
+    SIGTERM 0.3 s of CPU after the plot file's name is taken ends the run
+    from within that pass: what the process spends after the signal stays
+    under 0.5 s of CPU, the grid not drawn, the plot file finished."""
+    c.case = "SIGTERM in the page fit of a grid of type 2"
+    with Run() as r:
+        run = Live(exe, r.dir)
+        run.type(keys("", "310", "", "", "13", "y", "14", "15", "99", "99", "53", "40", "2", "10",
+                      "-80 80 0.01", "20", "0 360 0.01", "31", "10000", "99", "1000", "", ""))
+        at_signal = None
+        if c.check(run.wait_for(lambda: "Enter postcript plot file name" in run.text()),
+                   "the plot file's question", run.text()[-1500:]):
+            start = cpu_seconds(run.p.pid)
+            if c.check(run.wait_for(lambda: cpu_seconds(run.p.pid) - start >= 0.3), "the fit under way",
+                       run.text()[-1500:]):
+                at_signal = cpu_seconds(run.p.pid)
+                run.p.send_signal(signal.SIGTERM)
+        status, waited, after = finish_counting_cpu(run, at_signal)
+        print("grid fit: ended %.3f s after the signal, %.3f s of CPU" % (waited, after))
+        c.check(after < limit(0.5), "stopped within %.1f s of CPU: %.3f s" % (limit(0.5), after))
+        check_stopped(c, run, status, signal.SIGTERM, lambda: r.read("qor_map.ps"))
+        c.check(run.text("err") == " RUN INTERRUPTED BY SIGNAL 15\n STOP\n", "only the two lines on the error stream",
+                run.text("err"))
+        text = run.text()
+        c.check("SCALING GRID IN A4 Portrait" in text and "PLOTTING LAT LONG GRID" not in text,
+                "stopped in the fit, before the grid is drawn", text[-600:])
+        c.check(gs_reads(r.path("qor_map.ps")), "qor_map.ps read by Ghostscript")
+
+
+def finish_counting_cpu(run, at_signal):
+    """Waits for the end of a run signalled at_signal seconds of its CPU
+    into it (None: no signal was sent, the run is killed); returns (status,
+    seconds waited, seconds of CPU after the signal)."""
+    if at_signal is None:
+        run.p.kill()
+        at_signal = 0.0
+    t0 = time.time()
+    _, wstatus, usage = os.wait4(run.p.pid, 0)
+    waited = time.time() - t0
+    run.p.returncode = -os.WTERMSIG(wstatus) if os.WIFSIGNALED(wstatus) else os.WEXITSTATUS(wstatus)
+    status, _ = run.finish()
+    return status, waited, usage.ru_utime + usage.ru_stime - at_signal
+
+
 def r0_box_pass(exe, c):
     """The superposed r0 dependence page of 1000 faults under 1000 tensors
     sizes its s0 box by a pass over the million pairs before it draws the
@@ -356,15 +405,7 @@ def r0_box_pass(exe, c):
                        run.text()[-1500:]):
                 at_signal = cpu_seconds(run.p.pid)
                 run.p.send_signal(signal.SIGINT)
-        if at_signal is None:
-            run.p.kill()
-            at_signal = 0.0
-        t0 = time.time()
-        _, wstatus, usage = os.wait4(run.p.pid, 0)
-        waited = time.time() - t0
-        run.p.returncode = -os.WTERMSIG(wstatus) if os.WIFSIGNALED(wstatus) else os.WEXITSTATUS(wstatus)
-        status, _ = run.finish()
-        after = usage.ru_utime + usage.ru_stime - at_signal
+        status, waited, after = finish_counting_cpu(run, at_signal)
         print("s0 box pass: ended %.3f s after the signal, %.3f s of CPU" % (waited, after))
         c.check(after < limit(0.5), "stopped within %.1f s of CPU: %.3f s" % (limit(0.5), after))
         check_stopped(c, run, status, signal.SIGINT, lambda: r.read("fsxstt.ps"))
@@ -435,6 +476,7 @@ def main():
     analysis_steps(exe, c)
     kept_open_file(exe, c)
     map_far_pole(exe, c)
+    map_grid_fit(exe, c)
     r0_box_pass(exe, c)
     c.done("stop_signals")
 

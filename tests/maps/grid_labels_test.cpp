@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "maps/grid_labels.hpp"
+#include "maps/grid_outline.hpp"
 #include "platform/stop.hpp"
 #include "support/test_console.hpp"
 
@@ -227,16 +228,32 @@ bool reaches_by_every_side(const Box& b0, const std::vector<Pt>& ring, float sla
   return in;
 }
 
-// The outline test looks only where the outline can reach a box, and
-// answers as every side would, on rings of the kinds a map makes: a
-// densified polar ring of 3000 points traced twice (a ring that comes back
-// on itself), a Mercator strip of 1500 points, an outline with a lifted pen
-// (NaN points) and a point 1.0e20 away whose long sides round in the clip,
-// and a ring flat on one line.  Boxes of label size over the whole outline
-// and just beside the far point's side.
-TEST(GridLabels, OutlineTestAnswersAsEverySide) {
+// A generator of the same numbers on every run.
+class Uniform {
+ public:
+  float operator()(float lo, float hi) {
+    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+    return lo + (hi - lo) * static_cast<float>(state_ >> 40) / 16777216.0f;
+  }
+
+ private:
+  std::uint64_t state_ = 2013;
+};
+
+// Outlines of the kinds a map makes, and where label boxes go around them:
+// a densified polar ring of 3000 points traced twice (a ring that comes
+// back on itself), a Mercator strip of 1500 points, an outline with a
+// lifted pen (NaN points) and a point 1.0e20 away whose long sides round in
+// the clip, and a ring flat on one line.
+struct Ring {
+  const char* why;
+  std::vector<Pt> ring;
+  float x0, x1, y0, y1;  // where the boxes go
+};
+
+std::vector<Ring> map_rings() {
   auto f = [](double v) { return static_cast<float>(v); };
-  std::vector<Pt> ring2, strip, far, flat;
+  std::vector<Pt> ring2, strip, flat;
   for (int k = 0; k < 3000; ++k) {
     const double t = 4.0 * std::numbers::pi * k / 3000.0;
     ring2.push_back({f(8.0 + 7.0 * std::cos(t)), f(8.0 + 7.0 * std::sin(t))});
@@ -246,25 +263,24 @@ TEST(GridLabels, OutlineTestAnswersAsEverySide) {
   for (int k = 500; k >= 0; --k) strip.push_back({f(17.0 * k / 500.0), f(2.3 + 0.01 * std::sin(k * 0.1))});
   for (int k = 250; k > 0; --k) strip.push_back({0.0f, f(2.3 * k / 250.0)});
   const float nan = std::nanf("");
-  far = {{-1.0e20f, 5.2f}, {0.3f, 5.0f}, {0.0f, 0.0f}, {4.0f, 0.5f}, {nan, nan}, {6.0f, 1.0f},
-         {10.0f, 0.0f}, {10.0f, 10.0f}, {2.0f, 9.0f}};
+  const std::vector<Pt> far = {{-1.0e20f, 5.2f}, {0.3f, 5.0f},  {0.0f, 0.0f},
+                               {4.0f, 0.5f},     {nan, nan},    {6.0f, 1.0f},
+                               {10.0f, 0.0f},    {10.0f, 10.0f}, {2.0f, 9.0f}};
   for (int k = 0; k < 50; ++k) flat.push_back({f(0.2 * k), 3.0f});
+  return {{"polar ring twice", ring2, -1, 17, -1, 17},
+          {"Mercator strip", strip, -1, 18, -1, 3.5},
+          {"lifted pen and a far point", far, -1, 11, -1, 11},
+          {"flat", flat, -1, 11, 2, 4}};
+}
 
-  std::uint64_t state = 2013;
-  auto uniform = [&state](float lo, float hi) {
-    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-    return lo + (hi - lo) * static_cast<float>(state >> 40) / 16777216.0f;
-  };
-  struct Ring {
-    const char* why;
-    const std::vector<Pt>& ring;
-    float x0, x1, y0, y1;  // where the boxes go
-  };
+// The outline test looks only where the outline can reach a box, and
+// answers as every side would, on the rings of map_rings: boxes of label
+// size over the whole outline and just beside the far point's side.
+TEST(GridLabels, OutlineTestAnswersAsEverySide) {
+  Uniform uniform;
   int reaching = 0, tried = 0;
-  for (const Ring& r : {Ring{"polar ring twice", ring2, -1, 17, -1, 17},
-                        Ring{"Mercator strip", strip, -1, 18, -1, 3.5},
-                        Ring{"lifted pen and a far point", far, -1, 11, -1, 11},
-                        Ring{"flat", flat, -1, 11, 2, 4}}) {
+  const std::vector<Ring> rings = map_rings();
+  for (const Ring& r : rings) {
     SCOPED_TRACE(r.why);
     for (int k = 0; k < 1000; ++k) {
       const float x = uniform(r.x0, r.x1), y = uniform(r.y0, r.y1);
@@ -279,6 +295,7 @@ TEST(GridLabels, OutlineTestAnswersAsEverySide) {
   // Beside the end of the side from the far point: the clip rounds there,
   // and a box up to a rounding of 1.0e20 beyond the end (thousands of cm)
   // meets it.
+  const std::vector<Pt>& far = rings[2].ring;
   EXPECT_TRUE(segment_meets(far[0], far[1], {5.3f, 6.0f, 4.9f, 5.1f})) << "met 5 cm beyond its end";
   for (float dx : {0.0f, 1.0e-6f, 0.02f, 5.0f})
     for (float dy : {-0.3f, 0.0f, 0.3f}) {
@@ -286,6 +303,83 @@ TEST(GridLabels, OutlineTestAnswersAsEverySide) {
       EXPECT_EQ(reaches_into(b, far, 0.0f), reaches_by_every_side(b, far, 0.0f)) << dx << " " << dy;
     }
   EXPECT_GT(reaching, tried / 10) << "boxes on both sides of the answer";
+  EXPECT_LT(reaching, tried * 9 / 10);
+}
+
+// The outline test over a label's way (OutlineOver: the first places
+// tested one by one, the others by what the way allows) answers at every
+// place as every side would, on the rings of map_rings and on the window
+// -90..-89 of the polar stereographic map about the north pole under a
+// scale set by hand (1000 cm a unit: the -89 parallel a ring 4.6 km across,
+// open at the pole, which has no place on a page, its two meridian sides
+// running out toward it 6.9 km from the middle).  Ways of label boxes,
+// short and long, anywhere around the outline, near its sides (on the
+// far-pole ring, at the points of its parallel and across the height of
+// the ends of its meridian sides, where the outline stops), each with 160
+// places within it.
+TEST(GridLabels, OutlineTestOverAWayAnswersAsEachPlace) {
+  auto f = [](double v) { return static_cast<float>(v); };
+  const double pi = std::numbers::pi, east = 468.09, west = east - 359.0;
+  auto at = [&](double lat, double lon) {
+    const double r = 1000.0 * 2.0 * std::tan((90.0 - lat) * pi / 360.0);
+    const double a = (lon - east + 21.0) * pi / 180.0;
+    return Pt{f(r * std::cos(a)), f(r * std::sin(a))};
+  };
+  const float nan = std::nanf("");
+  std::vector<Pt> pole = {{nan, nan}, at(-89.0 - 2.0 / 3.0, east), at(-89.0 - 1.0 / 3.0, east)};
+  for (int j = 0; j <= 718; ++j) pole.push_back(at(-89.0, east - 359.0 * j / 718.0));
+  for (const Pt& p : {at(-89.0 - 1.0 / 3.0, west), at(-89.0 - 2.0 / 3.0, west), Pt{nan, nan}})
+    pole.push_back(p);
+  std::vector<Ring> rings = map_rings();
+  rings.push_back({"far pole at 1000 cm a unit", pole, -7.0e5f, 7.0e5f, -7.0e5f, 7.0e5f});
+
+  Uniform uniform;
+  int reaching = 0, tried = 0;
+  for (const Ring& r : rings) {
+    SCOPED_TRACE(r.why);
+    const bool far_pole = r.x1 > 1.0e5f;
+    const Outline o(r.ring);
+    for (int w = 0; w < 40; ++w) {
+      // where the way starts: anywhere, or beside a point of the outline
+      float x = uniform(r.x0, r.x1), y = uniform(r.y0, r.y1);
+      if (w % 2 == 1) {
+        const float at_k = uniform(0.0f, 0.999f) * static_cast<float>(r.ring.size());
+        const Pt& p = r.ring[static_cast<std::size_t>(at_k)];
+        if (std::isfinite(p.x)) {
+          const float off = far_pole ? 20.0f : 1.0f;
+          x = p.x + uniform(-off, off);
+          y = p.y + uniform(-off, off);
+        }
+      }
+      if (far_pole && w % 8 == 3) {
+        // to the left of a meridian side, across the height of its end
+        // where the outline stops: rays above that end pass the side, rays
+        // below it meet it
+        const bool east_side = w % 16 == 3;
+        const Pt& e = r.ring[east_side ? 1 : r.ring.size() - 2];
+        const Pt& other = r.ring[east_side ? 2 : r.ring.size() - 3];
+        x = std::min(e.x, other.x) - uniform(2000.0f, 5000.0f);
+        y = e.y - uniform(0.0f, 400.0f);
+      }
+      const float reach = w % 4 < 2 ? 0.3f : far_pole ? 800.0f : 5.0f;  // how far the way goes
+      const Box box{x, x + uniform(0.2f, 1.5f), y, y + uniform(0.2f, 0.5f)};
+      const float along = uniform(0.0f, reach), up = uniform(0.0f, reach);
+      const Box swept{box.x0, box.x1 + along, box.y0, box.y1 + up};
+      const OutlineOver over(swept, o, kFrameSlack);
+      for (int k = 0; k < 160; ++k) {
+        const float dx = uniform(0.0f, along), dy = uniform(0.0f, up);
+        const Box b{box.x0 + dx, box.x1 + dx, box.y0 + dy, box.y1 + dy};
+        const bool got = over(b);
+        if (k < 120) continue;  // tested one by one (OutlineTestAnswersAsEverySide)
+        const bool want = reaches_by_every_side(b, r.ring, kFrameSlack);
+        ASSERT_EQ(got, want) << "way " << w << " place " << k << ": " << b.x0 << " " << b.x1 << " "
+                             << b.y0 << " " << b.y1;
+        reaching += want;
+        ++tried;
+      }
+    }
+  }
+  EXPECT_GT(reaching, tried / 10) << "places on both sides of the answer";
   EXPECT_LT(reaching, tried * 9 / 10);
 }
 
