@@ -161,8 +161,9 @@ void close_all_units();
 // The console output (fd 1) or error stream (fd 2) of the two mains, written
 // with write(2): a write that a stop signal breaks goes on where it stopped
 // (a failure only when the system refuses it, or when a stop waits over two
-// seconds for a reader that takes nothing); buffered as the C library's
-// streams are (the error stream flushed at each output).
+// seconds for a reader that takes nothing; no write of a stop blocks);
+// buffered as the C library's streams are (the error stream flushed at each
+// output).
 std::ostream& console_fd_stream(int fd);
 
 }  // namespace qor
