@@ -163,7 +163,8 @@ void close_all_units();
 // (a failure only when the system refuses it, or when a stop waits over two
 // seconds for a reader that takes nothing; no write of a stop blocks);
 // buffered as the C library's streams are (the error stream flushed at each
-// output).
+// output, and tied to the output: the console text written before an error
+// line is written before it).
 std::ostream& console_fd_stream(int fd);
 
 }  // namespace qor

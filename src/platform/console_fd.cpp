@@ -18,7 +18,11 @@
 //   every read, at the end), are those of the C library's streams: the
 //   output is kept in a buffer, written when full, at each flush, and at
 //   each line when the console is a terminal; the error stream at each
-//   output (unitbuf, as std::cerr).
+//   output (unitbuf, as std::cerr), and tied to the output as std::cerr is
+//   to std::cout: what the output holds is written before each of its
+//   lines, so that in one file or pipe (2>&1) an error line follows all the
+//   console text written before it.  A line of the error stream does not
+//   add a write of the output when the output holds nothing.
 //   Reads: whether a stop signal has come (stop_signalled).
 #include <poll.h>
 #include <sys/stat.h>
@@ -155,6 +159,7 @@ std::ostream& console_fd_stream(int fd) {
   static std::ostream out(&out_buf), err(&err_buf);
   if (fd == 2) {
     err.setf(std::ios::unitbuf);
+    err.tie(&out);
     return err;
   }
   return out;
