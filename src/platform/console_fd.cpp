@@ -1,5 +1,6 @@
 // console_fd -- the console's output and error streams of the program on
-// the real descriptors 1 and 2, written with write(2).
+// the real descriptors 1 and 2, written with write(2), and the standard
+// descriptors held at the start.
 //   The stop signals are caught without SA_RESTART, so that a blocked
 //   keyboard read returns at once; a write of the console blocked on a pipe
 //   whose reader is slow (a pager, a script reading the console) returns
@@ -24,6 +25,7 @@
 //   console text written before it.  A line of the error stream does not
 //   add a write of the output when the output holds nothing.
 //   Reads: whether a stop signal has come (stop_signalled).
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -163,6 +165,21 @@ std::ostream& console_fd_stream(int fd) {
     return err;
   }
   return out;
+}
+
+void hold_closed_standard_descriptors() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // A read of the keyboard fails on a file open for writing only, a write
+    // of the console or the error stream on one open for reading only: EBADF,
+    // as on the closed descriptor.
+    const int held = fd == 0 ? ::open("/dev/full", O_WRONLY) : ::open("/dev/null", O_RDONLY);
+    if (held < 0) continue;  // no /dev: the descriptor stays closed
+    if (held != fd) {        // a lower one stayed closed
+      ::dup2(held, fd);
+      ::close(held);
+    }
+  }
 }
 
 }  // namespace qor
