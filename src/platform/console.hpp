@@ -167,8 +167,19 @@ void close_all_units();
 // The console output (fd 1) or error stream (fd 2) of the two mains, written
 // with write(2): a write that a stop signal breaks goes on where it stopped
 // (a failure only when the system refuses it, or when a stop waits over two
-// seconds for a reader that takes nothing); buffered as the C library's
-// streams are (the error stream flushed at each output).
+// seconds for a reader that takes nothing; no write of a stop blocks);
+// buffered as the C library's streams are (the error stream flushed at each
+// output, and tied to the output: the console text written before an error
+// line is written before it).
 std::ostream& console_fd_stream(int fd);
+
+// The two mains call it first of all: each of the descriptors 0, 1 and 2
+// that is closed (`2>&-`) is held by a file on which it fails as a closed
+// one does, 0 by /dev/full open for writing only (a read fails), 1 and 2 by
+// /dev/null open for reading only (a write fails: the console's write error
+// and the status it gives stay), so that no file the run opens (the plot
+// file, a fault or results file) takes its number and gets the console's or
+// the error stream's text.  Open descriptors are left as they are.
+void hold_closed_standard_descriptors();
 
 }  // namespace qor

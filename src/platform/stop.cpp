@@ -1,10 +1,11 @@
 // stop -- the orderly stop and its hooks.
 #include "platform/stop.hpp"
 
+#include <poll.h>
 #include <signal.h>
-
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <ostream>
@@ -12,40 +13,116 @@
 #include <vector>
 
 #include "platform/console.hpp"
-#include "platform/numtext.hpp"
 
 namespace qor {
 
 namespace {
 
-// The signal that asked the run to stop, 0 when none: written by the handler
-// (and note_stop_signal), taken by stop_if_signalled.
-volatile std::sig_atomic_t g_pending_signal = 0;
+// The signal that asked the run to stop, 0 when none: set by the handler
+// (and note_stop_signal) only while no stop signal is pending or acted on,
+// taken by stop_if_signalled.
+std::atomic<int> g_pending_signal{0};
 
 // The signal that the stop under way ends the process with, 0 when none.
-int g_ending_signal = 0;
+std::atomic<int> g_ending_signal{0};
+static_assert(std::atomic<int>::is_always_lock_free, "read and set in the signal handler");
 
 constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
-// SIGQUIT's default action dumps core, so it never ends the process itself:
-// the stop it asks for ends with the status 128 + 3 a shell shows for it,
-// and the same signal a second time ends the process at once, with that
-// status (its handler stays: no reset to the default at delivery).
-volatile std::sig_atomic_t g_quit_seen = 0;
+constexpr int highest_stop_signal() {
+  int most = 0;
+  for (const int signo : kStopSignals) most = signo > most ? signo : most;
+  return most;
+}
 
-extern "C" void on_stop_signal(int signo) {
-  if (signo == SIGQUIT) {
-    if (g_quit_seen != 0) ::_exit(128 + SIGQUIT);
-    g_quit_seen = 1;
+// The stop signals that have come, by number: the same signal a second time
+// ends the process at once.
+volatile std::sig_atomic_t g_seen[highest_stop_signal() + 1] = {};
+
+// " RUN INTERRUPTED BY SIGNAL" and the number (1X, A, 1X, I2) and a line end.
+struct InterruptedLine {
+  char text[32];
+  std::size_t size;
+};
+InterruptedLine interrupted_line(int signo) {
+  InterruptedLine l{" RUN INTERRUPTED BY SIGNAL ", 0};
+  std::size_t n = 0;
+  while (l.text[n] != '\0') ++n;
+  l.text[n++] = signo >= 10 ? static_cast<char>('0' + signo / 10 % 10) : ' ';
+  l.text[n++] = static_cast<char>('0' + signo % 10);
+  l.text[n++] = '\n';
+  l.size = n;
+  return l;
+}
+
+// The first stop signal asks for the stop; a later one of another kind only
+// breaks what the run waits in (a read, a console write's wait, which goes
+// on), so that the signal that started the stop gives its message and its
+// status.
+void note(int signo) {
+  if (g_ending_signal.load() != 0) return;
+  int none = 0;
+  g_pending_signal.compare_exchange_strong(none, signo);
+}
+
+// Stop signals that reach the process together (sent microseconds apart,
+// before it ran again, or while it was stopped) carry nothing that tells
+// which was sent first; the system hands them over lowest number first.
+// Of those, the run takes the one a user at the terminal most likely gave:
+// Ctrl-C, Ctrl-\, then SIGTERM, then SIGHUP (the terminal going away as
+// the key was pressed).
+constexpr int kTogether[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+
+int first_of_together(int signo) {
+  sigset_t waiting;
+  if (sigpending(&waiting) != 0) return signo;
+  for (const int s : kTogether) {
+    if (s == signo || (sigismember(&waiting, s) == 1 && g_seen[s] == 0)) return s;
   }
-  g_pending_signal = signo;
+  return signo;
+}
+
+// The same stop signal a second time ends the process at once, by that
+// signal (SIGQUIT, whose default action dumps core: _exit with 128 + 3),
+// after its line on the error stream when that takes no wait: one write,
+// short of a pipe's atomic size, where a poll finds room.  Only
+// async-signal-safe calls.
+[[noreturn]] void end_at_once(int signo) {
+  const InterruptedLine l = interrupted_line(signo);
+  pollfd p{2, POLLOUT, 0};
+  if (::poll(&p, 1, 0) == 1 && (p.revents & POLLOUT) != 0) {
+    const ssize_t k = ::write(2, l.text, l.size);
+    static_cast<void>(k);  // nothing more can be done for it
+  }
+  if (signo != SIGQUIT) {
+    struct sigaction dfl {};
+    dfl.sa_handler = SIG_DFL;
+    sigemptyset(&dfl.sa_mask);
+    sigaction(signo, &dfl, nullptr);
+    sigset_t one;
+    sigemptyset(&one);
+    sigaddset(&one, signo);
+    ::raise(signo);  // pending while this handler runs: taken at the unblock
+    pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
+  }
+  ::_exit(128 + signo);
+}
+
+// Installed with the stop signals blocked while it runs, so that one
+// handler never breaks into another: the signal taken first by the process
+// is noted first.
+extern "C" void on_stop_signal(int signo) {
+  if (signo <= 0 || signo > highest_stop_signal()) return;
+  if (g_seen[signo] != 0) end_at_once(signo);
+  g_seen[signo] = 1;
+  note(first_of_together(signo));
 }
 
 [[noreturn]] void exiting_handler(int status) {
-  if (g_ending_signal != 0 && g_ending_signal != SIGQUIT) {
+  const int signo = g_ending_signal.load();
+  if (signo != 0 && signo != SIGQUIT) {
     // Killed by the signal, as it asked: a shell shows 128 + its number, a
     // script looping over runs stops at Ctrl-C.
-    const int signo = g_ending_signal;
     std::signal(signo, SIG_DFL);
     sigset_t one;
     sigemptyset(&one);
@@ -131,7 +208,7 @@ void orderly_stop(int status) {
   // which exits instead of being raised, with 131 too).  Every other stop
   // ends with the status checked_exit_status gives, as before.
   const int checked = checked_exit_status(status);
-  if (g_ending_signal == 0) status = checked;
+  if (g_ending_signal.load() == 0) status = checked;
   console_err() << " STOP\n";
   console_err().flush();
   g_handler(status);
@@ -150,28 +227,37 @@ void install_stop_signals() {
     struct sigaction act {};
     act.sa_handler = on_stop_signal;
     sigemptyset(&act.sa_mask);
-    // No SA_RESTART: the blocked read must return.
-    act.sa_flags = signo == SIGQUIT ? 0 : SA_RESETHAND;
+    for (const int other : kStopSignals) sigaddset(&act.sa_mask, other);
+    // No SA_RESTART: the blocked read must return.  No SA_RESETHAND: the
+    // handler ends the process itself at the second signal of a kind, so
+    // that the error stream still says which.
+    act.sa_flags = 0;
     sigaction(signo, &act, nullptr);
   }
 }
 
-int stop_signal_pending() { return g_pending_signal; }
+int stop_signal_pending() { return g_pending_signal.load(std::memory_order_relaxed); }
 
-bool stop_signalled() { return g_pending_signal != 0 || g_ending_signal != 0; }
+bool stop_signalled() { return g_pending_signal.load() != 0 || g_ending_signal.load() != 0; }
 
-void note_stop_signal(int signo) { g_pending_signal = signo; }
+void note_stop_signal(int signo) { note(signo); }
 
 void stop_if_signalled() {
-  const int signo = g_pending_signal;
+  const int signo = g_pending_signal.load();
   if (signo == 0) return;
-  g_pending_signal = 0;
-  console_err() << " RUN INTERRUPTED BY SIGNAL " << fmt_i(signo, 2) << '\n';
+  // The stop under way before the pending signal is cleared: a signal that
+  // comes in between finds the stop taken, not a free place to note itself.
   // Put back when a test's stop handler throws instead of ending the process.
   struct Ending {
-    explicit Ending(int s) { g_ending_signal = s; }
-    ~Ending() { g_ending_signal = 0; }
+    explicit Ending(int s) {
+      g_ending_signal.store(s);
+      g_pending_signal.store(0);
+    }
+    ~Ending() { g_ending_signal.store(0); }
   } ending(signo);
+  // One write: the line whole, also beside the line of a second signal.
+  const InterruptedLine line = interrupted_line(signo);
+  console_err() << std::string_view(line.text, line.size);
   orderly_stop(128 + signo);
 }
 

@@ -74,12 +74,18 @@ void report_failed_write_at_stop(const std::vector<std::string>& lines);
 //     `| head`) fails (EPIPE) as a write on a full disk does: the run goes on
 //     to its end, its files finished, and ends with kExitError (see
 //     checked_exit_status).
-//   SIGINT, SIGTERM, SIGHUP, SIGQUIT: a handler that only notes the signal's
-//     number, installed without SA_RESTART (a blocked read returns at once)
-//     and reset at delivery (the same signal a second time ends the process
-//     at once).  SIGQUIT (Ctrl-\), whose default action dumps core, keeps
-//     its handler instead, which ends the process at once with _exit(131)
-//     the second time.  A signal ignored when the program starts (nohup, a
+//   SIGINT, SIGTERM, SIGHUP, SIGQUIT: a handler installed without
+//     SA_RESTART (a blocked read returns at once) that notes the number of
+//     the first stop signal; a later one of another kind, before or during
+//     the stop, changes nothing (the stop goes on: message and status are
+//     the first one's).  Of signals that reach the process together (sent
+//     microseconds apart, or while it was stopped), which nothing tells
+//     apart, the first is SIGINT, then SIGQUIT, SIGTERM, SIGHUP.  The same
+//     signal a second time ends the process at once, by that signal, its
+//     line " RUN INTERRUPTED BY SIGNAL" written first on the error stream
+//     when that takes no wait (not at all on a pipe that has no room);
+//     SIGQUIT (Ctrl-\), whose default action dumps core, with _exit(131)
+//     instead.  A signal ignored when the program starts (nohup, a
 //     background job of a script) stays ignored.
 void install_stop_signals();
 
@@ -93,8 +99,9 @@ int stop_signal_pending();
 // signal pending, or its stop under way.
 bool stop_signalled();
 
-// Notes a stop request exactly as the signal handler does (tests play a
-// signal with it).
+// Notes a stop request as the signal handler does the first time a signal
+// of its kind comes (tests play a signal with it): noted only while no stop
+// signal is pending or acted on.
 void note_stop_signal(int signo);
 
 // Acts on a pending stop signal, on the thread that runs the dialogue: writes

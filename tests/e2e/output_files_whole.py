@@ -43,8 +43,7 @@ import subprocess
 import sys
 import tempfile
 
-from stop_signals import Live
-from wholerun import EXAMPLES, Checks, Run, gs_reads, keys, limit, strace_traces
+from wholerun import EXAMPLES, Checks, Live, Run, gs_reads, keys, limit, strace_traces
 
 UMASK = 0o027
 FAULTS = ("", "120", "10", "3000", "100", "99")           # 3000 generated faults

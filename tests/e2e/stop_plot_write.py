@@ -20,8 +20,8 @@ import signal
 import sys
 import time
 
-from stop_signals import Live, at_menu
-from wholerun import EXAMPLES, Checks, Run, gs_reads, keys
+from stop_signals import at_menu
+from wholerun import EXAMPLES, Checks, Live, Run, gs_reads, keys
 
 LOST = " ERROR WHILE WRITING FILE\n%s\n ====> OUTPUT FILE IS INCOMPLETE\n"
 TYPE1 = "  F   1 P    1\n \n"

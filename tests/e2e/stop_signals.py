@@ -31,75 +31,9 @@ import resource
 import signal
 import subprocess
 import sys
-import threading
 import time
 
-from wholerun import EXAMPLES, HERE, Checks, Run, gs_pages, gs_reads, keys, limit
-
-LIMIT = limit(120.0)  # seconds for anything to happen on a slow, busy machine
-
-
-class Live:
-    """A run whose console is read while it goes on; `console`, when given,
-    is where its output goes instead (then not read)."""
-
-    def __init__(self, exe, cwd, ignore=(), console=None):
-        def pre():
-            for s in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT):
-                signal.signal(s, signal.SIG_IGN if s in ignore else signal.SIG_DFL)
-        self.p = subprocess.Popen([exe], cwd=cwd, stdin=subprocess.PIPE,
-                                  stdout=subprocess.PIPE if console is None else console,
-                                  stderr=subprocess.PIPE, preexec_fn=pre)
-        self.chunks = {"out": [], "err": []}
-        self.lock = threading.Lock()
-        self.readers = [threading.Thread(target=self._drain, args=(self.p.stderr, "err"))]
-        if console is None:
-            self.readers.append(threading.Thread(target=self._drain, args=(self.p.stdout, "out")))
-        for t in self.readers:
-            t.start()
-
-    def _drain(self, stream, key):
-        for chunk in iter(lambda: stream.read1(65536), b""):
-            with self.lock:
-                self.chunks[key].append(chunk)
-
-    def text(self, key="out"):
-        with self.lock:
-            return b"".join(self.chunks[key]).decode("latin-1")
-
-    def type(self, data):
-        self.p.stdin.write(data)
-        self.p.stdin.flush()
-
-    def sleeping(self):
-        """True while the process sleeps (a read, or nothing to do)."""
-        try:
-            with open("/proc/%d/stat" % self.p.pid) as f:
-                return f.read().rsplit(")", 1)[1].split()[0] == "S"
-        except OSError:
-            return False
-
-    def wait_for(self, ready):
-        t0 = time.time()
-        while time.time() - t0 < LIMIT:
-            if ready() or self.p.poll() is not None:
-                return ready()
-            time.sleep(0.01)
-        return False
-
-    def finish(self):
-        """Waits for the end; returns (status, seconds waited)."""
-        t0 = time.time()
-        try:
-            status = self.p.wait(LIMIT)
-        except subprocess.TimeoutExpired:
-            self.p.kill()
-            status = self.p.wait()
-        waited = time.time() - t0
-        self.p.stdin.close()
-        for t in self.readers:
-            t.join()
-        return status, waited
+from wholerun import EXAMPLES, HERE, Checks, Live, Run, cpu_seconds, ended_by, gs_pages, gs_reads, keys, limit
 
 
 def prompts(text):
@@ -113,12 +47,6 @@ def at_menu(run):
         return prompts(text) >= 2 and text.rfind("Enter your choice") > text.find("Ready to go") \
             and run.sleeping()
     return ready
-
-
-def ended_by(signo):
-    """The status a stop asked by signo ends with: killed by the signal, or
-    for SIGQUIT an exit with 128 + 3 (no core dump)."""
-    return 128 + signo if signo == signal.SIGQUIT else -signo
 
 
 def check_stopped(c, run, status, signo, plot):
@@ -323,13 +251,6 @@ def map_far_pole(exe, c):
         c.check(run.text("err") == " RUN INTERRUPTED BY SIGNAL  2\n STOP\n", "only the two lines on the error stream",
                 run.text("err"))
         c.check(gs_reads(r.path("qor_map.ps")), "qor_map.ps read by Ghostscript")
-
-
-def cpu_seconds(pid):
-    """User and system time a live process has used (clock ticks of /proc)."""
-    with open("/proc/%d/stat" % pid) as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
 def map_grid_fit(exe, c):

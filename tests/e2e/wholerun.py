@@ -7,10 +7,14 @@ Ghostscript missing is a failure, never a pass.
 
 import os
 import re
+import resource
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
+import threading
+import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -25,6 +29,12 @@ TIME_FACTOR = int(os.environ.get("QOR_TIME_FACTOR", "1"))
 def limit(seconds):
     """A time limit on runs of qor_fixed, given as the Release build's."""
     return seconds * TIME_FACTOR
+
+
+# Seconds for anything to happen in a live run on a slow, busy machine.
+LIVE_LIMIT = limit(120.0)
+
+STOP_SIGNALS = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT)
 
 
 def keys(*lines):
@@ -72,6 +82,108 @@ class Run:
 
     def __exit__(self, *exc):
         self.close()
+
+
+def sleeping(pid):
+    """True while the process sleeps (a read, a write that waits for its
+    reader, or nothing to do)."""
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            return f.read().rsplit(")", 1)[1].split()[0] == "S"
+    except OSError:
+        return False
+
+
+def cpu_seconds(pid):
+    """User and system time a live process has used (clock ticks of /proc)."""
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def ended_by(signo):
+    """The status a stop asked by signo ends with: killed by the signal, or
+    for SIGQUIT an exit with 128 + 3 (no core dump)."""
+    return 128 + signo if signo == signal.SIGQUIT else -signo
+
+
+class Live:
+    """A run of qor_fixed whose console and error stream are read while it
+    goes on, the four stop signals at their default action (those in
+    `ignore` ignored, as nohup leaves them).  `console`, when given, is where
+    its output goes instead (then not read); `joined`: the error stream goes
+    where the console goes (2>&1); `env` its environment; `cores` allows
+    core files as far as the hard limit goes.  pause_console() stops
+    reading the console after the read under way, as a pager left paused:
+    the run's writes then fill the pipe and wait."""
+
+    def __init__(self, exe, cwd, ignore=(), console=None, joined=False, env=None, cores=False):
+        def pre():
+            for s in STOP_SIGNALS:
+                signal.signal(s, signal.SIG_IGN if s in ignore else signal.SIG_DFL)
+            if cores:
+                hard = resource.getrlimit(resource.RLIMIT_CORE)[1]
+                resource.setrlimit(resource.RLIMIT_CORE, (hard, hard))
+        self.p = subprocess.Popen([exe], cwd=cwd, stdin=subprocess.PIPE,
+                                  stdout=subprocess.PIPE if console is None else console,
+                                  stderr=subprocess.STDOUT if joined else subprocess.PIPE, preexec_fn=pre,
+                                  env=env)
+        self.chunks = {"out": [], "err": []}
+        self.lock = threading.Lock()
+        self.paused = threading.Event()
+        self.readers = []
+        if not joined:
+            self.readers.append(threading.Thread(target=self._drain, args=(self.p.stderr, "err")))
+        if console is None:
+            self.readers.append(threading.Thread(target=self._drain, args=(self.p.stdout, "out")))
+        for t in self.readers:
+            t.start()
+
+    def _drain(self, stream, key):
+        for chunk in iter(lambda: stream.read1(65536), b""):
+            with self.lock:
+                self.chunks[key].append(chunk)
+            if key == "out" and self.paused.is_set():
+                return
+
+    def pause_console(self):
+        self.paused.set()
+
+    def text(self, key="out"):
+        with self.lock:
+            return b"".join(self.chunks[key]).decode("latin-1")
+
+    def type(self, data):
+        self.p.stdin.write(data)
+        self.p.stdin.flush()
+
+    def sleeping(self):
+        return sleeping(self.p.pid)
+
+    def wait_for(self, ready):
+        t0 = time.time()
+        while time.time() - t0 < LIVE_LIMIT:
+            if ready() or self.p.poll() is not None:
+                return ready()
+            time.sleep(0.01)
+        return False
+
+    def finish(self, within=None):
+        """Waits for the end, killing the run after `within` seconds
+        (LIVE_LIMIT when not given); returns (status, seconds waited)."""
+        t0 = time.time()
+        try:
+            status = self.p.wait(LIVE_LIMIT if within is None else within)
+        except subprocess.TimeoutExpired:
+            self.p.kill()
+            status = self.p.wait()
+        waited = time.time() - t0
+        self.p.stdin.close()
+        for t in self.readers:
+            t.join()
+        if self.p.stdout is not None:
+            self.p.stdout.close()  # what a paused console left unread
+        return status, waited
 
 
 # What every test says when gs cannot be run (tests/support/ghostscript.sh).

@@ -632,6 +632,47 @@ TEST(StopSignals, ActedOnWhereTheRunWaits) {
   }
 }
 
+// A stop hook that plays a signal coming during the stop (hooks stay added
+// for the whole test program: this one notes only while the number is set).
+int g_signal_in_stop = 0;
+void signal_in_stop_hook() {
+  if (g_signal_in_stop != 0) note_stop_signal(g_signal_in_stop);
+}
+
+// 2026-12-15: of two stop signals of different kinds that came before the
+// first was acted on, the last one gave the message and the status (Ctrl-C
+// then SIGHUP ended with 129).  The first one noted keeps them; one noted
+// during its stop is not left pending either.
+TEST(StopSignals, TheFirstSignalGivesTheWord) {
+  struct Case {
+    int first, later;
+    bool in_stop;  // the later one comes during the stop, not before it
+    const char* err;
+  };
+  const Case cases[] = {
+      {SIGINT, SIGHUP, false, " RUN INTERRUPTED BY SIGNAL  2\n STOP\n"},
+      {SIGQUIT, SIGTERM, false, " RUN INTERRUPTED BY SIGNAL  3\n STOP\n"},
+      {SIGTERM, SIGINT, true, " RUN INTERRUPTED BY SIGNAL 15\n STOP\n"},
+  };
+  add_stop_hook(signal_in_stop_hook);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.first) + " then " + std::to_string(c.later));
+    TestConsole tc;
+    note_stop_signal(c.first);
+    if (c.in_stop) {
+      g_signal_in_stop = c.later;
+    } else {
+      note_stop_signal(c.later);
+    }
+    EXPECT_TRUE(stop_signalled());
+    EXPECT_EQ(run_to_stop([] { stop_if_signalled(); }), 128 + c.first);
+    g_signal_in_stop = 0;
+    EXPECT_EQ(tc.err(), c.err);
+    EXPECT_EQ(stop_signal_pending(), 0) << "nothing left for a stop after it";
+    EXPECT_FALSE(stop_signalled());
+  }
+}
+
 // Worker threads started inside the guard inherit the stop signals blocked,
 // so that a signal always reaches the main thread and breaks its read.
 TEST(StopSignals, BlockedWhileTheGuardLives) {
