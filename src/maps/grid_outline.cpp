@@ -167,6 +167,23 @@ void Outline::build() const {
 
 namespace {
 
+// Calls f on each side listed in the cells that box b, widened by m, covers
+// (a side listed in several of them once per cell), until f says true; then
+// says true.
+template <class F>
+bool any_side_in_cells(const Outline& o, const Box& b, double m, F f) {
+  const Outline::Cells c{o.cx.cell(dbl(b.x0) - m), o.cx.cell(dbl(b.x1) + m),
+                         o.cy.cell(dbl(b.y0) - m), o.cy.cell(dbl(b.y1) + m)};
+  const std::size_t w = static_cast<std::size_t>(o.cx.n);
+  for (int y = c.y0; y <= c.y1; ++y)
+    for (int x = c.x0; x <= c.x1; ++x) {
+      const std::size_t k = static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x);
+      for (std::uint32_t j = o.cell_at[k]; j < o.cell_at[k + 1]; ++j)
+        if (f(o.cell_sides[j])) return true;
+    }
+  return false;
+}
+
 // A side of the outline that meets the box (closed).
 bool meets_a_side(const Box& b, const Outline& o) {
   if (o.seen.empty()) return false;
@@ -176,21 +193,11 @@ bool meets_a_side(const Box& b, const Outline& o) {
   }
   for (std::uint32_t i : o.wide)
     if (segment_meets(o.from(i), o.to(i), b)) return true;
-  const double m = rounding_margin(largest_coordinate(b));
-  const Outline::Cells c{o.cx.cell(dbl(b.x0) - m), o.cx.cell(dbl(b.x1) + m),
-                         o.cy.cell(dbl(b.y0) - m), o.cy.cell(dbl(b.y1) + m)};
-  const std::size_t w = static_cast<std::size_t>(o.cx.n);
-  for (int y = c.y0; y <= c.y1; ++y)
-    for (int x = c.x0; x <= c.x1; ++x) {
-      const std::size_t k = static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x);
-      for (std::uint32_t j = o.cell_at[k]; j < o.cell_at[k + 1]; ++j) {
-        const std::uint32_t i = o.cell_sides[j];
-        if (o.seen[i] == o.query) continue;
-        o.seen[i] = o.query;
-        if (segment_meets(o.from(i), o.to(i), b)) return true;
-      }
-    }
-  return false;
+  return any_side_in_cells(o, b, rounding_margin(largest_coordinate(b)), [&](std::uint32_t i) {
+    if (o.seen[i] == o.query) return false;
+    o.seen[i] = o.query;
+    return segment_meets(o.from(i), o.to(i), b);
+  });
 }
 
 // A point inside the outline, by the even-odd rule: the sides whose y range
@@ -253,15 +260,7 @@ OutlineOver::Mode OutlineOver::over_swept() const {
   };
   for (std::uint32_t i : o.wide)
     if (lie(i) == kNear) return kEach;
-  const Outline::Cells c{o.cx.cell(dbl(s.x0) - ms), o.cx.cell(dbl(s.x1) + ms),
-                         o.cy.cell(dbl(s.y0) - ms), o.cy.cell(dbl(s.y1) + ms)};
-  const std::size_t w = static_cast<std::size_t>(o.cx.n);
-  for (int y = c.y0; y <= c.y1; ++y)
-    for (int x = c.x0; x <= c.x1; ++x) {
-      const std::size_t k = static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x);
-      for (std::uint32_t j = o.cell_at[k]; j < o.cell_at[k + 1]; ++j)
-        if (lie(o.cell_sides[j]) == kNear) return kEach;
-    }
+  if (any_side_in_cells(o, s, ms, [&](std::uint32_t i) { return lie(i) == kNear; })) return kEach;
   // The sides whose y range meets the height of s: each to its right with
   // an end within that height has a side to its right at that end too.
   const std::uint32_t n = static_cast<std::uint32_t>(o.ring.size());
