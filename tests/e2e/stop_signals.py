@@ -268,11 +268,7 @@ def map_grid_fit(exe, c):
         at_signal = None
         if c.check(run.wait_for(lambda: "Enter postcript plot file name" in run.text()),
                    "the plot file's question", run.text()[-1500:]):
-            start = cpu_seconds(run.p.pid)
-            if c.check(run.wait_for(lambda: cpu_seconds(run.p.pid) - start >= 0.3), "the fit under way",
-                       run.text()[-1500:]):
-                at_signal = cpu_seconds(run.p.pid)
-                run.p.send_signal(signal.SIGTERM)
+            at_signal = signal_after_cpu(c, run, cpu_seconds(run.p.pid), 0.3, signal.SIGTERM, "the fit under way")
         status, waited, after = finish_counting_cpu(run, at_signal)
         print("grid fit: ended %.3f s after the signal, %.3f s of CPU" % (waited, after))
         c.check(after < limit(0.5), "stopped within %.1f s of CPU: %.3f s" % (limit(0.5), after))
@@ -283,6 +279,17 @@ def map_grid_fit(exe, c):
         c.check("SCALING GRID IN A4 Portrait" in text and "PLOTTING LAT LONG GRID" not in text,
                 "stopped in the fit, before the grid is drawn", text[-600:])
         c.check(gs_reads(r.path("qor_map.ps")), "qor_map.ps read by Ghostscript")
+
+
+def signal_after_cpu(c, run, start, seconds, signo, what):
+    """Sends signo once the run has spent `seconds` of CPU since `start`
+    (its CPU seconds then); returns its CPU seconds at the signal, None when
+    it never got there."""
+    if not c.check(run.wait_for(lambda: cpu_seconds(run.p.pid) - start >= seconds), what, run.text()[-1500:]):
+        return None
+    at_signal = cpu_seconds(run.p.pid)
+    run.p.send_signal(signo)
+    return at_signal
 
 
 def finish_counting_cpu(run, at_signal):
@@ -322,10 +329,7 @@ def r0_box_pass(exe, c):
             shown = len(run.text())
             start = cpu_seconds(run.p.pid)
             run.type(keys(""))
-            if c.check(run.wait_for(lambda: cpu_seconds(run.p.pid) - start >= 0.2), "the pass under way",
-                       run.text()[-1500:]):
-                at_signal = cpu_seconds(run.p.pid)
-                run.p.send_signal(signal.SIGINT)
+            at_signal = signal_after_cpu(c, run, start, 0.2, signal.SIGINT, "the pass under way")
         status, waited, after = finish_counting_cpu(run, at_signal)
         print("s0 box pass: ended %.3f s after the signal, %.3f s of CPU" % (waited, after))
         c.check(after < limit(0.5), "stopped within %.1f s of CPU: %.3f s" % (limit(0.5), after))
