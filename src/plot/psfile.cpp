@@ -4,8 +4,10 @@
 //   Page break, all types: gsave showpage / %%End Page / grestore / %%Page:.
 //   Trailer, types 1 and 2: showpage / %%End Page / %%Trailer / %%Pages: n /
 //   %%EOF.  Type 3: %%PageTrailer / %%Trailer / the four terminate calls /
-//   %%EOF.  A landscape file turns the sheet back before both and undoes the
-//   turn after the page comment (psfile::page_upright): its pages upright.
+//   %%EOF.  A landscape file undoes the sheet's turn after each page comment
+//   (psfile::page_upright) and turns the sheet back before each break, not
+//   before the trailer: its pages upright, the last page's frame left
+//   upright for what is placed in place of the trailer (an overlay).
 //   Reads: psparams.   Writes: iocom.iplotopen (the only writer), psparams.
 #include <string>
 #include <string_view>
@@ -101,7 +103,8 @@ void intplend() {
 
 bool psend() {
   psstrokepath();
-  psfile::page_turned_back();
+  // No turn back here: the trailer draws nothing, and an overlay put in its
+  // place must draw in the last page's upright frame (see page_turned_back).
   if (psparams.ipstype == 3) {
     psfile::line("%%PageTrailer");
     psfile::line("%%Trailer");

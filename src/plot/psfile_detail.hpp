@@ -41,10 +41,14 @@ void forget_fonts();
 // while every page is laid out for the portrait A4 sheet: turned, a page
 // would lose its upper quarter off the sheet.  So each page undoes the turn
 // at its start (page_upright, after its page comment, or after the prolog of
-// an Illustrator file) and makes it again at its end (page_turned_back, after
-// its last stroke, before the break or the trailer): the page is the portrait
-// page's drawing, and at every break and at the trailer the prolog's turn is
-// in force as before.  Both are exact (quarter turns and whole points).
+// an Illustrator file) and makes it again before each break (page_turned_back,
+// after its last stroke): the page is the portrait page's drawing, and the
+// break's save and restore carry the prolog's turn to the next page, which
+// undoes it in turn.  Both are exact (quarter turns and whole points).
+// The last page is not turned back before the trailer, which draws nothing:
+// its frame stays the upright one it was drawn in, so that an overlay (no
+// prolog, drawn in the frame it is placed in) put in place of the trailer
+// lies on that page, as it does on a portrait page.
 // Undone and made again, not saved and restored: the colour, line width and
 // font a page sets hold after its break (the colour cache of psrgbcolor
 // counts on it), which a restore would take back.

@@ -14,15 +14,25 @@ portrait page's in the sheet's own space, every page's ink within 0..595 by
 orientation answer and one line after the file's name, " PAGES ARE LAID OUT
 FOR PORTRAIT: DRAWN UPRIGHT".
 
+An overlay (the settings' overlay flag, types 1 and 2) has no prolog: it
+draws in the frame it is placed in, put into a base plot file in place of
+the base's trailer (the base cut at its last "showpage").  The landscape
+base's last page leaves its frame upright, so the overlay lies on it: for
+the map example and a fault display page, each the other's overlay, the
+pair renders to the portrait pair's bitmap on "LA4" and "LUS", types 1
+and 2, and the overlay shows on it (the pair is not the base alone).
+
 tools/landscape_sweep.py runs the same check over every whole run.
 """
 
 import concurrent.futures
 import os
+import shutil
+import subprocess
 import sys
 
 import sheets
-from wholerun import HERE, Checks, Run, keys
+from wholerun import EXAMPLES, HERE, GHOSTSCRIPT_MISSING, Checks, Run, keys
 
 SETUP = os.path.join(HERE, "analysis_superposed_twelve.setup")
 MESSAGE = " PAGES ARE LAID OUT FOR PORTRAIT: DRAWN UPRIGHT"
@@ -40,9 +50,67 @@ def run(exe, orient, ptype):
     return r.run(exe, keyboard(orient, ptype), timeout=30)
 
 
+# The two pages of the overlay pairs: (keyboard, plot file).
+PAGES = {
+    "map": (keys("", "5000", "5001", "map.cmd"), "qor_map.ps"),
+    "faults": (keys("", "120", "10", "50", "100", "99", "111", "100", "", "fs.ps", "", "99", "20", "", "9999"),
+               "fs.ps"),
+}
+
+
+def plot(exe, page, orient, ptype, overlay):
+    """The plot file of one page under the settings given."""
+    keyboard, name = PAGES[page]
+    files = {f: open(os.path.join(EXAMPLES, f), "rb").read() for f in ("map.cmd", "map_faults.txt",
+                                                                           "map_tensors.txt")}
+    files["kolam7_ini.txt"] = "  %s   1 %-3s  %d\n \n" % ("T" if overlay else "F", orient, ptype)
+    with Run(files) as r:
+        r.run(exe, keyboard, timeout=30)
+        return r.read(name) if r.exists(name) else b""
+
+
+def bitmap(data):
+    """The page Ghostscript renders (grey, 36 dpi, raw), None when it
+    cannot."""
+    p = subprocess.run(["gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pgmraw", "-r36", "-o", "-", "-"],
+                       input=data, capture_output=True, timeout=120)
+    return p.stdout if p.returncode == 0 and p.stdout else None
+
+
+def overlays(exe, c):
+    runs = [(page, orient, ptype, overlay) for page in PAGES for orient in ("P", "LA4", "LUS") for ptype in (1, 2)
+            for overlay in (False, True)]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=8) as pool:
+        files = dict(zip(runs, pool.map(lambda k: plot(exe, *k), runs)))
+    pairs = {}
+    for (base, over) in (("faults", "map"), ("map", "faults")):
+        for orient in ("P", "LA4", "LUS"):
+            for ptype in (1, 2):
+                b, o = files[(base, orient, ptype, False)], files[(over, orient, ptype, True)]
+                c.case = "%s over %s, %s type %d" % (over, base, orient, ptype)
+                c.check(b.count(b"\nshowpage\n") == 1 and o.startswith(b"% Ready to go\n"), "base and overlay")
+                cut = b[:b.rfind(b"\nshowpage\n") + 1]
+                pairs[(base, orient, ptype)] = (cut + o, b)
+    if shutil.which("gs") is None:
+        c.check(False, GHOSTSCRIPT_MISSING)
+        return
+    keys_ = sorted(pairs)
+    with concurrent.futures.ThreadPoolExecutor(max_workers=8) as pool:
+        shown = dict(zip(keys_, pool.map(lambda k: (bitmap(pairs[k][0]), bitmap(pairs[k][1])), keys_)))
+    for (base, orient, ptype) in keys_:
+        c.case = "%s over %s, %s type %d" % ("map" if base == "faults" else "faults", base, orient, ptype)
+        pair, alone = shown[(base, orient, ptype)]
+        portrait = shown[(base, "P", ptype)][0]
+        c.check(pair is not None and alone is not None, "Ghostscript renders the pair and the base")
+        c.check(pair != alone, "the overlay does not show on the base")
+        if orient != "P":
+            c.check(pair == portrait, "the pair is not the portrait pair's bitmap")
+
+
 def main():
     exe = os.path.abspath(sys.argv[1])
     c = Checks()
+    overlays(exe, c)
     kinds = [("P", 2), ("LA4", 2), ("LUS", 2), ("P", 3), ("LA4", 3)]
     with concurrent.futures.ThreadPoolExecutor(max_workers=len(kinds)) as pool:
         runs = dict(zip(kinds, pool.map(lambda k: run(exe, *k), kinds)))

@@ -7,8 +7,9 @@ and a landscape file L written by the same keyboard:
 
 - lines: L less its turn lines is P line for line, and the turn lines stand
   where they belong: the prolog's turn once, then on every page its undoing
-  at the page's start and the turn again at its end (before the break or
-  the trailer);
+  at the page's start and, before each break, the turn again (none before
+  the trailer: the last page's frame stays upright, for an overlay put in
+  the trailer's place);
 - drawing: every text (its start, advance and size) and every painted path
   of every page, as tests/pages/measure.ps prints them in the sheet's
   default user space, are P's, the same numbers;
@@ -146,9 +147,10 @@ def turn_order(lines, orient, what):
         return "no turn in the prolog"
     # an Illustrator file has no page comment for its first page
     pages = sum(1 for l in lines if l.startswith("%%Page:")) + (1 if what == "ai" else 0)
-    expect = [turn] + [upright, turn] * pages
+    expect = [turn] + [upright, turn] * (pages - 1) + [upright]
     if [l for _, l in marks] != expect:
-        return "turn lines %d, expected the prolog's and two for each of %d pages" % (len(marks), pages)
+        return "turn lines %d, expected the prolog's, one for each of %d pages and one for each break" % (
+            len(marks), pages)
     for i, l in marks[1:]:
         if l == upright:
             before = lines[i - 1]
@@ -158,8 +160,8 @@ def turn_order(lines, orient, what):
                 return "a page's upright line after %r, not at the page's start" % before
         else:
             after = lines[i + 1] if i + 1 < len(lines) else ""
-            if after not in ("gsave showpage", "showpage", "%%PageTrailer"):
-                return "a page's turn back before %r, not at the page's end" % after
+            if after != "gsave showpage":
+                return "a page's turn back before %r, not before a page break" % after
     return ""
 
 

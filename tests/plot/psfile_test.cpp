@@ -144,7 +144,8 @@ TEST_F(PlotFile, DialogueStoresTheNewDefaults) {
 }
 
 // The header and prolog of each type, for the orientations (a landscape
-// page undoes the prolog's turn at its start and makes it again at its end);
+// page undoes the prolog's turn at its start; the last page leaves it undone
+// before the trailer);
 // the font table follows the type of the last opening.
 TEST_F(PlotFile, PrologPerTypeAndOrientation) {
   struct Case {
@@ -162,7 +163,7 @@ TEST_F(PlotFile, PrologPerTypeAndOrientation) {
       {"  F   5 LUS  2",
        {"%!", "% Initialize coordinate system and scales", "%%Pages: (atend)", "%%BoundingBox: 0 0 595 842",
         " 612 0 translate 90 rotate", " 0.000  0.000  0.000 setrgbcolor", "% Ready to go", "%%Page:   1   1",
-        " -90 rotate -612 0 translate", "0.57 setlinewidth", " 612 0 translate 90 rotate", "showpage",
+        " -90 rotate -612 0 translate", "0.57 setlinewidth", "showpage",
         "%%End Page", "%%Trailer", "%%Pages:   1", "%%EOF"},
        "/Times-Roman",
        ""},
@@ -194,7 +195,6 @@ TEST_F(PlotFile, PrologPerTypeAndOrientation) {
         " 0.000  0.000  0.000 setrgbcolor",
         " -90 rotate -595 0 translate",
         "0.57 w",
-        " 595 0 translate 90 rotate",
         "%%PageTrailer",
         "%%Trailer",
         "Adobe_Illustrator881 /terminate get exec",
@@ -298,6 +298,9 @@ TEST_F(PlotFile, LandscapePagesAreDrawnUpright) {
       std::erase_if(less, [&](const std::string& l) { return l == c.turn || l == c.upright; });
       EXPECT_EQ(less, portrait);
       EXPECT_EQ(std::count(landscape.begin(), landscape.end(), c.upright), f == "u.ps" ? 2 : 1);
+      // the prolog's turn, and the turn back before each break; none before
+      // the trailer, so the last page's frame stays upright
+      EXPECT_EQ(std::count(landscape.begin(), landscape.end(), c.turn), f == "u.ps" ? 2 : 1);
       for (const std::string dir : {"p/", "./"}) {
         ASSERT_EQ(test::gs_run("-sDEVICE=pnggray -r20 -o " + dir + "page%d.png " + files + dir + f + shown).status, 0);
       }
