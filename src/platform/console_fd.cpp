@@ -93,13 +93,17 @@ bool room_soon(int fd) {
 // without blocking, so that a reader who stops reading cannot hold the stop.
 // (A signal that comes between the test of stop_signalled and the write
 // leaves that one write blocking as before the signal, until the reader
-// takes some or a further signal breaks it.)
+// takes some or a further signal breaks it.)  Each write(2) is marked for
+// the stop signals' handler (console_write_begins, console_write_ends): the
+// last byte it wrote, and a run ended at once only once it has returned.
 bool write_all(int fd, const char* p, std::size_t n) {
   while (n > 0) {
     const bool stopping = stop_signalled();
     if (stopping && !room_soon(fd)) return false;
     const std::size_t most = stopping && n > PIPE_BUF ? PIPE_BUF : n;
+    console_write_begins(fd);
     const ssize_t k = ::write(fd, p, most);
+    console_write_ends(p, k);
     if (k > 0) {
       p += k;
       n -= static_cast<std::size_t>(k);

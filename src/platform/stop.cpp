@@ -3,9 +3,11 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <ostream>
@@ -39,15 +41,26 @@ constexpr int highest_stop_signal() {
 // ends the process at once.
 volatile std::sig_atomic_t g_seen[highest_stop_signal() + 1] = {};
 
-// " RUN INTERRUPTED BY SIGNAL" and the number (1X, A, 1X, I2) and a line end.
+// The console's writes as the handler sees them (console_write_begins,
+// console_write_ends): the last byte written on descriptor 1 or 2 (-1 before
+// the first), the descriptor of a write(2) under way (-1 none), and the
+// signal that ends the run as soon as that write has returned (0 none).
+std::atomic<int> g_last_console_byte{-1};
+std::atomic<int> g_console_writing{-1};
+std::atomic<int> g_end_after_write{0};
+
+// " RUN INTERRUPTED BY SIGNAL" and the number (1X, A, 1X, I2) and a line end;
+// with `own_line`, a line end first.
 struct InterruptedLine {
-  char text[32];
+  char text[40];
   std::size_t size;
 };
-InterruptedLine interrupted_line(int signo) {
-  InterruptedLine l{" RUN INTERRUPTED BY SIGNAL ", 0};
+InterruptedLine interrupted_line(int signo, bool own_line = false) {
+  constexpr char kText[] = " RUN INTERRUPTED BY SIGNAL ";
+  InterruptedLine l{{}, 0};
   std::size_t n = 0;
-  while (l.text[n] != '\0') ++n;
+  if (own_line) l.text[n++] = '\n';
+  for (std::size_t i = 0; kText[i] != '\0'; ++i) l.text[n++] = kText[i];
   l.text[n++] = signo >= 10 ? static_cast<char>('0' + signo / 10 % 10) : ' ';
   l.text[n++] = static_cast<char>('0' + signo % 10);
   l.text[n++] = '\n';
@@ -65,9 +78,10 @@ void note(int signo) {
   g_pending_signal.compare_exchange_strong(none, signo);
 }
 
-// Stop signals that reach the process together (sent microseconds apart,
-// before it ran again, or while it was stopped) carry nothing that tells
-// which was sent first; the system hands them over lowest number first.
+// Stop signals that reach the process together (the second sent before it
+// ran again, which on a busy machine can be some milliseconds, or while it
+// was stopped) carry nothing that tells which was sent first; the system
+// hands them over lowest number first.
 // Of those, the run takes the one a user at the terminal most likely gave:
 // Ctrl-C, Ctrl-\, then SIGTERM, then SIGHUP (the terminal going away as
 // the key was pressed).
@@ -82,13 +96,24 @@ int first_of_together(int signo) {
   return signo;
 }
 
+// Descriptors 1 and 2 name one file, pipe or terminal (2>&1).
+bool streams_joined() {
+  struct stat out {}, err {};
+  return ::fstat(1, &out) == 0 && ::fstat(2, &err) == 0 && out.st_dev == err.st_dev && out.st_ino == err.st_ino;
+}
+
 // The same stop signal a second time ends the process at once, by that
 // signal (SIGQUIT, whose default action dumps core: _exit with 128 + 3),
 // after its line on the error stream when that takes no wait: one write,
-// short of a pipe's atomic size, where a poll finds room.  Only
-// async-signal-safe calls.
+// short of a pipe's atomic size, where a poll finds room.  With the error
+// stream and the console in one file or pipe, the line starts with a line
+// end where the console's last byte written ends no line (a console line
+// cut at a buffer's end), so that it begins a line of the log; with the
+// streams apart, and after a line's end, it is the line alone, as always.
+// Only async-signal-safe calls.
 [[noreturn]] void end_at_once(int signo) {
-  const InterruptedLine l = interrupted_line(signo);
+  const int last = g_last_console_byte.load();
+  const InterruptedLine l = interrupted_line(signo, last >= 0 && last != '\n' && streams_joined());
   pollfd p{2, POLLOUT, 0};
   if (::poll(&p, 1, 0) == 1 && (p.revents & POLLOUT) != 0) {
     const ssize_t k = ::write(2, l.text, l.size);
@@ -113,7 +138,29 @@ int first_of_together(int signo) {
 // is noted first.
 extern "C" void on_stop_signal(int signo) {
   if (signo <= 0 || signo > highest_stop_signal()) return;
-  if (g_seen[signo] != 0) end_at_once(signo);
+  if (g_seen[signo] != 0) {
+    // A console write under way, its bytes not yet counted: the signal came
+    // as its write(2) returned, or just before it starts.  Where its file
+    // has room, that write returns at once, and the run ends as soon as it
+    // is back (console_write_ends), knowing the last byte written.  Where it
+    // has none, the run ends now: the line, which in one file or pipe with
+    // the console would need that room too, is written only where it takes
+    // no wait, as always.  (A write about to start, begun before any stop
+    // signal and longer than the room left, may still wait for its reader:
+    // the window of a few instructions noted at write_all.)
+    const int writing = g_console_writing.load();
+    if (writing >= 0) {
+      const int saved = errno;  // the interrupted code may be about to read it
+      pollfd p{writing, POLLOUT, 0};
+      const bool room = ::poll(&p, 1, 0) == 1 && (p.revents & POLLOUT) != 0;
+      errno = saved;
+      if (room) {
+        g_end_after_write.store(signo);
+        return;
+      }
+    }
+    end_at_once(signo);
+  }
   g_seen[signo] = 1;
   note(first_of_together(signo));
 }
@@ -259,6 +306,22 @@ void stop_if_signalled() {
   const InterruptedLine line = interrupted_line(signo);
   console_err() << std::string_view(line.text, line.size);
   orderly_stop(128 + signo);
+}
+
+void console_write_begins(int fd) { g_console_writing.store(fd); }
+
+void console_write_ends(const char* p, long k) {
+  if (k > 0) g_last_console_byte.store(static_cast<unsigned char>(p[k - 1]));
+  g_console_writing.store(-1);
+  const int signo = g_end_after_write.exchange(0);
+  if (signo == 0) return;
+  // As in the handler: no other stop signal's handler in between, and the
+  // signal raised at its end is taken when end_at_once unblocks it.
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int s : kStopSignals) sigaddset(&set, s);
+  pthread_sigmask(SIG_BLOCK, &set, nullptr);
+  end_at_once(signo);
 }
 
 StopSignalsBlocked::StopSignalsBlocked() {

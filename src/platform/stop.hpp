@@ -78,12 +78,15 @@ void report_failed_write_at_stop(const std::vector<std::string>& lines);
 //     SA_RESTART (a blocked read returns at once) that notes the number of
 //     the first stop signal; a later one of another kind, before or during
 //     the stop, changes nothing (the stop goes on: message and status are
-//     the first one's).  Of signals that reach the process together (sent
-//     microseconds apart, or while it was stopped), which nothing tells
-//     apart, the first is SIGINT, then SIGQUIT, SIGTERM, SIGHUP.  The same
-//     signal a second time ends the process at once, by that signal, its
-//     line " RUN INTERRUPTED BY SIGNAL" written first on the error stream
-//     when that takes no wait (not at all on a pipe that has no room);
+//     the first one's).  Of signals that reach the process together (the
+//     second before it ran again, which on a busy machine can be some
+//     milliseconds, or while it was stopped), which nothing tells apart,
+//     the first is SIGINT, then SIGQUIT, SIGTERM, SIGHUP.  The same signal
+//     a second time ends the process at once, by that signal, its line
+//     " RUN INTERRUPTED BY SIGNAL" written first on the error stream when
+//     that takes no wait (not at all on a pipe that has no room), at the
+//     start of a line also where the console shares the error stream's file
+//     or pipe and its last byte written ended no line;
 //     SIGQUIT (Ctrl-\), whose default action dumps core, with _exit(131)
 //     instead.  A signal ignored when the program starts (nohup, a
 //     background job of a script) stays ignored.
@@ -113,6 +116,13 @@ void note_stop_signal(int signo);
 // leave a core dump, so the process exits with the status 128 + 3 instead.
 // Returns at once when no signal is pending.
 void stop_if_signalled();
+
+// Around each write(2) of the console's output and error streams (on
+// descriptors 1 and 2; console_fd.cpp): the last byte that reached them,
+// for the line of a signal that ends the run at once, and that end held
+// until a write under way has returned.  `k` is what write(2) returned.
+void console_write_begins(int fd);
+void console_write_ends(const char* p, long k);
 
 // While one lives, the stop signals are blocked in the thread that made it
 // (the old mask comes back after).  Threads started meanwhile inherit the

@@ -3,8 +3,9 @@
 the message and the status, the same one twice ends the run at once, and a
 console reader that takes nothing cannot hold the stop.
 
-A table of runs, all started side by side (each waits on its own signals
-and on the console's two seconds, not on the others):
+A table of runs, started side by side (each waits on its own signals and
+on the console's two seconds, not on the others), the "stalled" runs
+first and the searches after them:
 
 - "stalled": the plot file open (30) and 300 synthetic faults written to
   w.txt, kept open at the write menu; then the console's reader pauses (a
@@ -28,6 +29,16 @@ and on the console's two seconds, not on the others):
 - "together": the same search stopped (SIGSTOP) while two signals come,
   then resumed: the process gets both at once, nothing tells which was
   sent first, and the run takes SIGINT, then SIGQUIT, SIGTERM, SIGHUP.
+- "lines": a search of 10 faults, whose batch lines come fast, once they
+  have filled the console's buffer since the last answer (so that its last
+  byte written is most often in the middle of a line, cut at the buffer's
+  end); the same signal twice, the second as soon as the first was taken:
+  the run ends at once by it, or, on a busy machine, after the first one's
+  stop (then its line and " STOP", or the second's line after the first's).
+  With the streams apart, the error stream holds only those lines; with
+  both in one pipe (2>&1) or one file (> log 2>&1), every " RUN
+  INTERRUPTED BY SIGNAL" of the log begins a line, no empty line before
+  it, and the log ends with one of those endings.
 """
 
 import array
@@ -49,6 +60,7 @@ NAMES = {INT: "INT", TERM: "TERM", HUP: "HUP", QUIT: "QUIT"}
 KEPT_OPEN = ("", "30", "", "", "120", "10", "300", "100", "99", "101", "0", "w.txt", "n")
 FILL = ("1",) * 300
 SEARCH = ("", "120", "10", "3000", "100", "99", "250", "14", "0", "1", "1", "2", "30000000", "100")
+LINES = SEARCH[:3] + ("10",) + SEARCH[4:]
 
 # (form, signals: (signal, seconds after the one before), ...)
 STALLED_GAPS = (0.01, 0.3, 0.8, 1.5)
@@ -68,6 +80,14 @@ CASES = (
     + [("together", ((HUP, 0), (INT, 0))),
        ("together", ((TERM, 0), (QUIT, 0))),
        ("together", ((HUP, 0), (TERM, 0)))]
+    + [("lines", ((TERM, 0), (TERM, 0))),
+       ("lines", ((QUIT, 0), (QUIT, 0))),
+       ("lines 2>&1", ((TERM, 0), (TERM, 0))),
+       ("lines 2>&1", ((QUIT, 0), (QUIT, 0))),
+       ("lines 2>&1", ((HUP, 0), (HUP, 0))),
+       ("lines > log 2>&1", ((TERM, 0), (TERM, 0))),
+       ("lines > log 2>&1", ((INT, 0), (INT, 0))),
+       ("lines > log 2>&1", ((HUP, 0), (HUP, 0)))]
 )
 PRECEDENCE = (INT, QUIT, TERM, HUP)
 
@@ -123,7 +143,11 @@ def run_case(exe, case, written, results):
     with Run() as r:
         env = dict(os.environ, QOR_THREADS="1")
         stalled, joined = form.startswith("stalled"), form.endswith("2>&1")
-        run = Live(exe, r.dir, joined=joined, env=env, cores=True)
+        log = open(r.path("log"), "wb") if "> log" in form else None
+        run = Live(exe, r.dir, console=log, joined=joined, env=env, cores=True)
+        if log is not None:
+            log.close()
+        console = (lambda: r.read("log").decode("latin-1")) if log is not None else run.text
         if stalled:
             run.type(keys(*KEPT_OPEN))
 
@@ -141,6 +165,14 @@ def run_case(exe, case, written, results):
             if not run.wait_for(lambda: run.sleeping() and in_pipe(out) > 0 and
                                 (time.sleep(0.05) or (run.sleeping() and in_pipe(out) > 0))):
                 fail("qor waiting on the paused console")
+        elif form.startswith("lines"):
+            run.type(keys(*LINES[:-1]))
+            if not run.wait_for(lambda: "of data to explain" in console() and run.sleeping()):
+                fail("the search's last question", console()[-1500:])
+            asked = len(console())
+            run.type(keys(LINES[-1]))
+            if not run.wait_for(lambda: len(console()) - asked > 8192):
+                fail("the search's lines past the console's buffer", console()[-1500:])
         else:
             # The search's lines wait in the console's buffer: its progress
             # is told by the processor time it takes after the last answer.
@@ -169,8 +201,12 @@ def run_case(exe, case, written, results):
         if form == "together":
             os.kill(run.p.pid, signal.SIGCONT)
         # A stalled console that holds the stop: killed well after the 3 s.
-        status, _ = run.finish(limit(10.0) if stalled else None)
-        got["seconds"] = time.time() - t0
+        # The end is the process's: the wait for its reader threads after
+        # it, slow beside some forty threads of this script on a busy
+        # machine (a second and more), is not the stop's.
+        asked = time.time()
+        status, waited = run.finish(limit(10.0) if stalled else None)
+        got["seconds"] = asked - t0 + waited
         ending, err, at_once = expected(sigs)
         if form == "together":
             ending = min((s for s, _ in sigs), key=PRECEDENCE.index)
@@ -179,6 +215,21 @@ def run_case(exe, case, written, results):
             err = " RUN INTERRUPTED BY SIGNAL %2d\n%s STOP\n" % (ending, lost)
         if status != ended_by(ending):
             fail("status %s, want %d" % (status, ended_by(ending)), run.text("err"))
+        if form.startswith("lines"):
+            endings = (err, err + err, err + " STOP\n")
+            if not joined and run.text("err") not in endings:
+                fail("the error stream", repr(run.text("err")))
+            if joined:
+                text = console()
+                cut = [at for at in range(1, len(text)) if text.startswith(" RUN INTERRUPTED", at) and
+                       text[at - 1] != "\n"]
+                if cut:
+                    fail("the line in the middle of a console line", repr(text[cut[0] - 200:cut[0] + 40]))
+                if "\n\n RUN INTERRUPTED" in text:
+                    fail("an empty line before the line", repr(text[-300:]))
+                if not text.endswith(endings):
+                    fail("the log's end", repr(text[-300:]))
+            return
         if not joined and run.text("err") != err:
             fail("the error stream", run.text("err"))
         if [f for f in os.listdir(r.dir) if f.startswith("core")]:
@@ -201,13 +252,18 @@ def main():
         r.run(exe, keys(*KEPT_OPEN, "99", "", "20", "", "9999"))
         written = r.read("w.txt")
     results = []
-    threads = [threading.Thread(target=run_case, args=(exe, case, written, results)) for case in CASES]
     t0 = time.time()
-    for t in threads:
-        t.start()
-    for t in threads:
-        t.join()
-    print("%d runs side by side in %.1f s" % (len(CASES), time.time() - t0))
+    # The stalled runs first, the searches (each busy until its signals)
+    # after them: beside them the searches would slow the stalled runs'
+    # stops, which are held to their time.
+    stalled = [c for c in CASES if c[0].startswith("stalled")]
+    for wave in (stalled, [c for c in CASES if c not in stalled]):
+        threads = [threading.Thread(target=run_case, args=(exe, case, written, results)) for case in wave]
+        for t in threads:
+            t.start()
+        for t in threads:
+            t.join()
+    print("%d runs side by side, in two waves, in %.1f s" % (len(CASES), time.time() - t0))
     for got in sorted(results, key=lambda g: CASES.index(g["case"])):
         c.case = name(got["case"])
         if "seconds" in got:
