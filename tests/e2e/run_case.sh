@@ -5,6 +5,12 @@
 # prints every difference it accepts.
 set -u
 exe=$1 dir=$2 case=$3 bless=${4:-}
+# Without the program every comparison below would fail for another reason:
+# say what is missing, and how to get it.  (make run builds qor only.)
+if [ ! -f "$exe" ] || [ ! -x "$exe" ]; then
+  echo "FAIL: $exe is missing (no executable file there): 'make build' or 'make check' builds qor_fixed"
+  exit 1
+fi
 . "$(dirname "$0")/../support/ghostscript.sh"
 # The run happens in another directory: make both names absolute first.
 exe=$(cd "$(dirname "$exe")" && pwd)/$(basename "$exe") || exit 1
