@@ -31,6 +31,14 @@ static_assert(std::atomic<int>::is_always_lock_free, "read and set in the signal
 
 constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
+// The four stop signals as a set (a handler's mask, a thread's blocked ones).
+sigset_t stop_signal_set() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int signo : kStopSignals) sigaddset(&set, signo);
+  return set;
+}
+
 constexpr int highest_stop_signal() {
   int most = 0;
   for (const int signo : kStopSignals) most = signo > most ? signo : most;
@@ -273,8 +281,7 @@ void install_stop_signals() {
     if (sigaction(signo, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;
     struct sigaction act {};
     act.sa_handler = on_stop_signal;
-    sigemptyset(&act.sa_mask);
-    for (const int other : kStopSignals) sigaddset(&act.sa_mask, other);
+    act.sa_mask = stop_signal_set();
     // No SA_RESTART: the blocked read must return.  No SA_RESETHAND: the
     // handler ends the process itself at the second signal of a kind, so
     // that the error stream still says which.
@@ -317,17 +324,13 @@ void console_write_ends(const char* p, long k) {
   if (signo == 0) return;
   // As in the handler: no other stop signal's handler in between, and the
   // signal raised at its end is taken when end_at_once unblocks it.
-  sigset_t set;
-  sigemptyset(&set);
-  for (const int s : kStopSignals) sigaddset(&set, s);
+  const sigset_t set = stop_signal_set();
   pthread_sigmask(SIG_BLOCK, &set, nullptr);
   end_at_once(signo);
 }
 
 StopSignalsBlocked::StopSignalsBlocked() {
-  sigset_t set;
-  sigemptyset(&set);
-  for (const int signo : kStopSignals) sigaddset(&set, signo);
+  const sigset_t set = stop_signal_set();
   pthread_sigmask(SIG_BLOCK, &set, &old_mask_);
 }
 
